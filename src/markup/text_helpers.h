@@ -1,0 +1,18 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+// The width of a text in pixels. A longer text is never narrower than its beginning.
+using TextMeasure = std::function<int(std::u16string_view)>;
+
+// Shortens a text that is wider than `width` and ends it with "...". At least one character
+// stays. True when it was shortened.
+bool fitTextToWidth(std::u16string& text, const TextMeasure& measure, int width);
+
+// Takes out the extra carriage returns that repeated text-mode writing puts before a line end.
+void normalizeLineEnds(std::u16string& text);
+
+// Replaces an empty text by the words for "not available".
+void defaultTextIfEmpty(std::u16string& text);
