@@ -1,0 +1,131 @@
+// The String's XML escaping and unescaping.
+
+#include <charconv>
+#include <iterator>
+
+#include "kwxutil/string.h"
+#include "kwxutil/utf.h"
+
+namespace KWXUtil {
+namespace {
+
+struct NamedReference {
+  std::u16string_view text;
+  char16_t character;
+  bool isQuote;
+};
+
+constexpr NamedReference kNamedReferences[] = {
+    {u"&lt;", u'<', false},   {u"&gt;", u'>', false},  {u"&amp;", u'&', false},
+    {u"&apos;", u'\'', true}, {u"&quot;", u'"', true},
+};
+
+constexpr std::u16string_view kNumericOpening = u"&#";
+constexpr std::size_t kShortestNumericReference = 4;
+
+const NamedReference* namedReferenceFor(char16_t unit, bool quotes) {
+  for (const auto& reference : kNamedReferences) {
+    if (reference.character == unit && (quotes || !reference.isQuote)) return &reference;
+  }
+  return nullptr;
+}
+
+const NamedReference* namedReferenceAt(std::u16string_view text) {
+  for (const auto& reference : kNamedReferences) {
+    if (text.starts_with(reference.text)) return &reference;
+  }
+  return nullptr;
+}
+
+bool isPrintableAscii(char16_t unit) { return unit >= 0x20 && unit < 0x80; }
+
+// Two hexadecimal digits below 0x100, decimal from there on.
+void appendNumericReference(String& out, char16_t unit) {
+  constexpr std::u16string_view kHexDigits = u"0123456789ABCDEF";
+  out.append(kNumericOpening);
+  if (unit < 0x100) {
+    out += u'x';
+    out += kHexDigits[unit >> 4];
+    out += kHexDigits[unit & 0xF];
+  } else {
+    char digits[5];
+    const char* end = std::to_chars(std::begin(digits), std::end(digits), unsigned{unit}).ptr;
+    for (const char digit : std::string_view(digits, end)) out += static_cast<char16_t>(digit);
+  }
+  out += u';';
+}
+
+// A unit that is no hexadecimal digit counts as -1.
+std::uint32_t hexDigitValue(char16_t unit) {
+  if (unit >= u'0' && unit <= u'9') return unit - u'0';
+  if (unit >= u'a' && unit <= u'f') return unit - u'a' + 10;
+  if (unit >= u'A' && unit <= u'F') return unit - u'A' + 10;
+  return static_cast<std::uint32_t>(-1);
+}
+
+// The value of what stands between "&#" and ";". Nothing is checked; the sum wraps.
+std::uint32_t numericValue(std::u16string_view body) {
+  std::uint32_t value = 0;
+  if (body.starts_with(u'x')) {
+    for (const char16_t unit : body.substr(1)) value = value * 16 + hexDigitValue(unit);
+  } else {
+    for (const char16_t unit : body) value = value * 10 + unit - u'0';
+  }
+  return value;
+}
+
+void appendCharacter(String& out, std::uint32_t value) {
+  if (isSupplementary(value)) {
+    out += highSurrogate(value);
+    out += lowSurrogate(value);
+  } else {
+    out += static_cast<char16_t>(value);  // a zero unit appends nothing
+  }
+}
+
+}  // namespace
+
+String String::xmlEscape(bool quotes) const {
+  const std::u16string_view text = wideView();
+  String out;
+  std::size_t copied = 0;
+  for (std::size_t at = 0; at < text.size(); ++at) {
+    const char16_t unit = text[at];
+    const NamedReference* named = namedReferenceFor(unit, quotes);
+    if (!named && isPrintableAscii(unit)) continue;
+
+    out.append(text.substr(copied, at - copied));
+    copied = at + 1;
+    if (named) {
+      out.append(named->text);
+    } else if (unit != 0) {
+      appendNumericReference(out, unit);
+    }
+  }
+  out.append(text.substr(copied));
+  return out;
+}
+
+String String::xmlUnescape() const {
+  std::u16string_view rest = wideView();
+  String out;
+  for (std::size_t at; (at = rest.find(u'&')) != rest.npos;) {
+    out.append(rest.substr(0, at));
+    rest.remove_prefix(at);
+    if (rest.size() >= kShortestNumericReference && rest.starts_with(kNumericOpening)) {
+      rest.remove_prefix(kNumericOpening.size());
+      const std::size_t semicolon = rest.find(u';');
+      if (semicolon == rest.npos) return String(wideView());
+      appendCharacter(out, numericValue(rest.substr(0, semicolon)));
+      rest.remove_prefix(semicolon + 1);
+    } else {
+      const NamedReference* named = namedReferenceAt(rest);
+      out += named ? named->character : u'&';
+      rest.remove_prefix(named ? named->text.size() : 1);
+    }
+  }
+  out.append(rest);
+  return out;
+}
+
+}  // namespace KWXUtil
