@@ -1,0 +1,11 @@
+// Diagnostics for developers.
+#pragma once
+
+#include <string_view>
+
+namespace os {
+
+// Goes to standard error when the environment variable MRDX_DEBUG is set, otherwise nowhere.
+void debugOutput(std::u16string_view text);
+
+}  // namespace os

@@ -1,0 +1,21 @@
+// Who runs the program, and where its files belong.
+#pragma once
+
+#include "os/path.h"
+
+namespace os {
+
+// Empty when the variable is not set.
+std::u16string environmentVariable(const char* name);
+
+// The logon name; empty when the user has none.
+std::u16string userName();
+
+Path homeFolder();
+// Where the user's settings belong, and where logs do. Neither need exist yet.
+Path configurationFolder();
+Path stateFolder();
+// The folder of the running program.
+Path programFolder();
+
+}  // namespace os

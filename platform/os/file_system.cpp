@@ -1,0 +1,63 @@
+#include "os/file_system.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "os/file.h"
+#include "os/text.h"
+
+namespace os {
+
+std::optional<FileInfo> fileInfo(PathView path) {
+  struct stat status {};
+  if (stat(toSystemPath(path).c_str(), &status) != 0) return std::nullopt;
+  return FileInfo{.size = static_cast<std::uint64_t>(status.st_size),
+                  .modified = status.st_mtim.tv_sec,
+                  .modifiedNanoseconds = static_cast<std::int32_t>(status.st_mtim.tv_nsec),
+                  .isFolder = S_ISDIR(status.st_mode),
+                  .isReadOnly = (status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0,
+                  .device = status.st_dev,
+                  .inode = status.st_ino};
+}
+
+bool exists(PathView path) { return fileInfo(path).has_value(); }
+
+bool isSameFile(PathView first, PathView second) {
+  const auto one = fileInfo(first);
+  const auto other = fileInfo(second);
+  return one && other && one->device == other->device && one->inode == other->inode;
+}
+
+Path absolutePath(PathView path) {
+  std::error_code error;
+  const auto absolute = std::filesystem::absolute(toSystemPath(path), error);
+  return error ? Path(path) : toUtf16(absolute.lexically_normal().native());
+}
+
+bool removeFile(PathView path) { return unlink(toSystemPath(path).c_str()) == 0; }
+
+bool createFolder(PathView path) { return mkdir(toSystemPath(path).c_str(), ACCESSPERMS) == 0; }
+
+bool createFolders(PathView path) {
+  std::error_code error;
+  std::filesystem::create_directories(toSystemPath(path), error);
+  const auto info = fileInfo(path);
+  return info && info->isFolder;
+}
+
+bool removeFolder(PathView path) { return rmdir(toSystemPath(path).c_str()) == 0; }
+
+std::optional<std::string> readFile(PathView path) {
+  File file(path, OpenMode::Read);
+  const auto size = file.size();
+  if (!size) return std::nullopt;
+  std::string bytes(*size, '\0');
+  const auto count = file.read(bytes.data(), bytes.size());
+  if (!count) return std::nullopt;
+  bytes.resize(*count);
+  return bytes;
+}
+
+}  // namespace os

@@ -1,0 +1,44 @@
+// Files and folders by name. Symbolic links are followed.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "os/path.h"
+
+namespace os {
+
+struct FileInfo {
+  std::uint64_t size = 0;
+  std::int64_t modified = 0;  // seconds since 1970, UTC
+  std::int32_t modifiedNanoseconds = 0;
+  bool isFolder = false;
+  bool isReadOnly = false;  // no write permission bit is set, which binds root too
+  std::uint64_t device = 0;
+  std::uint64_t inode = 0;
+
+  bool operator==(const FileInfo&) const = default;
+};
+
+std::optional<FileInfo> fileInfo(PathView path);
+bool exists(PathView path);
+
+// True when both names lead to one existing file.
+bool isSameFile(PathView first, PathView second);
+
+// `path` from the root, without "." and "..". The file need not exist.
+Path absolutePath(PathView path);
+
+bool removeFile(PathView path);
+
+// Makes one folder, whose parent must exist. False also when the name is taken.
+bool createFolder(PathView path);
+// Makes a folder with its missing parents. True when the folder exists afterwards.
+bool createFolders(PathView path);
+// Removes a folder that is empty.
+bool removeFolder(PathView path);
+
+std::optional<std::string> readFile(PathView path);
+
+}  // namespace os

@@ -1,0 +1,26 @@
+#include "os/path.h"
+
+#include <algorithm>
+
+#include "os/text.h"
+
+namespace os {
+
+PathView folderOf(PathView path) { return path.substr(0, path.find_last_of(u"/\\") + 1); }
+
+PathView fileNameOf(PathView path) { return path.substr(folderOf(path).size()); }
+
+Path joinPath(PathView folder, PathView name) {
+  Path joined(folder);
+  if (!joined.empty() && !isSeparator(joined.back())) joined += u'/';
+  return joined.append(name);
+}
+
+std::string toSystemPath(PathView path) {
+  if (path.find(u'\0') != PathView::npos) return {};
+  std::string bytes = toUtf8(path);
+  std::replace(bytes.begin(), bytes.end(), '\\', '/');
+  return bytes;
+}
+
+}  // namespace os

@@ -1,0 +1,51 @@
+// The byte stream that components hand to each other.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "os/file.h"
+#include "os/hresult.h"
+
+enum class InterfaceId { Unknown, SequentialStream, Stream, Other };
+
+// A counted stream on the heap. Its creator holds the first reference, and the last `Release`
+// deletes it. What a stream does not override answers E_NOTIMPL.
+class IStream {
+ public:
+  IStream(const IStream&) = delete;
+  IStream& operator=(const IStream&) = delete;
+
+  // Hands out the stream itself with a new reference, or null for an interface it does not have.
+  HRESULT QueryInterface(InterfaceId id, void** object);
+  // Both give the new count.
+  virtual std::uint32_t AddRef();
+  virtual std::uint32_t Release();
+
+  // A read may be short; only S_OK with no bytes is the end. The counts may be null.
+  virtual HRESULT Read(void* buffer, std::uint32_t size, std::uint32_t* read) = 0;
+  virtual HRESULT Write(const void* /*bytes*/, std::uint32_t /*size*/, std::uint32_t* /*written*/) {
+    return E_NOTIMPL;
+  }
+  virtual HRESULT Seek(std::int64_t /*offset*/, os::SeekOrigin, std::uint64_t* /*position*/) {
+    return E_NOTIMPL;
+  }
+
+ protected:
+  IStream() = default;
+  virtual ~IStream() = default;
+
+ private:
+  std::uint32_t references_ = 1;
+};
+
+namespace os {
+
+struct ReleaseStream {
+  void operator()(IStream* stream) const { stream->Release(); }
+};
+
+// Owns one reference.
+using StreamPtr = std::unique_ptr<IStream, ReleaseStream>;
+
+}  // namespace os

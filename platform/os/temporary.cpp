@@ -1,0 +1,86 @@
+#include "os/temporary.h"
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <utility>
+
+#include "os/environment.h"
+#include "os/file_system.h"
+#include "os/hooks.h"
+#include "os/text.h"
+
+namespace os {
+namespace {
+
+constexpr std::u16string_view kUniqueSuffix = u"XXXXXX";
+
+Path uniqueNamePattern(PathView folder, std::u16string_view prefix) {
+  return joinPath(folder, prefix).append(kUniqueSuffix);
+}
+
+Path createPrivateFolder(PathView parent, std::u16string_view prefix) {
+  const Path pattern = uniqueNamePattern(parent, prefix);
+  std::string name = toSystemPath(pattern);
+  if (isMadeToFail(FileOperation::Create, pattern) || !mkdtemp(name.data())) return {};
+  return toUtf16(name);
+}
+
+struct ProcessFolder {
+  ~ProcessFolder() {
+    if (owner == getpid()) removeFolder(path);
+  }
+
+  Path path;
+  pid_t owner = 0;
+};
+
+ProcessFolder processFolder;
+
+}  // namespace
+
+Path temporaryFolder() {
+  // A cleaner of old temporary files may have removed the folder under a long-running process.
+  if (!exists(processFolder.path)) {
+    const Path shared = environmentVariable("TMPDIR");
+    processFolder.path = createPrivateFolder(shared.empty() ? u"/tmp" : shared, u"mrdx-");
+    processFolder.owner = getpid();
+  }
+  return processFolder.path;
+}
+
+Path createTemporaryFolder(std::u16string_view prefix) {
+  const Path parent = temporaryFolder();
+  return parent.empty() ? Path() : createPrivateFolder(parent, prefix);
+}
+
+TemporaryFile TemporaryFile::create(std::u16string_view prefix) {
+  const Path folder = temporaryFolder();
+  return folder.empty() ? TemporaryFile() : createIn(folder, prefix);
+}
+
+TemporaryFile TemporaryFile::createIn(PathView folder, std::u16string_view prefix) {
+  const Path pattern = uniqueNamePattern(folder, prefix);
+  if (isMadeToFail(FileOperation::Create, pattern)) return {};
+  std::string name = toSystemPath(pattern);
+  const int descriptor = mkstemp(name.data());
+  if (descriptor < 0) return {};
+  close(descriptor);
+  TemporaryFile file;
+  file.path_ = toUtf16(name);
+  return file;
+}
+
+TemporaryFile& TemporaryFile::operator=(TemporaryFile&& other) noexcept {
+  TemporaryFile taken(std::move(other));
+  std::swap(path_, taken.path_);
+  return *this;
+}
+
+TemporaryFile::~TemporaryFile() {
+  if (*this) removeFile(path_);
+}
+
+Path TemporaryFile::release() noexcept { return std::exchange(path_, {}); }
+
+}  // namespace os

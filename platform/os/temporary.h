@@ -1,0 +1,39 @@
+// Temporary files and folders, out of reach of other users.
+#pragma once
+
+#include "os/file.h"
+
+namespace os {
+
+// The process's private folder (mode 0700), made on first use; empty when it cannot be made. It is
+// removed at exit unless a file was left in it.
+Path temporaryFolder();
+
+// Makes a private folder named `prefix` and a unique suffix inside `temporaryFolder`. Empty on
+// failure.
+Path createTemporaryFolder(std::u16string_view prefix);
+
+// Owns a file's name, and removes the file when it goes.
+class TemporaryFile {
+ public:
+  TemporaryFile() = default;
+  // Creates an empty file named `prefix` and a unique suffix, exclusively and for its owner alone.
+  static TemporaryFile create(std::u16string_view prefix);
+  static TemporaryFile createIn(PathView folder, std::u16string_view prefix);
+
+  TemporaryFile(TemporaryFile&& other) noexcept : path_(other.release()) {}
+  TemporaryFile& operator=(TemporaryFile&& other) noexcept;
+  ~TemporaryFile();
+
+  // False when the file could not be created.
+  explicit operator bool() const { return !path_.empty(); }
+  const Path& path() const { return path_; }
+
+  // Leaves the file to the caller.
+  Path release() noexcept;
+
+ private:
+  Path path_;
+};
+
+}  // namespace os

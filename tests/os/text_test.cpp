@@ -1,0 +1,32 @@
+#include "os/text.h"
+
+#include <gtest/gtest.h>
+
+#include "os/path.h"
+
+namespace os {
+namespace {
+
+TEST(Text, ConvertsEveryLengthOfSequenceBothWays) {
+  EXPECT_EQ(toUtf8(u"aé€😀"), "aé€😀");
+  EXPECT_EQ(toUtf16("aé€😀"), u"aé€😀");
+}
+
+TEST(Text, NeverDecodesMalformedBytesToAscii) {
+  EXPECT_EQ(toUtf16("\xC0\xAF"), u"\uFFFD\uFFFD");
+  EXPECT_EQ(toUtf16("\xE2\x82/"), u"\uFFFD\uFFFD/");
+  EXPECT_EQ(toUtf8(std::u16string{0xD83D, u'a'}), "\uFFFDa");
+}
+
+TEST(Text, IgnoresCaseBeyondAscii) {
+  EXPECT_TRUE(equalsIgnoreCase(u"ÉTAGE", u"étage"));
+  EXPECT_LT(compareIgnoreCase(u"a", u"B"), 0);
+}
+
+TEST(Path, ReachesTheSystemWithSlashesAndUncut) {
+  EXPECT_EQ(toSystemPath(u"a\\b/é"), "a/b/é");
+  EXPECT_EQ(toSystemPath(PathView(u"a\0b", 3)), "");
+}
+
+}  // namespace
+}  // namespace os

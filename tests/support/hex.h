@@ -1,0 +1,12 @@
+// Exact bytes in tests.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace support {
+
+// The bytes that pairs of hexadecimal digits stand for; spaces are skipped.
+std::string fromHex(std::string_view digits);
+
+}  // namespace support

@@ -1,0 +1,30 @@
+#include "support/memory_stream.h"
+
+#include <algorithm>
+
+namespace support {
+namespace {
+
+class MemoryStream final : public IStream {
+ public:
+  MemoryStream(std::string_view bytes, std::uint32_t chunk) : left_(bytes), chunk_(chunk) {}
+
+  HRESULT Read(void* buffer, std::uint32_t size, std::uint32_t* read) override {
+    const std::size_t count = left_.copy(static_cast<char*>(buffer), std::min(size, chunk_));
+    left_.remove_prefix(count);
+    if (read) *read = static_cast<std::uint32_t>(count);
+    return S_OK;
+  }
+
+ private:
+  std::string_view left_;
+  std::uint32_t chunk_;
+};
+
+}  // namespace
+
+os::StreamPtr memoryStream(std::string_view bytes, std::uint32_t chunk) {
+  return os::StreamPtr(new MemoryStream(bytes, chunk));
+}
+
+}  // namespace support
