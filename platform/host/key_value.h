@@ -1,0 +1,51 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+// The one text format of the host's files: lines of key=value, grouped under [section] lines.
+// docs/formats.md describes it.
+namespace host {
+
+struct KeyValueSection {
+  std::u16string name;
+  std::vector<std::pair<std::u16string, std::u16string>> values;
+
+  // The first value of that key (case does not matter). Nothing when there is none, or when it is
+  // not wholly of the asked kind.
+  std::optional<std::u16string> text(std::u16string_view key) const;
+  std::optional<int32_t> integer(std::u16string_view key) const;
+  std::optional<double> real(std::u16string_view key) const;  // Always finite.
+  std::optional<bool> flag(std::u16string_view key) const;
+  std::optional<std::vector<uint8_t>> bytes(std::u16string_view key) const;
+
+  // Each replaces the key's value, or adds it.
+  void setText(std::u16string_view key, std::u16string_view value);
+  void setInteger(std::u16string_view key, int64_t value);
+  void setReal(std::u16string_view key, double value);
+  void setFlag(std::u16string_view key, bool value);
+
+  bool operator==(const KeyValueSection&) const = default;
+};
+
+struct KeyValueFile {
+  // The values in front of the first section.
+  KeyValueSection top;
+  // In file order; several may have the same name.
+  std::vector<KeyValueSection> sections;
+
+  // Nothing when a line is neither blank, a comment, a section nor a value.
+  static std::optional<KeyValueFile> parse(std::string_view contents);
+  // Nothing also when the file cannot be read.
+  static std::optional<KeyValueFile> read(const std::u16string& path);
+
+  std::string toText() const;
+
+  bool operator==(const KeyValueFile&) const = default;
+};
+
+}  // namespace host

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "host/key_value.h"
+
+namespace host {
+
+// The user's settings: named texts and numbers under keys such as "Software\Meridax". Names are
+// compared without regard to case; the empty name is a key's default value. They live in one
+// file, which is replaced as a whole whenever a value changes, and only then.
+class Registry {
+ public:
+  explicit Registry(std::u16string file);
+
+  // Nothing when the value is missing or of the other type.
+  std::optional<std::u16string> readText(std::u16string_view key, std::u16string_view name) const;
+  std::optional<uint32_t> readNumber(std::u16string_view key, std::u16string_view name) const;
+  std::vector<std::u16string> valueNames(std::u16string_view key) const;
+
+  // False, with the old value kept, when the file cannot be replaced.
+  bool writeText(std::u16string_view key, std::u16string_view name, std::u16string_view text);
+  bool writeNumber(std::u16string_view key, std::u16string_view name, uint32_t number);
+
+ private:
+  void reload();
+  std::optional<std::u16string> read(std::u16string_view key, std::u16string_view name,
+                                     std::u16string_view type) const;
+  bool write(std::u16string_view key, std::u16string_view name, const std::u16string& typedValue);
+
+  std::u16string file_;
+  KeyValueFile contents_;
+};
+
+Registry& registry();
+
+// The key of that name in the current profile. The profile's name is the default value of the key
+// kProductRegistryKey + "\Profiles"; nothing when it cannot be read.
+std::optional<std::u16string> profileKey(std::u16string_view subKey);
+
+}  // namespace host

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// The warnings and questions of the module, each with what its text takes as argument.
+enum class Alert {
+  OpenReadOnly = 1,  // Question; the path.
+  NoFileChosen = 2,
+  PackageUnreadable = 3,  // The path.
+  SaveFailed = 7,         // The path.
+  NoSheetList = 8,        // The path.
+  PackageMissing = 9,     // The path; also raised for a drawing.
+  ServerUnavailable = 12,
+  DrawingNotOpened = 13,    // The layout's name.
+  ShadedView = 14,          // Question that the user can suppress.
+  DrawingNotFound = 15,     // Question; the path.
+  SaveReadOnly = 16,        // Question; the path.
+  SheetListDiffers = 18,    // Question.
+  SaveTargetInUse = 19,     // The path.
+  PackageAlreadyOpen = 20,  // The path.
+  OverlayFailed = 21,       // The drawing's path.
+};
+
+// True for Yes and OK, and at once for an alert that the user has suppressed.
+bool showAlert(Alert alert, std::u16string_view argument = {});
+
+std::u16string loadAlertTitle(Alert alert);
