@@ -1,0 +1,52 @@
+#pragma once
+
+#include <algorithm>
+#include <cstddef>
+#include <iterator>
+#include <span>
+#include <vector>
+
+// A contiguous sequence that grows at either end in amortised constant time per element.
+// Merging prepends as readily as it appends, and the writers want one flat array.
+template <class T>
+class Double_Ended_Buffer {
+ public:
+  [[nodiscard]] std::span<const T> items() const { return std::span(storage_).subspan(first_); }
+  [[nodiscard]] std::span<T> items() { return std::span(storage_).subspan(first_); }
+
+  void clear() {
+    storage_.clear();
+    first_ = 0;
+  }
+
+  void push_back(const T& item) { storage_.push_back(item); }
+
+  // Adds `count` value-initialised elements at the end and returns them to be filled.
+  std::span<T> extend(size_t count) {
+    storage_.resize(storage_.size() + count);
+    return items().last(count);
+  }
+
+  // The range must not lie in this buffer.
+  template <class Iterator>
+  void append(Iterator begin, Iterator end) {
+    storage_.insert(storage_.end(), begin, end);
+  }
+
+  // The range must not lie in this buffer.
+  template <class Iterator>
+  void prepend(Iterator begin, Iterator end) {
+    const auto count = static_cast<size_t>(std::distance(begin, end));
+    if (count > first_) {
+      const size_t room = count + items().size();
+      storage_.insert(storage_.begin(), room, T{});
+      first_ += room;
+    }
+    first_ -= count;
+    std::copy(begin, end, items().begin());
+  }
+
+ private:
+  std::vector<T> storage_;
+  size_t first_ = 0;  // The elements before it are room for prepending.
+};
