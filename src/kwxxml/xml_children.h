@@ -1,0 +1,79 @@
+#pragma once
+
+#include <algorithm>
+
+#include "kwxxml/xml_object.h"
+
+// What an element does to its parts. A part is a child's handle, a Vector of such handles or, for
+// resolveAll, an attribute.
+namespace KWXXmlObjects {
+
+namespace detail {
+
+// Whether `test` holds for each entity of a part. It gets null for a child that is missing.
+template <class Child, class Test>
+bool holdsForEach(const KWXUtil::ObjectRef<Child>& child, Test test) {
+  return test(child.Object());
+}
+
+template <class Child, class Test>
+bool holdsForEach(const KWXUtil::Vector<KWXUtil::ObjectRef<Child>>& children, Test test) {
+  return std::all_of(children.begin(), children.end(),
+                     [&](const auto& child) { return test(child.Object()); });
+}
+
+template <class Test>
+bool holdsForEach(XmlAttributeObject& attribute, Test test) {
+  return test(&attribute);
+}
+
+}  // namespace detail
+
+// Whether every child is there and valid.
+template <class... Parts>
+bool allValid(const Parts&... parts) {
+  const auto valid = [](const XmlObject* child) { return child != nullptr && child->isValid(); };
+  return (detail::holdsForEach(parts, valid) && ...);
+}
+
+// Writes the children that are there.
+template <class... Parts>
+void writeAll(KWXXmlFramework::XmlWriter& writer, const Parts&... parts) {
+  const auto write = [&](XmlObject* child) {
+    if (child != nullptr) child->writeXml(writer);
+    return true;
+  };
+  (detail::holdsForEach(parts, write), ...);
+}
+
+// Passes the namespace to the parts that are there, up to the first that refuses it.
+template <class... Parts>
+bool resolveAll(const KWXUtil::ObjectRef<KWXXmlFramework::XmlNamespace>& space, Parts&... parts) {
+  const auto resolve = [&](KWXXmlFramework::XmlNamedEntity* entity) {
+    return entity == nullptr || entity->setNamespace(space);
+  };
+  return (detail::holdsForEach(parts, resolve) && ...);
+}
+
+// An element whose children are one list.
+template <class Item>
+class XmlObjectList : public XmlObject {
+ public:
+  // Unless replaced: the list is not empty, and its attributes and items are valid.
+  bool isValid() const override {
+    return !items.empty() && XmlObject::isValid() && allValid(items);
+  }
+
+  bool setNamespace(const KWXUtil::ObjectRef<KWXXmlFramework::XmlNamespace>& space) override {
+    return XmlObject::setNamespace(space) && resolveAll(space, items);
+  }
+
+  KWXUtil::Vector<KWXUtil::ObjectRef<Item>> items;
+
+ protected:
+  explicit XmlObjectList(const char* elementName) : XmlObject(elementName) {}
+
+  void writeChildren(KWXXmlFramework::XmlWriter& writer) override { writeAll(writer, items); }
+};
+
+}  // namespace KWXXmlObjects

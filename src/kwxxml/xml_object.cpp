@@ -1,0 +1,89 @@
+#include "kwxxml/xml_object.h"
+
+#include <algorithm>
+
+#include "kwxxml/xml_writer.h"
+
+namespace KWXXmlObjects {
+
+using KWXUtil::ObjectRef;
+using KWXUtil::String;
+using namespace KWXXmlFramework;
+
+const ObjectRef<XmlName>& XmlObject::name() const {
+  if (isNamed()) return name_;
+  if (!elementName_ && elementNameText_ != nullptr) elementName_ = new XmlName(elementNameText_);
+  return elementName_;
+}
+
+void XmlObject::setElementName(const char* qualified) {
+  elementNameText_ = qualified;
+  elementName_.unbind();
+}
+
+void XmlObject::addPrefixMappings(const XmlPrefixMappings& mappings) {
+  for (const auto& mapping : mappings) prefixMappings_.push_back(mapping);
+}
+
+void XmlObject::removePrefixMapping(const String& namespaceText) {
+  if (namespaceText.empty()) return;
+  auto found =
+      std::find_if(prefixMappings_.begin(), prefixMappings_.end(),
+                   [&](const auto& mapping) { return mapping->namespaceText == namespaceText; });
+  if (found != prefixMappings_.end()) prefixMappings_.erase(found);
+}
+
+void XmlObject::addNamespace(const ObjectRef<XmlNamespace>& space, const String& prefix) {
+  if (name()) removePrefixMapping(name()->prefix());
+  if (!space->schemaLocation().empty()) {
+    XmlPrefixMappings mappings;
+    mappings.push_back(
+        new XmlPrefixMapping(space->namespaceText(), prefix, space->schemaLocation()));
+    for (const auto& mapping : prefixMappings_) {
+      if (mapping->prefix != prefix) mappings.push_back(mapping);
+    }
+    prefixMappings_ = std::move(mappings);
+  }
+  setNamespace(space);
+}
+
+bool XmlObject::isValid() const {
+  bool valid = true;
+  forEachAttribute([&](const auto& attribute) { valid = valid && attribute.isValid(); });
+  return valid;
+}
+
+void XmlObject::writeXml(XmlWriter& writer) {
+  writer.startElement(name());
+  writeBody(writer);
+  writer.endElement();
+}
+
+String XmlObject::toString() {
+  KWXUtil::StringIOHandler sink;
+  XmlWriter writer(sink);
+  writeXml(writer);
+  String text;
+  sink.copyText(text);
+  return text;
+}
+
+void XmlObject::writeAttributes(XmlWriter& writer) {
+  forEachAttribute([&](const auto& attribute) { attribute.writeXml(writer); });
+}
+
+void XmlObject::writeDocument(XmlWriter& writer) {
+  insertPrefixMappings(prefixMappings_, writer.prefixes());
+  writer.startElement(name());
+  writer.declareNamespaces(prefixMappings_);
+  writeBody(writer);
+  writer.endDocument();
+}
+
+void XmlObject::writeBody(XmlWriter& writer) {
+  writeAttributes(writer);
+  writeChildren(writer);
+  writer.addText(content_);
+}
+
+}  // namespace KWXXmlObjects
