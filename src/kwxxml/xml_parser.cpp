@@ -1,0 +1,281 @@
+#include "kwxxml/xml_parser.h"
+
+#include <array>
+#include <string_view>
+#include <unordered_map>
+
+#include "kwxutil/file_istream.h"
+#include "kwxxml/xml_input.h"
+#include "os/file_system.h"
+
+namespace KWXUtil {
+namespace {
+
+using KWX::KwxResult;
+
+constexpr std::string_view kWhiteSpace = " \r\n\t";
+constexpr std::string_view kDeclarationStart = "xmlns:";
+
+// A set of bytes, as a predicate.
+class ByteClass {
+ public:
+  constexpr ByteClass(std::initializer_list<std::string_view> members) {
+    for (const std::string_view bytes : members) {
+      for (const char byte : bytes) members_[static_cast<unsigned char>(byte)] = true;
+    }
+  }
+  constexpr bool contains(char byte) const { return members_[static_cast<unsigned char>(byte)]; }
+
+ private:
+  std::array<bool, 256> members_{};
+};
+
+constexpr std::string_view kNameStartBytes =
+    "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz:_";
+constexpr ByteClass kWhiteSpaceClass{kWhiteSpace};
+constexpr ByteClass kNameStartClass{kNameStartBytes};
+constexpr ByteClass kNameClass{kNameStartBytes, "0123456789-."};
+
+constexpr auto isWhiteSpace = [](char byte) { return kWhiteSpaceClass.contains(byte); };
+constexpr auto isNameStart = [](char byte) { return kNameStartClass.contains(byte); };
+constexpr auto isNameByte = [](char byte) { return kNameClass.contains(byte); };
+
+bool declaresPrefix(const XmlParser::Attribute& attribute) {
+  const std::string_view name = attribute.name.utf8View();
+  return name.size() > kDeclarationStart.size() && name.starts_with(kDeclarationStart);
+}
+
+// An element's "xsi:schemaLocation" list: namespace texts, each followed by its location.
+class SchemaLocations {
+ public:
+  explicit SchemaLocations(const Vector<XmlParser::Attribute>& attributes) {
+    for (const auto& [name, value] : attributes) {
+      if (name == "xsi:schemaLocation") {
+        index(value.utf8View());
+        break;
+      }
+    }
+  }
+
+  // What follows the first token equal to `namespaceText`, up to the next space.
+  String of(std::string_view namespaceText) const {
+    const auto found = textAfterToken_.find(namespaceText);
+    if (found == textAfterToken_.end()) return {};
+    return String(found->second.substr(0, found->second.find(' ')));
+  }
+
+ private:
+  static std::string_view trimmedStart(std::string_view text) {
+    return text.substr(std::min(text.find_first_not_of(kWhiteSpace), text.size()));
+  }
+
+  void index(std::string_view list) {
+    for (list = trimmedStart(list); !list.empty();) {
+      const std::string_view token = list.substr(0, list.find_first_of(kWhiteSpace));
+      list = trimmedStart(list.substr(token.size()));
+      textAfterToken_.emplace(token, list);
+    }
+  }
+
+  std::unordered_map<std::string_view, std::string_view> textAfterToken_;
+};
+
+}  // namespace
+
+// One pass over the stream. Once the input has stopped, every read gives nothing and nothing more
+// is reported, so the steps below need no error paths of their own.
+class XmlParser::Run {
+ public:
+  Run(XmlParser& parser, IStream& stream)
+      : parser_(parser), callback_(parser.callback_), input_(stream) {}
+
+  std::int32_t readDocument() {
+    while (!input_.stopped()) {
+      readText();
+      if (!input_.take('<')) continue;
+      if (input_.take('/')) {
+        readEndTag();
+      } else if (input_.available()) {
+        readStartTag();
+      }
+    }
+    return input_.result();
+  }
+
+ private:
+  // Text outside every element is ignored, and so are zero bytes.
+  void readText() {
+    do {
+      input_.takeWhile([](char byte) { return byte != '<' && byte != 0; },
+                       open_ ? &open_->text : nullptr);
+    } while (input_.take(0));
+  }
+
+  void readStartTag() {
+    Node* node = nullptr;
+    if (!allocate([&] { node = &newNode(); })) return;
+    readName(node->name);
+    skipWhiteSpace();
+    while (input_.nextIs(isNameStart)) readAttribute(*node);
+
+    const bool emptyElement = input_.take('/');
+    if (!emptyElement) expect('>');
+    if (input_.stopped()) return;
+    reportPrefixMappings(*node);
+    skipWhiteSpace();
+    if (emptyElement) expect('>');
+    if (input_.stopped()) return;
+
+    reportStart(*node);
+    if (emptyElement) {
+      endElement(*node);
+    } else {
+      open_ = node;
+      previous_ = nullptr;
+    }
+  }
+
+  // An attribute without "=" has an empty value.
+  void readAttribute(Node& node) {
+    Attribute* attribute = nullptr;
+    if (!allocate([&] { attribute = &node.attributes.reuseSlot(); })) return;
+    attribute->value.clear();
+    readName(attribute->name);
+    skipWhiteSpace();
+    if (input_.take('=')) {
+      skipWhiteSpace();
+      readQuoted(attribute->value);
+      skipWhiteSpace();
+    }
+    if (input_.stopped()) node.attributes.pop_back();
+  }
+
+  // A zero byte ends the value, though not the quotation.
+  void readQuoted(String& value) {
+    const char quote = input_.nextIs([](char byte) { return byte == '\''; }) ? '\'' : '"';
+    expect(quote);
+    input_.takeWhile([quote](char byte) { return byte != quote && byte != 0; }, &value);
+    input_.takeWhile([quote](char byte) { return byte != quote; });
+    expect(quote);
+  }
+
+  void readEndTag() {
+    skipWhiteSpace();
+    readName(endName_);
+    if (!open_ || endName_.utf8View() != open_->name.utf8View()) {
+      input_.stop(KwxResult::MalformedXml);
+    }
+    skipWhiteSpace();
+    expect('>');
+    if (input_.stopped()) return;
+
+    Node& node = *open_;
+    open_ = node.parent;
+    endElement(node);
+  }
+
+  void readName(String& name) {
+    name.clear();
+    if (!input_.nextIs(isNameStart)) input_.stop(KwxResult::MalformedXml);
+    input_.takeWhile(isNameByte, &name);
+  }
+
+  void skipWhiteSpace() { input_.takeWhile(isWhiteSpace); }
+
+  void expect(char byte) {
+    if (!input_.take(byte)) input_.stop(KwxResult::MalformedXml);
+  }
+
+  template <class Allocation>
+  bool allocate(Allocation allocation) {
+    const KwxResult result = KWX::catchResult(allocation);
+    if (result.failed()) input_.stop(result);
+    return !result.failed();
+  }
+
+  Node& newNode() {
+    auto& nodes = parser_.nodes_;
+    if (parser_.liveNodes_ == nodes.size()) nodes.push_back(std::make_unique<Node>());
+    Node& node = *nodes[parser_.liveNodes_++];
+    node.parent = open_;
+    node.previousSibling = previous_;
+    if (previous_) previous_->nextSibling = &node;
+    if (open_ && !open_->firstChild) open_->firstChild = &node;
+    return node;
+  }
+
+  // Without a kept tree only the open elements are alive, so `node` is the newest and has neither
+  // children nor siblings.
+  void retire(Node& node) {
+    if (node.parent) node.parent->firstChild = nullptr;
+    node.text.clear();
+    while (!node.attributes.empty()) node.attributes.pop_back();
+    node.started = false;
+    --parser_.liveNodes_;
+  }
+
+  void endElement(Node& node) {
+    if (callback_) reportEnd(node);
+    if (callback_ && !parser_.keepTree_) {
+      retire(node);
+    } else {
+      previous_ = &node;
+    }
+  }
+
+  void heed(std::int32_t answer) {
+    if (answer < 0) input_.stop(KwxResult::Failed);
+  }
+
+  void reportPrefixMappings(const Node& node) {
+    if (!callback_ || std::ranges::none_of(node.attributes, declaresPrefix)) return;
+    const SchemaLocations locations(node.attributes);
+    for (const Attribute& attribute : node.attributes) {
+      if (!declaresPrefix(attribute)) continue;
+      const String prefix(attribute.name.utf8View().substr(kDeclarationStart.size()));
+      const String location = locations.of(attribute.value.utf8View());
+      heed(callback_->startPrefixMapping(attribute.value, prefix, location));
+    }
+  }
+
+  void reportStart(Node& node) {
+    node.started = true;
+    if (callback_) heed(callback_->startElement(node));
+  }
+
+  void reportEnd(const Node& node) {
+    if (!input_.stopped()) heed(callback_->endElement(node));
+    if (input_.stopped()) return;
+    for (const Attribute& attribute : node.attributes) {
+      if (declaresPrefix(attribute)) heed(callback_->endPrefixMapping(attribute.value));
+    }
+  }
+
+  XmlParser& parser_;
+  IXmlParserCallback* const callback_;
+  XmlInput input_;
+  Node* open_ = nullptr;      // the element whose content is being read
+  Node* previous_ = nullptr;  // its last child so far, while that is alive
+  String endName_;
+};
+
+XmlParser::XmlParser(IXmlParserCallback* callback, bool keepTree)
+    : callback_(callback), keepTree_(keepTree) {}
+
+std::int32_t XmlParser::parse(IStream* stream) {
+  if (stream_) return KwxResult::ParserBusy;
+  if (!stream) return KwxResult::InvalidArgument;
+  stream->AddRef();
+  stream_.reset(stream);
+  return Run(*this, *stream_).readDocument();
+}
+
+std::int32_t XmlParser::parse(const String& path) {
+  if (stream_) return KwxResult::ParserBusy;
+  if (!os::exists(path.wideView())) return KwxResult::InvalidArgument;
+  if (!os::fileInfo(path.wideView())) return KwxResult::OpenFailed;
+  stream_.reset(FileIStream::create(path, FileIStream::kRead));
+  return Run(*this, *stream_).readDocument();
+}
+
+}  // namespace KWXUtil
