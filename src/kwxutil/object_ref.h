@@ -21,8 +21,8 @@ class ObjectRef {
   ObjectRef(const ObjectRef& other) : ObjectRef(other.object_) {}
   ObjectRef(ObjectRef&& other) noexcept : object_(std::exchange(other.object_, nullptr)) {}
   template <class Derived>
-    requires std::is_convertible_v<Derived*, T*>
-  ObjectRef(const ObjectRef<Derived>& other) : ObjectRef(other.Object()) {}
+  requires std::is_convertible_v<Derived*, T*> ObjectRef(const ObjectRef<Derived>& other)
+      : ObjectRef(other.Object()) {}
   ~ObjectRef() { unbind(); }
 
   // The new reference is taken before the old one goes, so `node = node->child` is safe.

@@ -89,7 +89,8 @@ void String::holdPart(Form<Unit>& form, const Unit* text, std::uint32_t start,
   length_ = count;
 }
 
-// Takes over a converted text. One `length_` serves both forms, so the source goes when they differ.
+// Takes over a converted text. One `length_` serves both forms, so the source goes when they
+// differ.
 template <class Unit, class Other>
 const Unit* String::adopt(Form<Unit>& form, const Unit* converted, Form<Other>& source) const {
   const auto length = static_cast<std::uint32_t>(std::char_traits<Unit>::length(converted));

@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
-#include "host/database.h"
 #include "host/companions/markup_core.h"
+#include "host/database.h"
 #include "markup/markup_record.h"
 #include "markup/viewport_data.h"
 
