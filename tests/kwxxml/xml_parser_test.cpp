@@ -1,0 +1,142 @@
+#include "kwxxml/xml_parser.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "os/hooks.h"
+#include "support/memory_stream.h"
+#include "support/temp_dir.h"
+
+namespace KWXUtil {
+namespace {
+
+using KWX::KwxResult;
+using namespace std::string_view_literals;
+
+// Writes each event into a log, and refuses the one that reads `refused`.
+struct Recorder final : IXmlParserCallback {
+  std::int32_t startElement(const XmlParser::Node& node) override {
+    String event = "start " + node.name;
+    for (const auto& [name, value] : node.attributes) event += " " + name + "=" + value;
+    return record(event);
+  }
+  std::int32_t endElement(const XmlParser::Node& node) override {
+    return record("end " + node.name + (node.text.empty() ? "" : " ") + node.text);
+  }
+  std::int32_t startPrefixMapping(const String& namespaceText, const String& prefix,
+                                  const String& location) override {
+    return record("map " + prefix + "=" + namespaceText + "@" + location);
+  }
+  std::int32_t endPrefixMapping(const String& namespaceText) override {
+    return record("unmap " + namespaceText);
+  }
+  std::int32_t record(const String& event) {
+    log.append(event.utf8View()).append("|");
+    return event == refused ? E_ABORT : S_OK;
+  }
+
+  std::string log;
+  String refused;
+};
+
+std::int32_t parse(std::string_view document, Recorder& recorder,
+                   std::uint32_t chunk = UINT32_MAX) {
+  return XmlParser(&recorder).parse(support::memoryStream(document, chunk).get());
+}
+
+TEST(XmlParser, ReportsTheSameEventsHoweverTheBytesArrive) {
+  const std::pair<std::string_view, std::string_view> cases[] = {
+      {"<r xmlns:p=\"u\" xsi:schemaLocation=\"u L\" a='\"&amp;' b>  x<p:c/>\n y</r >",
+       "map p=u@L|start r xmlns:p=u xsi:schemaLocation=u L a=\"&amp; b=|start p:c|end p:c|"
+       "end r x\n y|unmap u|"},
+      {"\xEF\xBB\xBF<a/ >tail<b x = '<é>'y/>", "start a|end a|start b x=<é> y=|end b|"},
+      {"<a><b x='1' y='2'>t</b><c z></ c></a>",
+       "start a|start b x=1 y=2|end b t|start c z=|end c|end a|"},
+      {"<a xmlns='d' xmlns:='e'/>", "start a xmlns=d xmlns:=e|end a|"},
+      {"<a x='1\0002'>t\0u</a>"sv, "start a x=1|end a tu|"},
+      {"<a b=\"", ""},
+      {"<a> ", ""},
+      {"<a>t</other", "start a|"},
+  };
+  for (const auto& [document, events] : cases) {
+    for (const std::uint32_t chunk : {1u, 7u, UINT32_MAX}) {
+      SCOPED_TRACE(testing::Message() << document << " in chunks of " << chunk);
+      Recorder recorder;
+      EXPECT_EQ(parse(document, recorder, chunk), 0);
+      EXPECT_EQ(recorder.log, events);
+    }
+  }
+}
+
+TEST(XmlParser, FindsASchemaLocationByWholeToken) {
+  Recorder recorder;
+  parse("<a xmlns:p='urn:x' xmlns:q='urn' xsi:schemaLocation='urn:x2 L2 urn:x\n\tL1 x'>", recorder);
+  EXPECT_EQ(recorder.log, "map p=urn:x@L1|map q=urn@|");
+}
+
+TEST(XmlParser, RefusesWhatTheToolkitNeverWrites) {
+  for (const char* document :
+       {"<?xml version=\"1.0\"?><a/>", "<!--c--><a/>", "<a><![CDATA[x]]></a>", "<a b=c/>",
+        "<a></b>", "<ab></a>", "</a>", "< a/>", "<é/>", "<a 1/>", "<a/x>", "<a></a x>"}) {
+    Recorder recorder;
+    EXPECT_EQ(parse(document, recorder), KwxResult::MalformedXml) << document;
+  }
+}
+
+TEST(XmlParser, StopsWhenTheCallbackRefuses) {
+  const std::string mapped = "map p=u@|map q=v@|";
+  const std::string started = mapped + "start a xmlns:p=u xmlns:q=v|";
+  const std::pair<const char*, std::string> cases[] = {
+      {"map p=u@", mapped},
+      {"start a xmlns:p=u xmlns:q=v", started},
+      {"end a", started + "end a|"},
+      {"unmap u", started + "end a|unmap u|unmap v|"},
+  };
+  for (const auto& [refused, events] : cases) {
+    Recorder recorder;
+    recorder.refused = refused;
+    EXPECT_EQ(parse("<a xmlns:p='u' xmlns:q='v'/><b/>", recorder), KwxResult::Failed);
+    EXPECT_EQ(recorder.log, events);
+  }
+}
+
+TEST(XmlParser, ParsesOneFileOrStream) {
+  const support::TempDir folder;
+  const String path(folder.write(u"a.xml", "<a/>"));
+  XmlParser parser(nullptr);
+  EXPECT_EQ(parser.parse(nullptr), KwxResult::InvalidArgument);
+  EXPECT_EQ(parser.parse(path + ".missing"), KwxResult::InvalidArgument);
+  EXPECT_EQ(parser.parse(path), 0);
+  EXPECT_EQ(parser.root()->name.utf8View(), "a");
+  EXPECT_EQ(parser.parse(path), KwxResult::ParserBusy);
+  EXPECT_EQ(parser.parse(support::memoryStream("<a/>").get()), KwxResult::ParserBusy);
+
+  const os::ScopedHooks hooks(
+      {.fails = [](os::FileOperation operation, auto) { return operation == os::FileOperation::Read; }});
+  EXPECT_EQ(XmlParser(nullptr).parse(path), E_FAIL);
+}
+
+TEST(XmlParser, KeepsTheTreeOnRequest) {
+  Recorder recorder;
+  XmlParser parser(&recorder, true);
+  const std::string longName(40'000, 'n');
+  const std::string document = "<a><b><c/></b><" + longName + "/></a><e/>";
+  ASSERT_EQ(parser.parse(support::memoryStream(document).get()), 0);
+
+  const XmlParser::Node* b = parser.root()->firstChild;
+  EXPECT_EQ(b->firstChild->name.utf8View(), "c");
+  EXPECT_EQ(b->nextSibling->name.utf8View(), longName);
+  EXPECT_EQ(b->nextSibling->previousSibling, b);
+  EXPECT_EQ(b->nextSibling->parent, parser.root());
+  EXPECT_EQ(parser.root()->nextSibling->name.utf8View(), "e");
+}
+
+TEST(XmlParser, SurvivesAnyDepth) {
+  std::string document;
+  for (int i = 0; i < 1'000'000; ++i) document += "<a>";
+  EXPECT_EQ(XmlParser(nullptr).parse(support::memoryStream(document).get()), 0);
+}
+
+}  // namespace
+}  // namespace KWXUtil
