@@ -178,8 +178,16 @@ TEST(String, UnescapesOddReferences) {
 
 TEST(String, ReadsTheNumberItBeginsWith) {
   const std::pair<const char*, double> cases[] = {
-      {"1,5", 1.5}, {"-2.5e2", -250}, {"+.5", 0.5}, {"3e", 3}, {"25E-1", 2.5},
-      {"1.2.3", 1.2}, {"1.14", 1 + 14 / 100.0}, {" 1", 0}, {"x", 0}, {"", 0},
+      {"1,5", 1.5},
+      {"-2.5e2", -250},
+      {"+.5", 0.5},
+      {"3e", 3},
+      {"25E-1", 2.5},
+      {"1.2.3", 1.2},
+      {"1.14", 1 + 14 / 100.0},
+      {" 1", 0},
+      {"x", 0},
+      {"", 0},
       {"-0,1000000000000000055511151231257827x", -0.1},
   };
   for (const auto& [text, number] : cases) EXPECT_EQ(String(text).toDouble(), number) << text;

@@ -112,8 +112,9 @@ TEST(XmlParser, ParsesOneFileOrStream) {
   EXPECT_EQ(parser.parse(path), KwxResult::ParserBusy);
   EXPECT_EQ(parser.parse(support::memoryStream("<a/>").get()), KwxResult::ParserBusy);
 
-  const os::ScopedHooks hooks(
-      {.fails = [](os::FileOperation operation, auto) { return operation == os::FileOperation::Read; }});
+  const os::ScopedHooks hooks({.fails = [](os::FileOperation operation, auto) {
+    return operation == os::FileOperation::Read;
+  }});
   EXPECT_EQ(XmlParser(nullptr).parse(path), E_FAIL);
 }
 
