@@ -1,0 +1,88 @@
+#pragma once
+
+#include <cstring>
+#include <memory>
+
+#include "g2d/io/byte_queue.h"
+#include "g2d/values/result.h"
+
+class VG_DeCompressor;
+
+// The bytes of a stream as its objects see them: read ahead, and decompressed where the stream has
+// a compressed stretch. Every read is all or nothing: after Waiting_For_Data nothing was consumed.
+// Memory grows only as bytes really arrive, whatever size is asked for.
+class VG_Byte_Source {
+ public:
+  // `bytes` is valid until the next operation on the source.
+  VG_Result read_view(size_t size, VG_Bytes& bytes) {
+    VG_TRY(require(size));
+    bytes = consume(size);
+    return VG_Result::Success;
+  }
+  VG_Result read(size_t size, void* buffer);
+
+  VG_Result peek(uint8_t& byte) {
+    VG_TRY(require(1));
+    byte = buffered().front();
+    return VG_Result::Success;
+  }
+
+  // Makes `byte` the next one to be read.
+  void put_back(uint8_t byte);
+
+  // Passes over bytes. They need not have arrived: the next read catches up.
+  void skip(size_t size);
+
+  // The bytes consumed or skipped since the stream was opened.
+  int64_t logical_position() const { return position_; }
+
+  // The opcode of the compressed stretch that is open, or 0.
+  uint16_t decompression_kind() const { return decompression_kind_; }
+  // What follows is a compressed stretch. Stretches do not nest: that is Corrupt_Data.
+  VG_Result begin_compressed_stretch(uint16_t kind);
+
+  // The version that the stream's header gave: major * 100 + minor.
+  virtual int32_t stream_version() const = 0;
+
+ protected:
+  VG_Byte_Source();
+  ~VG_Byte_Source();
+
+  // Reads up to `size` bytes, of which only the first `needed` are asked for by now.
+  virtual VG_Result read_raw(size_t size, size_t needed, size_t& count, void* buffer) = 0;
+  virtual VG_Result seek_raw(int64_t distance, int64_t& amount) = 0;
+
+  VG_Result require(size_t size) { return window_->count() >= size ? VG_Result() : refill(size); }
+  VG_Bytes buffered() const { return window_->peek(); }
+  VG_Bytes consume(size_t size) {
+    position_ += static_cast<int64_t>(size);
+    return window_->take(size);
+  }
+
+  // How far the underlying stream is ahead of the next byte to be read.
+  int64_t read_ahead() const;
+  // Forgets what was read ahead, and leaves a compressed stretch: the stream is being moved.
+  void discard_read_ahead();
+  void reset_source();
+
+ private:
+  VG_Result refill(size_t size);
+  VG_Result catch_up();
+  VG_Result fetch_plain(size_t needed);
+  VG_Result fetch_compressed();
+  VG_Result decode();
+  VG_Result end_stretch();
+
+  VG_Byte_Queue raw_;
+  VG_Byte_Queue decoded_;
+  VG_Byte_Queue* window_ = &raw_;  // `decoded_` inside a stretch.
+  int64_t position_ = 0;
+  size_t unfetched_skip_ = 0;
+  bool shortage_reported_ = false;
+
+  uint16_t decompression_kind_ = 0;
+  VG_Result stretch_status_;  // Takes effect when all that was decoded before it has been read.
+  VG_DeCompressor* decompressor_ = nullptr;
+  std::unique_ptr<VG_DeCompressor> lz_;
+  std::unique_ptr<VG_DeCompressor> zlib_;
+};

@@ -1,0 +1,197 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "g2d/io/byte_reader.h"
+#include "g2d/io/byte_writer.h"
+#include "g2d/io/stream_callbacks.h"
+#include "g2d/model/object.h"
+#include "g2d/model/opcode.h"
+#include "g2d/values/stream_string.h"
+
+class VG_Color;
+class VG_Dash_Pattern_List;
+class VG_Directory;
+class VG_Disk_Stream;
+class VG_Drawable;
+class VG_Drawing_State;
+class VG_Layer_List;
+class VG_Object_Node_List;
+class VG_Opcode_Statistics;
+
+// What processing an object does.
+using VG_Object_Action = std::function<VG_Result(VG_Object&, VG_Stream_File&)>;
+
+VG_Result no_op_action(VG_Object&, VG_Stream_File&);
+
+// The object through which a G2D stream is read or written.
+//
+// Reading: set the name and the mode, `open`, then `read_and_process_object` until it answers
+// End_Of_Stream or a failure. Writing: `open`, change the desired drawing state, let objects
+// `write` themselves, and `close`; only the result of `close` says that the stream is whole.
+//
+// Settings, actions, callbacks and the desired drawing state survive `close`; nothing else does.
+class VG_Stream_File final : public VG_Byte_Reader, public VG_Byte_Writer {
+ public:
+  enum Mode { Closed = 0, Read = 1, Write = 2, Block_Write = 3, Block_Read = 4, Block_Append = 5 };
+
+  VG_Stream_File();
+  ~VG_Stream_File();
+
+  // --- Settings (more in VG_Byte_Writer)
+
+  // The path for the default callbacks, as UTF-8 bytes.
+  VG_Stream_String& file_name() { return file_name_; }
+  Mode mode() const { return mode_; }
+  void set_mode(Mode mode) { mode_ = mode; }
+
+  // A colour may be written as its index in the colour map.
+  bool indexed_color_switch() const { return indexed_color_; }
+  void set_indexed_color_switch(bool on) { indexed_color_ = on; }
+  // Polylines, polymarkers and polytriangles are held back and joined where they can be.
+  bool merge_switch() const { return merge_; }
+  void set_merge_switch(bool on) { merge_ = on; }
+  // Coordinates go through `transform` when they are written or read.
+  bool transform_switch() const { return apply_transform_; }
+  void set_transform_switch(bool on) { apply_transform_ = on; }
+  VG_Transform& transform() { return transform_; }
+  // A rotating transform also rotates the matrix of the units.
+  bool rotate_units_switch() const { return rotate_units_; }
+  void set_rotate_units_switch(bool on) { rotate_units_ = on; }
+  // The client deletes each current object; the stream file neither skips nor deletes it.
+  bool client_owned_switch() const { return client_owned_; }
+  void set_client_owned_switch(bool on) { client_owned_ = on; }
+  // The creator text named a writer whose plot information is in the wrong unit.
+  bool old_creator_switch() const { return old_creator_; }
+  void set_old_creator_switch(bool on) { old_creator_ = on; }
+
+  // Replaces those callbacks that are set in `replacements`.
+  void set_stream_callbacks(VG_Stream_Callbacks replacements);
+  const VG_Stream_Callbacks& stream_callbacks() const { return callbacks_; }
+
+  // The action of a class. By default it is the object's own `apply`.
+  const VG_Object_Action& action(VG_Type_Id type) const;
+  void set_action(VG_Type_Id type, VG_Object_Action action);
+
+  // --- The stream
+
+  // After a failure the stream is not open, and an existing file opened to be read or appended to
+  // is unchanged.
+  VG_Result open();
+  // Finishes a stream that is being written. Releases everything and returns the first failure;
+  // only Version_Too_Low leaves the stream open.
+  VG_Result close();
+
+  // Reads the next object into `current_object`. Repeat the call after Waiting_For_Data.
+  VG_Result read_object();
+  VG_Result read_and_process_object();
+  // Skips what is unread of the current object, reads the next opcode and makes an empty object of
+  // its class the current one. The caller may `read` it with `opcode`, or leave it to be skipped.
+  VG_Result next_object_shell();
+
+  VG_Object* current_object() { return current_object_; }
+  const VG_Opcode& opcode() const { return opcode_; }
+  int32_t object_count() const { return object_count_; }
+  int64_t opcode_start_position() const { return opcode_start_; }
+  // Null unless the stream is open for reading.
+  VG_Opcode_Statistics* statistics() { return statistics_.get(); }
+
+  // Positions in the underlying stream, allowing for what has been read ahead. Moving leaves a
+  // compressed stretch.
+  VG_Result tell(int64_t& position);
+  VG_Result seek(int64_t distance, int64_t& amount);
+  VG_Result end_seek();
+
+  // --- What the stream has established
+
+  VG_Drawing_State& desired_drawing_state() { return *desired_state_; }
+  VG_Drawing_State& current_drawing_state() { return *current_state_; }
+  int32_t stream_version() const override;
+  void reset_default_color_map(int32_t version);
+
+  VG_Layer_List& layers() { return *layers_; }
+  VG_Object_Node_List& object_nodes() { return *object_nodes_; }
+  VG_Dash_Pattern_List& dash_patterns() { return *dash_patterns_; }
+  VG_Directory& directory() { return *directory_; }
+  void set_directory(const VG_Directory& directory);
+
+  // --- For the objects
+
+  int32_t next_serial_number() {
+    return std::exchange(serial_number_, wrapping_add(serial_number_, 1));
+  }
+
+  // The base of relative coordinates. Both conversions move it to the absolute point.
+  VG_Logical_Point last_point() const { return last_point_; }
+  void set_last_point(VG_Logical_Point point) { last_point_ = point; }
+  VG_Logical_Point relativize(VG_Logical_Point point) {
+    return point - std::exchange(last_point_, point);
+  }
+  VG_Logical_Point de_relativize(VG_Logical_Point delta) {
+    return last_point_ = last_point_ + delta;
+  }
+
+  // Four channels, or an index into the current colour map.
+  VG_Result read_ascii_color(VG_Color& color, bool allow_index);
+
+  // How nearly every object begins its `write`: flushes the pending drawable, then synchronises the
+  // rendering options and the block reference.
+  VG_Result write_prologue() override;
+  // Writes bytes past the compressor.
+  VG_Result write_raw(VG_Bytes bytes) override;
+
+  // Merges the drawable into the pending one, or makes it the pending one, or emits it.
+  VG_Result defer_drawable(VG_Drawable& drawable);
+  // For VG_Drawable::defer.
+  void set_pending_drawable(std::unique_ptr<VG_Drawable> drawable);
+  // Emits the pending drawable. It is gone afterwards, also after a failure.
+  VG_Result flush_pending_drawable();
+
+  bool header_read() const { return header_read_; }
+  bool header_was_g2d() const { return header_was_g2d_; }
+  void note_header(bool was_g2d);
+
+ private:
+  VG_Result read_raw(size_t size, size_t needed, size_t& count, void* buffer) override;
+  VG_Result seek_raw(int64_t distance, int64_t& amount) override;
+
+  VG_Result begin_stream();
+  VG_Result finish_writing();
+  void drop_current_object();
+  void forget_stream();
+  void make_stream_state();
+
+  VG_Stream_String file_name_;
+  Mode mode_ = Closed;
+  bool indexed_color_ = true;
+  bool merge_ = true;
+  bool apply_transform_ = false;
+  bool rotate_units_ = true;
+  bool client_owned_ = false;
+  bool old_creator_ = false;
+  VG_Transform transform_;
+  std::unique_ptr<VG_Disk_Stream> disk_;  // What the default callbacks work on.
+  VG_Stream_Callbacks callbacks_;
+  std::vector<VG_Object_Action> actions_;
+  std::unique_ptr<VG_Drawing_State> desired_state_;
+  int32_t serial_number_ = 1;
+
+  bool open_ = false;
+  bool header_read_ = false;
+  bool header_was_g2d_ = false;
+  std::unique_ptr<VG_Drawing_State> current_state_;
+  std::unique_ptr<VG_Layer_List> layers_;
+  std::unique_ptr<VG_Object_Node_List> object_nodes_;
+  std::unique_ptr<VG_Dash_Pattern_List> dash_patterns_;
+  std::unique_ptr<VG_Directory> directory_;
+  VG_Logical_Point last_point_;
+  std::unique_ptr<VG_Drawable> pending_drawable_;
+
+  VG_Opcode opcode_;
+  VG_Object* current_object_ = nullptr;  // Owned unless the client-owned switch is on.
+  VG_Result last_read_;                  // What the current object's `read` last answered.
+  int32_t object_count_ = 0;
+  int64_t opcode_start_ = 0;
+  std::unique_ptr<VG_Opcode_Statistics> statistics_;
+};

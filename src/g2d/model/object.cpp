@@ -1,0 +1,26 @@
+#include "g2d/model/object.h"
+
+#include "g2d/io/stream_file.h"
+#include "g2d/model/class_table.h"
+
+VG_Object_Kind VG_Object::object_kind() const { return class_of(type_id()).kind; }
+
+VG_Result VG_Object::read(const VG_Opcode& opcode, VG_Stream_File& file) {
+  const VG_Result result = reading_.run([&] { return read_operands(opcode, file); });
+  materialized_ = result == VG_Result::Success && understood();
+  return result;
+}
+
+VG_Result VG_Object::skip(const VG_Opcode& opcode, VG_Stream_File& file) {
+  return read(opcode, file);
+}
+
+VG_Result VG_Object::skip_ascii_form(const VG_Opcode& opcode, VG_Stream_File& file) {
+  if (!opcode.is_ascii()) return VG_Result::Opcode_Not_Valid;
+  // A read that was begun may stand inside a quoted text, where no scan can start.
+  return reading_.under_way() ? read(opcode, file) : opcode.skip_past_matching_paren(file);
+}
+
+VG_Result VG_Object::process(VG_Stream_File& file) { return file.action(type_id())(*this, file); }
+
+VG_Result VG_Object::apply(VG_Stream_File&) { return VG_Result::Success; }
