@@ -8,7 +8,7 @@
 #include "g2d/compress/lz_compressor.h"
 #include "g2d/compress/zlib_compressor.h"
 #include "g2d/values/stream_string.h"
-#include "kwxutil/string_length.h"
+#include "kwxutil/text_length.h"
 
 namespace {
 

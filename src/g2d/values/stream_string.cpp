@@ -5,7 +5,7 @@
 #include "g2d/io/byte_reader.h"
 #include "g2d/io/byte_writer.h"
 #include "g2d/io/encoding.h"
-#include "kwxutil/string_length.h"
+#include "kwxutil/text_length.h"
 
 namespace {
 
