@@ -8,20 +8,23 @@
 
 namespace KWXManifestBuilders {
 
-// Builds a `SimpleProperty` or a `Property`, but nothing for a type that is not known. The type
-// "string" is the default, and is not kept.
-template <class Object>
+// What a "type" that is not known does.
+enum class UnknownType { DropsProperty, DropsType };
+
+// Builds a `SimpleProperty` or a `Property`. The type "string" is the default, and is not kept.
+template <class Object, UnknownType kUnknownType = UnknownType::DropsProperty>
 class PropertyBuilderOf : public KWXXmlBuilder::XmlBuilderOf<Object> {
  public:
   using KWXXmlBuilder::XmlBuilderOf<Object>::XmlBuilderOf;
 
   void build() override {
     const auto* type = KWXXmlObjects::XmlPropertyType::find(type_.value());
-    if (!type) return;
+    if (!type && kUnknownType == UnknownType::DropsProperty) return;
     Object& property = this->makeResult(name_.value(), value_.value());
     copyAttributeValue(category_, property.categoryAttribute);
     copyAttributeValue(units_, property.units);
-    if (type->value != KWXXmlObjects::PropertyType::String) property.type.setValue(type->text);
+    if (type && type->value != KWXXmlObjects::PropertyType::String)
+      property.type.setValue(type->text);
   }
 
  private:

@@ -39,6 +39,11 @@ class ObjectRef {
   T* operator->() const { return object_; }
   T& operator*() const { return *object_; }
   explicit operator bool() const { return object_ != nullptr; }
+  // Whether there is an object, and it would die with this handle.
+  bool isSoleReference() const {
+    const RefCount* held = object_;
+    return held && held->count_ == 1;
+  }
 
   // Handles compare by the address of their objects.
   friend bool operator==(const ObjectRef& left, const ObjectRef& right) {

@@ -23,12 +23,22 @@ ObjectRef<XmlName> elementName(const String& qualified) {
 
 }  // namespace
 
+void XmlBuilderDriver::setBuilder(const ObjectRef<XmlBuilder>& root) {
+  forgetDocument();
+  root_ = root;
+}
+
+void XmlBuilderDriver::forgetDocument() {
+  rootStarted_ = false;
+  openBuilders_.clear();
+  pendingMappings_.clear();
+}
+
 template <class Source>
 int32_t XmlBuilderDriver::run(const Source& source) {
   int32_t result = 0;
   const KWX::KwxResult thrown = KWX::catchResult([&] { result = XmlParser(this).parse(source); });
-  openBuilders_.clear();
-  pendingMappings_.clear();
+  forgetDocument();
   return thrown.failed() ? thrown.code() : result;
 }
 
@@ -71,7 +81,8 @@ ObjectRef<XmlBuilder> XmlBuilderDriver::builderFor(const XmlBuilder::Name& name)
     if (auto child = openBuilders_.back()->createChild(name)) return child;
     return new XmlBuilder(name);
   }
-  if (!root_ || root_->name()->localName() != name->localName()) return {};
+  if (!root_ || rootStarted_ || root_->name()->localName() != name->localName()) return {};
+  rootStarted_ = true;
   root_->setName(name);
   return root_;
 }

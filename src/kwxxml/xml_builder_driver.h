@@ -15,11 +15,11 @@ class XmlBuilderDriver : public KWXUtil::IXmlParserCallback {
   explicit XmlBuilderDriver(KWXUtil::ObjectRef<XmlBuilder> root = {}) : root_(std::move(root)) {}
 
   // A root builder serves one document.
-  void setBuilder(const KWXUtil::ObjectRef<XmlBuilder>& root) { root_ = root; }
+  void setBuilder(const KWXUtil::ObjectRef<XmlBuilder>& root);
 
   // The parser's result, or the code that a builder threw. A document element that is not the root
-  // builder's gives -2. A document that is cut short gives 0, and the root builder builds nothing.
-  // Nothing of an earlier parse is left over.
+  // builder's gives -2, and so does a second one. A document that is cut short gives 0, and the
+  // root builder builds nothing. Nothing of an earlier parse is left over.
   int32_t parse(IStream* stream);
   int32_t parse(const KWXUtil::String& path);
 
@@ -32,9 +32,11 @@ class XmlBuilderDriver : public KWXUtil::IXmlParserCallback {
  private:
   template <class Source>
   int32_t run(const Source& source);
+  void forgetDocument();
   KWXUtil::ObjectRef<XmlBuilder> builderFor(const XmlBuilder::Name& name);
 
   KWXUtil::ObjectRef<XmlBuilder> root_;
+  bool rootStarted_ = false;
   std::vector<KWXUtil::ObjectRef<XmlBuilder>> openBuilders_;
   // Declared on the element that is about to start.
   KWXXmlFramework::XmlPrefixMappings pendingMappings_;

@@ -46,6 +46,22 @@ void writeAll(KWXXmlFramework::XmlWriter& writer, const Parts&... parts) {
   (detail::holdsForEach(parts, write), ...);
 }
 
+// Writes the children that are there and valid.
+template <class... Children>
+void writeValid(KWXXmlFramework::XmlWriter& writer, const Children&... children) {
+  ((allValid(children) ? children->writeXml(writer) : void()), ...);
+}
+
+// Writes each child under the prefix of `parent`, however the child was named.
+template <class Children>
+void writeUnderPrefixOf(const XmlObject& parent, KWXXmlFramework::XmlWriter& writer,
+                        const Children& children) {
+  for (const auto& child : children) {
+    child->setPrefix(parent.name()->prefix());
+    child->writeXml(writer);
+  }
+}
+
 // Passes the namespace to the parts that are there, up to the first that refuses it.
 template <class... Parts>
 bool resolveAll(const KWXUtil::ObjectRef<KWXXmlFramework::XmlNamespace>& space, Parts&... parts) {

@@ -1,0 +1,49 @@
+#include "kwxefolio/paper.h"
+
+#include <algorithm>
+
+#include "kwxefolio/attribute_rules.h"
+
+namespace KWXEFolio {
+
+using KWX::KwxResult;
+using KWXUtil::Vector;
+using namespace KWXXmlObjects;
+
+constexpr XmlListAttribute::ItemCount kColorItems{.exact = 3};
+constexpr char kWhite[] = "255 255 255";
+
+EFolioPaper::EFolioPaper() : XmlObject("Paper") {
+  for (auto* size : {&width, &height}) {
+    size->setLowerBound(0, XmlConstrainedDoubleAttribute::Bound::Inclusive);
+  }
+  clip.setItemCount(kRectangleItems);
+  color.setItemCount(kColorItems);
+  color.setValue(kWhite);
+}
+
+KwxResult EFolioPaper::setUnits(int code) {
+  if (code != kInches && code != kMillimetres) return KwxResult::InvalidArgument;
+  units.setValue(code == kInches ? "in" : "mm");
+  return KwxResult::Ok;
+}
+
+KwxResult EFolioPaper::setClip(const XmlListOfDoubleAttribute& parsed) {
+  return takeItems(parsed, clip);
+}
+
+KwxResult EFolioPaper::setColor(const XmlListOfLongAttribute& parsed) {
+  return takeItems(parsed, color);
+}
+
+KwxResult EFolioPaper::getClip(Vector<double>& values) const { return readItems(clip, values); }
+KwxResult EFolioPaper::getColor(Vector<int32_t>& values) const { return readItems(color, values); }
+
+bool EFolioPaper::isValid() const {
+  Vector<double> corners;
+  getClip(corners);
+  return XmlObject::isValid() &&
+         std::ranges::none_of(corners, [](double coordinate) { return coordinate < 0; });
+}
+
+}  // namespace KWXEFolio
