@@ -25,7 +25,7 @@ std::u16string activeLayoutName();
 Mrdx::ErrorStatus setCurrentLayout(std::u16string_view name);
 
 // Adds a line to a log file in the host's log folder.
-void appendToLog(std::u16string_view logName, std::u16string_view line);
+bool appendToLog(std::u16string_view logName, std::u16string_view line);
 
 }  // namespace host
 

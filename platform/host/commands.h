@@ -31,7 +31,10 @@ class MxEdCommandStack {
   Mrdx::ErrorStatus execute(std::u16string_view name);
 
  private:
+  class Activity;
+
   std::vector<Command> commands_;
+  bool running_ = false;
 };
 
 MxEdCommandStack& mxedCommandStack();

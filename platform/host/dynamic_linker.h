@@ -25,6 +25,8 @@ constexpr int kUnload = 2;
 class Library {
  public:
   explicit Library(std::u16string_view fileName);
+  Library(const Library&) = delete;
+  Library& operator=(const Library&) = delete;
   ~Library();
 
   bool isLoaded() const { return library_.isLoaded(); }
@@ -40,6 +42,9 @@ class Library {
 
   os::Library library_;
 };
+
+// The whole entry point of a module that does nothing but offer one service.
+int serviceEntryPoint(std::u16string_view service, int message, void* packet);
 
 }  // namespace host
 
@@ -70,7 +75,8 @@ class MxRxDynamicLinker {
   // A function that the module of a registered service exports; null when either is missing.
   template <class Function>
   Function* serviceFunction(std::u16string_view service, const char* symbol) const {
-    return reinterpret_cast<Function*>(serviceSymbol(service, symbol));
+    const host::Library* library = serviceLibrary(service);
+    return library ? library->function<Function>(symbol) : nullptr;
   }
 
  private:
@@ -82,7 +88,7 @@ class MxRxDynamicLinker {
 
   Module* find(std::u16string_view name) const;
   void unload(Module& module);
-  void* serviceSymbol(std::u16string_view service, const char* symbol) const;
+  const host::Library* serviceLibrary(std::u16string_view name) const;
 
   std::vector<std::unique_ptr<Module>> modules_;
   std::vector<Service> services_;

@@ -36,6 +36,15 @@ Path absolutePath(PathView path) {
   return error ? Path(path) : toUtf16(absolute.lexically_normal().native());
 }
 
+bool setReadOnly(PathView path, bool readOnly) {
+  const std::string name = toSystemPath(path);
+  struct stat status {};
+  if (stat(name.c_str(), &status) != 0) return false;
+  const mode_t mode = status.st_mode & ALLPERMS;
+  return chmod(name.c_str(), readOnly ? mode & ~(S_IWUSR | S_IWGRP | S_IWOTH) : mode | S_IWUSR) ==
+         0;
+}
+
 bool removeFile(PathView path) { return unlink(toSystemPath(path).c_str()) == 0; }
 
 bool createFolder(PathView path) { return mkdir(toSystemPath(path).c_str(), ACCESSPERMS) == 0; }

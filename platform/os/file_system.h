@@ -32,6 +32,9 @@ Path absolutePath(PathView path);
 
 bool removeFile(PathView path);
 
+// Takes every write permission from a file, or gives its owner's back.
+bool setReadOnly(PathView path, bool readOnly);
+
 // Makes one folder, whose parent must exist. False also when the name is taken.
 bool createFolder(PathView path);
 // Makes a folder with its missing parents. True when the folder exists afterwards.

@@ -35,7 +35,7 @@ class MxDbKwxOverlay : public MxDbEntity {
   virtual std::u16string layoutName() const = 0;
 
   // Converts the four numbers of a markup's saved view into two opposite corners, in world
-  // coordinates. False when they describe no area.
+  // coordinates. False when they describe no more than a point.
   virtual bool convertView(const std::array<double, 4>& numbers, MxGePoint3d& first,
                            MxGePoint3d& second) const = 0;
 
@@ -59,7 +59,7 @@ class MxKwxMarkupEventReactor {
 
 using MxKwxMarkupEventSource = host::ReactorList<MxKwxMarkupEventReactor>;
 
-// What the core's module exports.
+// What the core's module hands out through its function getMxKwxMarkupCore.
 class MxKwxMarkupCore {
  public:
   virtual Mrdx::ErrorStatus createMarkup(const MxKwxMarkupIdentifier& identifier,

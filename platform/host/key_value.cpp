@@ -1,0 +1,144 @@
+#include "host/key_value.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+
+#include "host/percent_coding.h"
+#include "os/file_system.h"
+#include "os/text.h"
+
+namespace host {
+namespace {
+
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+constexpr std::string_view kBlanks = " \t\r";
+constexpr std::string_view kReservedInKeys = "=#[";
+
+std::string_view trimmed(std::string_view text) {
+  text.remove_prefix(std::min(text.find_first_not_of(kBlanks), text.size()));
+  return text.substr(0, text.find_last_not_of(kBlanks) + 1);
+}
+
+std::u16string decode(std::string_view text) { return os::toUtf16(percentDecode(trimmed(text))); }
+
+template <class Number, class... Base>
+std::optional<Number> wholeNumber(std::string_view text, Base... base) {
+  Number number{};
+  const char* end = text.data() + text.size();
+  const auto [stop, error] = std::from_chars(text.data(), end, number, base...);
+  if (error != std::errc() || stop != end) return std::nullopt;
+  return number;
+}
+
+template <class Values>
+auto findKey(Values& values, std::u16string_view key) {
+  return std::find_if(values.begin(), values.end(),
+                      [&](const auto& value) { return os::equalsIgnoreCase(value.first, key); });
+}
+
+void appendValues(std::string& text, const KeyValueSection& section) {
+  for (const auto& [key, value] : section.values) {
+    text += percentEncode(os::toUtf8(key), kReservedInKeys) + '=' +
+            percentEncode(os::toUtf8(value)) + '\n';
+  }
+}
+
+}  // namespace
+
+std::optional<std::u16string> KeyValueSection::text(std::u16string_view key) const {
+  const auto found = findKey(values, key);
+  if (found == values.end()) return std::nullopt;
+  return found->second;
+}
+
+std::optional<int32_t> KeyValueSection::integer(std::u16string_view key) const {
+  return wholeNumber<int32_t>(os::toUtf8(text(key).value_or(u"")));
+}
+
+std::optional<double> KeyValueSection::real(std::u16string_view key) const {
+  const auto number = wholeNumber<double>(os::toUtf8(text(key).value_or(u"")));
+  return number && std::isfinite(*number) ? number : std::nullopt;
+}
+
+std::optional<bool> KeyValueSection::flag(std::u16string_view key) const {
+  const auto value = text(key);
+  if (value == u"true" || value == u"1") return true;
+  if (value == u"false" || value == u"0") return false;
+  return std::nullopt;
+}
+
+std::optional<std::vector<uint8_t>> KeyValueSection::bytes(std::u16string_view key) const {
+  const auto value = text(key);
+  if (!value || value->size() % 2 != 0) return std::nullopt;
+  const std::string digits = os::toUtf8(*value);
+  std::vector<uint8_t> result;
+  for (size_t at = 0; at < digits.size(); at += 2) {
+    const auto byte = wholeNumber<uint8_t>(std::string_view(digits).substr(at, 2), 16);
+    if (!byte) return std::nullopt;
+    result.push_back(*byte);
+  }
+  return result;
+}
+
+void KeyValueSection::setText(std::u16string_view key, std::u16string_view value) {
+  if (const auto found = findKey(values, key); found != values.end()) {
+    found->second = value;
+  } else {
+    values.emplace_back(key, value);
+  }
+}
+
+void KeyValueSection::setInteger(std::u16string_view key, int64_t value) {
+  setText(key, os::toDecimal(value));
+}
+
+void KeyValueSection::setReal(std::u16string_view key, double value) {
+  char digits[32];
+  const char* end = std::to_chars(std::begin(digits), std::end(digits), value).ptr;
+  setText(key, os::toUtf16({digits, end}));
+}
+
+void KeyValueSection::setFlag(std::u16string_view key, bool value) {
+  setText(key, value ? u"true" : u"false");
+}
+
+std::optional<KeyValueFile> KeyValueFile::parse(std::string_view contents) {
+  if (contents.starts_with(kByteOrderMark)) contents.remove_prefix(kByteOrderMark.size());
+  KeyValueFile file;
+  KeyValueSection* section = &file.top;
+  while (!contents.empty()) {
+    const size_t end = std::min(contents.find('\n'), contents.size() - 1) + 1;
+    const std::string_view line = trimmed(contents.substr(0, contents.find('\n')));
+    contents.remove_prefix(end);
+
+    if (line.empty() || line.starts_with('#')) continue;
+    if (line.starts_with('[') && line.ends_with(']')) {
+      section = &file.sections.emplace_back();
+      section->name = decode(line.substr(1, line.size() - 2));
+    } else if (const size_t equals = line.find('='); equals != line.npos) {
+      section->values.emplace_back(decode(line.substr(0, equals)), decode(line.substr(equals + 1)));
+    } else {
+      return std::nullopt;
+    }
+  }
+  return file;
+}
+
+std::optional<KeyValueFile> KeyValueFile::read(const std::u16string& path) {
+  const auto contents = os::readFile(path);
+  return contents ? parse(*contents) : std::nullopt;
+}
+
+std::string KeyValueFile::toText() const {
+  // The heading also keeps a first key from being taken for a byte order mark.
+  std::string text = "# Meridax\n";
+  appendValues(text, top);
+  for (const KeyValueSection& section : sections) {
+    text += "\n[" + percentEncode(os::toUtf8(section.name)) + "]\n";
+    appendValues(text, section);
+  }
+  return text;
+}
+
+}  // namespace host

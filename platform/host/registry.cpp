@@ -1,0 +1,109 @@
+#include "host/registry.h"
+
+#include <charconv>
+
+#include "host/application_services.h"
+#include "os/file_system.h"
+#include "os/replace.h"
+#include "os/text.h"
+
+namespace host {
+namespace {
+
+// A stored value starts with its type.
+constexpr std::u16string_view kText = u"text:";
+constexpr std::u16string_view kNumber = u"number:";
+
+constexpr std::u16string_view kFirstProfile = u"Default";
+
+std::u16string profilesKey() { return std::u16string(kProductRegistryKey) + u"\\Profiles"; }
+
+template <class File>
+auto* findKey(File& file, std::u16string_view key) {
+  for (auto& section : file.sections) {
+    if (os::equalsIgnoreCase(section.name, key)) return &section;
+  }
+  return decltype(file.sections.data()){};
+}
+
+KeyValueSection& createKey(KeyValueFile& file, std::u16string_view key) {
+  if (KeyValueSection* existing = findKey(file, key)) return *existing;
+  return file.sections.emplace_back(KeyValueSection{std::u16string(key)});
+}
+
+}  // namespace
+
+Registry::Registry(std::u16string file) : file_(std::move(file)) { reload(); }
+
+void Registry::reload() {
+  if (auto stored = KeyValueFile::read(file_)) contents_ = std::move(*stored);
+  KeyValueSection& profiles = createKey(contents_, profilesKey());
+  if (!profiles.text(u"")) profiles.setText(u"", std::u16string(kText).append(kFirstProfile));
+}
+
+std::optional<std::u16string> Registry::read(std::u16string_view key, std::u16string_view name,
+                                             std::u16string_view type) const {
+  const KeyValueSection* section = findKey(contents_, key);
+  const auto value = section ? section->text(name) : std::nullopt;
+  if (!value || !value->starts_with(type)) return std::nullopt;
+  return value->substr(type.size());
+}
+
+std::optional<std::u16string> Registry::readText(std::u16string_view key,
+                                                 std::u16string_view name) const {
+  return read(key, name, kText);
+}
+
+std::optional<uint32_t> Registry::readNumber(std::u16string_view key,
+                                             std::u16string_view name) const {
+  const std::string digits = os::toUtf8(read(key, name, kNumber).value_or(u""));
+  const char* end = digits.data() + digits.size();
+  uint32_t number = 0;
+  const auto [stop, error] = std::from_chars(digits.data(), end, number);
+  if (error != std::errc() || stop != end) return std::nullopt;
+  return number;
+}
+
+std::vector<std::u16string> Registry::valueNames(std::u16string_view key) const {
+  std::vector<std::u16string> names;
+  if (const KeyValueSection* section = findKey(contents_, key)) {
+    for (const auto& value : section->values) names.push_back(value.first);
+  }
+  return names;
+}
+
+bool Registry::write(std::u16string_view key, std::u16string_view name,
+                     const std::u16string& typedValue) {
+  // Another host may have stored something since.
+  reload();
+  if (read(key, name, u"") == typedValue) return true;
+
+  KeyValueFile changed = contents_;
+  createKey(changed, key).setText(name, typedValue);
+  if (!os::createFolders(os::folderOf(file_)) || !os::writeFile(file_, changed.toText())) {
+    return false;
+  }
+  contents_ = std::move(changed);
+  return true;
+}
+
+bool Registry::writeText(std::u16string_view key, std::u16string_view name,
+                         std::u16string_view text) {
+  return write(key, name, std::u16string(kText).append(text));
+}
+
+bool Registry::writeNumber(std::u16string_view key, std::u16string_view name, uint32_t number) {
+  return write(key, name, std::u16string(kNumber) + os::toDecimal(number));
+}
+
+std::optional<std::u16string> profileKey(std::u16string_view subKey) {
+  const auto profile = registry().readText(profilesKey(), u"");
+  if (!profile) return std::nullopt;
+  return (profilesKey() + u'\\' + *profile + u'\\').append(subKey);
+}
+
+std::optional<std::u16string> dialogKey(std::u16string_view dialogName) {
+  return profileKey(std::u16string(u"Dialogs\\").append(dialogName));
+}
+
+}  // namespace host

@@ -1,0 +1,43 @@
+// A running host with a scripted user and a home folder of its own.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "host/session.h"
+#include "support/host/scripted_user.h"
+#include "support/temp_dir.h"
+
+namespace support {
+
+// Points the home, configuration and state folders into an empty folder while it lives.
+class PrivateHome {
+ public:
+  PrivateHome();
+  ~PrivateHome();
+
+  const TempDir& folder() const { return folder_; }
+
+ private:
+  struct Variable {
+    const char* name;
+    std::optional<std::string> before;
+  };
+
+  TempDir folder_;
+  std::vector<Variable> variables_;
+};
+
+// It starts without documents and without modules.
+struct TestHost {
+  // Ends the session and starts another, which finds the same registry file.
+  void restart() { session.emplace(user); }
+
+  PrivateHome home;
+  TempDir files;  // For the test's packages and drawings.
+  ScriptedUser user;
+  std::optional<host::Session> session{std::in_place, user};
+};
+
+}  // namespace support
