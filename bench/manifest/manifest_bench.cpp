@@ -6,7 +6,7 @@
 
 #include "kwxmanifest/manifest_builder.h"
 #include "kwxxml/xml_builder_driver.h"
-#include "support/measure.h"
+#include "measure.h"
 #include "support/memory_stream.h"
 
 namespace {

@@ -35,7 +35,8 @@ VG_Result in_stages(int& stage, Steps... steps) {
 double to_double(const std::string& mantissa, int64_t exponent) {
   const std::string text = mantissa + 'e' + std::to_string(exponent);
   double value = 0;
-  if (std::from_chars(text.data(), text.data() + text.size(), value).ec == std::errc()) return value;
+  if (std::from_chars(text.data(), text.data() + text.size(), value).ec == std::errc())
+    return value;
   const int64_t whole_digits = static_cast<int64_t>(mantissa.find('.')) -
                                static_cast<int64_t>(mantissa.find_first_not_of("0."));
   return whole_digits + exponent > 0 ? HUGE_VAL : 0.0;

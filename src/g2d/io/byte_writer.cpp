@@ -121,7 +121,9 @@ VG_Result VG_Byte_Writer::write_piece(size_t value) { return write_piece(Digits(
 
 VG_Result VG_Byte_Writer::write_piece(const VG_Stream_String& text) { return text.write(*this); }
 
-VG_Result VG_Byte_Writer::write_ascii_unsigned(uint32_t value) { return write_piece(Digits(value)); }
+VG_Result VG_Byte_Writer::write_ascii_unsigned(uint32_t value) {
+  return write_piece(Digits(value));
+}
 
 VG_Result VG_Byte_Writer::write_ascii_signed(int32_t value) { return write_piece(Digits(value)); }
 
@@ -143,7 +145,8 @@ VG_Result VG_Byte_Writer::write_ascii_fixed_unsigned(uint32_t value) {
 
 VG_Result VG_Byte_Writer::write_ascii_fixed_double(double value) {
   const Digits digits(value, std::chars_format::general, 6);
-  return write_piece(std::isfinite(value) ? zero_padded(digits) : space_padded(digits, kFixedWidth));
+  return write_piece(std::isfinite(value) ? zero_padded(digits)
+                                          : space_padded(digits, kFixedWidth));
 }
 
 VG_Result VG_Byte_Writer::write_ascii_fixed_point(VG_Logical_Point point) {

@@ -101,7 +101,7 @@ struct VG_Read_Step {
 
 // Reads one operand: a resumable call that returns VG_Result, or a nested VG_Reading. Waits while
 // it needs more bytes, and ends the enclosing sequence with its failure.
-#define VG_READ(...)                                                                             \
+#define VG_READ(...)                                                                              \
   for (VG_Read_Step vg_step; !(vg_step.nested.under_way() ? vg_step.take(vg_step.nested.resume()) \
-                                                          : vg_step.take(__VA_ARGS__));)         \
+                                                          : vg_step.take(__VA_ARGS__));)          \
   co_yield vg_step.result

@@ -75,7 +75,9 @@ VG_Result VG_Opcode::read_rest(VG_Stream_File& file) {
   }
 }
 
-int32_t VG_Opcode::binary_size() const { return load_binary<int32_t>(bytes_of(token()).data() + 1); }
+int32_t VG_Opcode::binary_size() const {
+  return load_binary<int32_t>(bytes_of(token()).data() + 1);
+}
 
 uint16_t VG_Opcode::binary_code() const {
   return load_binary<uint16_t>(bytes_of(token()).data() + 1 + sizeof(int32_t));

@@ -17,7 +17,9 @@ class VG_Option : public VG_Object {
 
   // Reads what follows `code`. Resumable.
   VG_Result read(VG_Object& owner, const VG_Optioncode& code, VG_Stream_File& file);
-  VG_Result write(VG_Object& owner, VG_Stream_File& file) const { return write_option(owner, file); }
+  VG_Result write(VG_Object& owner, VG_Stream_File& file) const {
+    return write_option(owner, file);
+  }
   // Skips to the ")" of an option that began with "(". After a bare word nothing is consumed.
   static VG_Result skip(const VG_Optioncode& code, VG_Stream_File& file);
 

@@ -37,8 +37,7 @@ class [[nodiscard]] VG_Result {
 };
 
 // Returns the result of a call unless it is Success.
-#define VG_TRY(...)                                                               \
-  do {                                                                            \
-    if (const VG_Result vg_tried = (__VA_ARGS__); vg_tried != VG_Result::Success) \
-      return vg_tried;                                                            \
+#define VG_TRY(...)                                                                                \
+  do {                                                                                             \
+    if (const VG_Result vg_tried = (__VA_ARGS__); vg_tried != VG_Result::Success) return vg_tried; \
   } while (false)

@@ -25,7 +25,9 @@ std::u16string widen_copy(std::string_view bytes) {
 }
 
 // A byte that is no digit counts as 0.
-int hex_digit_value(char digit) { return std::max(parse_hex_digit(static_cast<uint8_t>(digit)), 0); }
+int hex_digit_value(char digit) {
+  return std::max(parse_hex_digit(static_cast<uint8_t>(digit)), 0);
+}
 
 std::u16string units_from_hex(std::string_view digits) {
   std::u16string units(digits.size() / kDigitsPerUnit, u'\0');
