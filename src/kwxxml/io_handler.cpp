@@ -23,20 +23,20 @@ int32_t IOHandler::writeString(const String& text) { return writeUtf8(text.utf8(
 int32_t IOHandler::writeWide(const char16_t* text) { return writeString(String(text, false)); }
 
 int32_t StringIOHandler::copyText(String& text) const {
-  text = String(text_.c_str(), true);
+  text = text_;
   return kDone;
 }
 
 int32_t StringIOHandler::copyWide(char16_t* buffer, size_t size) const {
-  return copyTerminated<char16_t>(String(text_.c_str(), false).wide(), buffer, size);
+  return copyTerminated<char16_t>(String(text_.utf8(), false).wide(), buffer, size);
 }
 
 int32_t StringIOHandler::copyUtf8(char* buffer, size_t size) const {
-  return copyTerminated<char>(text_, buffer, size);
+  return copyTerminated<char>(text_.utf8View(), buffer, size);
 }
 
 int32_t StringIOHandler::writeUtf8(const char* text) {
-  if (text != nullptr) text_ += text;
+  if (text != nullptr) text_.append(text);
   return kDone;
 }
 

@@ -2,7 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <string>
+#include <utility>
 
 #include "kwxutil/string.h"
 
@@ -42,8 +42,11 @@ class StringIOHandler final : public IOHandler {
   int32_t copyUtf8(char* buffer, size_t size) const override;
   int32_t writeUtf8(const char* text) override;
 
+  // Hands over the collected text without copying it, and starts afresh.
+  String takeText() { return std::move(text_); }
+
  private:
-  std::string text_;
+  String text_;  // never converted, so that it stays UTF-8
 };
 
 }  // namespace KWXUtil

@@ -31,6 +31,7 @@ void XmlBuilderDriver::setBuilder(const ObjectRef<XmlBuilder>& root) {
 void XmlBuilderDriver::forgetDocument() {
   rootStarted_ = false;
   openBuilders_.clear();
+  names_.clear();
   pendingMappings_.clear();
 }
 
@@ -47,7 +48,9 @@ int32_t XmlBuilderDriver::parse(const String& path) { return run(path); }
 
 int32_t XmlBuilderDriver::startElement(const XmlParser::Node& node) {
   if (node.name.empty()) return S_OK;
-  ObjectRef<XmlBuilder> builder = builderFor(elementName(node.name));
+  XmlBuilder::Name& name = names_[node.name];
+  if (!name) name = elementName(node.name);
+  ObjectRef<XmlBuilder> builder = builderFor(name);
   if (!builder) return E_ABORT;
   builder->addPrefixMappings(pendingMappings_);
   pendingMappings_.clear();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 #include "kwxxml/xml_builder.h"
@@ -38,6 +39,8 @@ class XmlBuilderDriver : public KWXUtil::IXmlParserCallback {
   KWXUtil::ObjectRef<XmlBuilder> root_;
   bool rootStarted_ = false;
   std::vector<KWXUtil::ObjectRef<XmlBuilder>> openBuilders_;
+  // The document's element names so far. Names are immutable, so its objects share them.
+  std::unordered_map<KWXUtil::String, XmlBuilder::Name, KWXUtil::StringHash> names_;
   // Declared on the element that is about to start.
   KWXXmlFramework::XmlPrefixMappings pendingMappings_;
 };

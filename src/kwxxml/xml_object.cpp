@@ -63,9 +63,7 @@ String XmlObject::toString() {
   KWXUtil::StringIOHandler sink;
   XmlWriter writer(sink);
   writeXml(writer);
-  String text;
-  sink.copyText(text);
-  return text;
+  return sink.takeText();
 }
 
 void XmlObject::writeAttributes(XmlWriter& writer) {
