@@ -1,6 +1,9 @@
 #pragma once
 
 #include <string_view>
+#include <vector>
+
+#include "host/resource_art.h"
 
 namespace host {
 
@@ -9,6 +12,11 @@ class Resources {
  public:
   // Empty when there is no such string.
   virtual std::u16string_view string(int id) const = 0;
+  // Null when there is no such picture.
+  virtual const Picture* icon(int id) const = 0;
+  virtual const Picture* bitmap(std::u16string_view name) const = 0;
+  // The entries of a popup menu; none when there is no such menu.
+  virtual std::vector<MenuEntry> menu(int id) const = 0;
 
  protected:
   ~Resources() = default;

@@ -1,0 +1,93 @@
+#include "ui/palette_frame.h"
+
+#include <QApplication>
+#include <QShortcut>
+
+#include <algorithm>
+
+#include "ui/controls.h"
+#include "ui/palette_set.h"
+
+namespace ui {
+namespace {
+
+constexpr char kWorkspaceTag[] = "Workspace";
+constexpr char kToolTag[] = "Tool";
+
+}  // namespace
+
+PaletteFrame::PaletteFrame() {
+  loadWorkspace({});
+  auto* nextArea = new QShortcut(Qt::Key_F6, this);
+  nextArea->setContext(Qt::ApplicationShortcut);
+  connect(nextArea, &QShortcut::activated, this, [this] { focusNextArea(); });
+}
+
+PaletteFrame::~PaletteFrame() {
+  for (CQlUiPaletteSet* paletteSet : paletteSets()) delete paletteSet;
+}
+
+std::vector<std::u16string> PaletteFrame::loadWorkspace(const QByteArray& xml) {
+  if (!workspace_.setContent(xml) || workspace_.documentElement().tagName() != kWorkspaceTag) {
+    workspace_ = QDomDocument();
+    workspace_.appendChild(workspace_.createElement(kWorkspaceTag));
+  }
+  std::vector<std::u16string> commands;
+  for (QDomElement tool = workspace_.documentElement().firstChildElement(kToolTag); !tool.isNull();
+       tool = tool.nextSiblingElement(kToolTag)) {
+    if (tool.attribute("visible") == "1" && tool.hasAttribute("command")) {
+      commands.push_back(tool.attribute("command").toStdU16String());
+    }
+  }
+  return commands;
+}
+
+QByteArray PaletteFrame::saveWorkspace() {
+  for (CQlUiPaletteSet* paletteSet : paletteSets()) {
+    QDomElement tool = stateOf(paletteSet->GetToolID());
+    tool.setAttribute("visible", int{!paletteSet->isHidden()});
+    paletteSet->Save(tool);
+  }
+  return workspace_.toByteArray(2);
+}
+
+void PaletteFrame::registerTool(const QUuid& toolId, std::u16string_view command) {
+  stateOf(toolId).setAttribute("command", toQString(command));
+}
+
+QDomElement PaletteFrame::stateOf(const QUuid& toolId) {
+  QDomElement root = workspace_.documentElement();
+  QDomElement tool = root.firstChildElement(kToolTag);
+  while (!tool.isNull() && QUuid(tool.attribute("id")) != toolId) {
+    tool = tool.nextSiblingElement(kToolTag);
+  }
+  if (tool.isNull()) {
+    tool = root.appendChild(workspace_.createElement(kToolTag)).toElement();
+    tool.setAttribute("id", toolId.toString());
+  }
+  return tool;
+}
+
+std::vector<CQlUiPaletteSet*> PaletteFrame::paletteSets() const {
+  std::vector<CQlUiPaletteSet*> sets;
+  for (QObject* child : children()) {
+    if (auto* paletteSet = dynamic_cast<CQlUiPaletteSet*>(child)) sets.push_back(paletteSet);
+  }
+  return sets;
+}
+
+void PaletteFrame::focusNextArea() {
+  std::vector<CQlUiPaletteSet*> sets = paletteSets();
+  std::erase_if(sets, [](const CQlUiPaletteSet* set) { return set->isHidden(); });
+  const auto current = std::ranges::find_if(
+      sets, [](const CQlUiPaletteSet* set) { return isWithin(QApplication::focusWidget(), *set); });
+  const auto next = current == sets.end() ? sets.begin() : current + 1;
+  if (next != sets.end()) {
+    (*next)->RollOut(true);
+    giveFocus(**next);
+  } else if (centralWidget()) {
+    giveFocus(*centralWidget());
+  }
+}
+
+}  // namespace ui
