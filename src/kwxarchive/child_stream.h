@@ -1,0 +1,37 @@
+// The stream over one archive entry. It only reads, forward from the first byte.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "kwxarchive/zip/format.h"
+#include "os/stream.h"
+
+namespace KWXReader {
+
+class CFileDecompressor;
+class KwxReader;
+
+// The reader's record of an entry that has been opened as a stream.
+struct ArchiveFileInfo {
+  KWXZip::ZipEntryInfo info;
+  std::weak_ptr<CFileDecompressor> decompressor;  // shared by the streams that are alive
+};
+
+class CChildStream final : public IStream {
+ public:
+  // A stream with one reference, to be released before `reader` is destroyed.
+  static CChildStream* create(ArchiveFileInfo& record, KwxReader& reader);
+
+  // Fails with the codes of `CFileDecompressor::readAt`.
+  HRESULT Read(void* buffer, uint32_t size, uint32_t* read) override;
+
+ private:
+  explicit CChildStream(std::shared_ptr<CFileDecompressor> decompressor);
+  ~CChildStream() override = default;
+
+  std::shared_ptr<CFileDecompressor> decompressor_;
+  uint32_t offset_ = 0;
+};
+
+}  // namespace KWXReader

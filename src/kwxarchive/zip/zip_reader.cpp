@@ -1,0 +1,197 @@
+#include "kwxarchive/zip/zip_reader.h"
+
+#include <algorithm>
+#include <array>
+#include <optional>
+#include <utility>
+
+namespace KWXZip {
+namespace {
+
+constexpr size_t kMaxCommentLength = 0xFFFF;
+constexpr size_t kSignatureSize = 4;
+constexpr size_t kLocalNameLengthOffset = 26;
+
+// Takes little-endian fields off the front of some bytes; the caller has checked their number.
+class Fields {
+ public:
+  explicit Fields(std::span<const uint8_t> bytes) : bytes_(bytes) {}
+
+  uint32_t u16() {
+    const auto field = take(2);
+    return static_cast<uint32_t>(field[0] | field[1] << 8);
+  }
+  uint32_t u32() {
+    const uint32_t low = u16();
+    return low | u16() << 16;
+  }
+  std::span<const uint8_t> take(size_t count) {
+    const auto taken = bytes_.first(count);
+    bytes_ = bytes_.subspan(count);
+    return taken;
+  }
+  size_t left() const { return bytes_.size(); }
+
+ private:
+  std::span<const uint8_t> bytes_;
+};
+
+struct EndRecord {
+  uint64_t position;
+  uint32_t entryCount;
+  uint64_t directorySize;
+  uint64_t directoryOffset;
+};
+
+// The position of the signature that is nearest to the end of `tail`.
+std::optional<size_t> findEndSignature(std::span<const uint8_t> tail) {
+  for (size_t end = tail.size(); end >= kSignatureSize; --end) {
+    const size_t start = end - kSignatureSize;
+    if (Fields(tail.subspan(start)).u32() == kEndRecordSignature) return start;
+  }
+  return std::nullopt;
+}
+
+std::optional<EndRecord> readEndRecord(const ZipReader& archive) {
+  std::vector<uint8_t> tail(
+      std::min<uint64_t>(archive.fileSize(), kEndRecordSize + kMaxCommentLength));
+  const uint64_t tailOffset = archive.fileSize() - tail.size();
+  if (!archive.readAt(tailOffset, tail)) return std::nullopt;
+  const auto start = findEndSignature(tail);
+  if (!start || tailOffset + *start == 0 || tail.size() - *start < kEndRecordSize) {
+    return std::nullopt;
+  }
+
+  Fields fields(tail);
+  fields.take(*start + kSignatureSize);
+  const uint32_t disk = fields.u16();
+  const uint32_t directoryDisk = fields.u16();
+  const uint32_t entriesOnDisk = fields.u16();
+  const EndRecord record{.position = tailOffset + *start,
+                         .entryCount = fields.u16(),
+                         .directorySize = fields.u32(),
+                         .directoryOffset = fields.u32()};
+  if (disk != 0 || directoryDisk != 0 || entriesOnDisk != record.entryCount) return std::nullopt;
+  if (record.position < record.directoryOffset + record.directorySize) return std::nullopt;
+  return record;
+}
+
+int32_t parseCentralRecord(Fields& fields, ZipEntryInfo& info, std::string& name) {
+  if (fields.left() < kSignatureSize) return kFileError;
+  if (fields.u32() != kCentralRecordSignature) return kMalformed;
+  if (fields.left() < kCentralRecordSize - kSignatureSize) return kFileError;
+  info.versionMadeBy = fields.u16();
+  info.versionNeeded = fields.u16();
+  info.flag = fields.u16();
+  info.method = fields.u16();
+  info.dosDateTime = fields.u32();
+  info.crc = fields.u32();
+  info.compressedSize = fields.u32();
+  info.uncompressedSize = fields.u32();
+  info.nameLength = fields.u16();
+  info.extraLength = fields.u16();
+  info.commentLength = fields.u16();
+  info.diskNumberStart = fields.u16();
+  info.internalAttributes = fields.u16();
+  info.externalAttributes = fields.u32();
+  info.localHeaderOffset = fields.u32();
+  info.dateTime = ZipDateTime::fromDos(info.dosDateTime);
+
+  if (fields.left() < info.nameLength + info.extraLength + info.commentLength) return kFileError;
+  const auto nameBytes = fields.take(info.nameLength);
+  name.assign(nameBytes.begin(), nameBytes.end());
+  fields.take(info.extraLength + info.commentLength);
+  return kOk;
+}
+
+}  // namespace
+
+ZipReader::ZipReader(os::File file, uint64_t fileSize)
+    : file_(std::move(file)), fileSize_(fileSize) {}
+
+std::unique_ptr<ZipReader> ZipReader::open(std::u16string_view path) {
+  os::File file(path, os::OpenMode::Read);
+  const auto size = file.size();
+  if (!size) return nullptr;
+  std::unique_ptr<ZipReader> reader(new ZipReader(std::move(file), *size));
+  if (!reader->readDirectory()) return nullptr;
+  return reader;
+}
+
+bool ZipReader::readDirectory() {
+  const auto end = readEndRecord(*this);
+  if (!end) return false;
+  const uint64_t start = end->position - end->directorySize;
+  bytesBeforeArchive_ = start - end->directoryOffset;
+
+  // The end record is read along, so that a count which is too high meets a wrong signature.
+  std::vector<uint8_t> records(end->directorySize + kEndRecordSize);
+  if (!readAt(start, records)) return false;
+  readCentralRecords(records, end->entryCount);
+  return true;
+}
+
+void ZipReader::readCentralRecords(std::span<const uint8_t> records, size_t count) {
+  entries_.reserve(std::min(count, records.size() / kCentralRecordSize));
+  Fields fields(records);
+  while (entries_.size() < count) {
+    Entry entry;
+    if (const int32_t status = parseCentralRecord(fields, entry.info, entry.name); status != kOk) {
+      endStatus_ = status;
+      return;
+    }
+    if (entry.name.size() <= kMaxNameLength) index_[lookupKey(entry.name)] = entries_.size();
+    entries_.push_back(std::move(entry));
+  }
+}
+
+int32_t ZipReader::currentStatus() const { return current_ < entries_.size() ? kOk : endStatus_; }
+
+int32_t ZipReader::goToFirstEntry() {
+  current_ = 0;
+  return currentStatus();
+}
+
+int32_t ZipReader::goToNextEntry() {
+  if (currentStatus() != kOk) return kEndOfList;
+  if (current_ + 1 == entries_.size() && endStatus_ == kEndOfList) return kEndOfList;
+  ++current_;
+  return currentStatus();
+}
+
+int32_t ZipReader::locateEntry(std::string_view name) {
+  if (name.size() > kMaxNameLength) return kBadArgument;
+  const auto found = index_.find(lookupKey(name));
+  if (found == index_.end()) return endStatus_;
+  current_ = found->second;
+  return kOk;
+}
+
+std::string_view ZipReader::entryName() const {
+  return currentStatus() == kOk ? entries_[current_].name : std::string_view();
+}
+
+int32_t ZipReader::readEntryInfo(ZipEntryInfo& info) const {
+  if (const int32_t status = currentStatus(); status != kOk) return status;
+  const ZipEntryInfo& central = entries_[current_].info;
+
+  // Other tools give the local header a longer extra field than the central record.
+  const uint64_t headerOffset = bytesBeforeArchive_ + central.localHeaderOffset;
+  std::array<uint8_t, kLocalHeaderSize> header;
+  if (!readAt(headerOffset, header)) return kFileError;
+  Fields fields(header);
+  if (fields.u32() != kLocalHeaderSignature) return kMalformed;
+  fields.take(kLocalNameLengthOffset - kSignatureSize);
+  const uint32_t nameLength = fields.u16();
+  const uint32_t extraLength = fields.u16();
+
+  info = central;
+  info.dataOffset = headerOffset + kLocalHeaderSize + nameLength + extraLength;
+  return kOk;
+}
+
+bool ZipReader::readAt(uint64_t offset, std::span<uint8_t> bytes) const {
+  return file_.readAt(offset, bytes.data(), bytes.size()) == bytes.size();
+}
+
+}  // namespace KWXZip

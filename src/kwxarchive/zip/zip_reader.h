@@ -1,0 +1,62 @@
+// Reads the directory of a zip archive and finds its entries by name. Not locked.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "kwxarchive/zip/format.h"
+#include "os/file.h"
+
+namespace KWXZip {
+
+// The archive may be preceded by other bytes. A damaged central record ends the directory: the
+// entries before it stay usable, and a walk or a failed lookup reports the damage.
+class ZipReader {
+ public:
+  // Null when the file cannot be opened or holds no single-disk archive. The first entry is
+  // current.
+  static std::unique_ptr<ZipReader> open(std::u16string_view path);
+
+  // kEndOfList when there is no such entry, or the code of a damaged record.
+  int32_t goToFirstEntry();
+  int32_t goToNextEntry();
+
+  // Makes the last entry with the lookup key of `name` current. On failure nothing changes.
+  // Names above kMaxNameLength are refused with kBadArgument.
+  int32_t locateEntry(std::string_view name);
+
+  // The current entry's name as stored; empty when there is none. Lives as long as the reader.
+  std::string_view entryName() const;
+  int32_t readEntryInfo(ZipEntryInfo& info) const;
+
+  // Fills `bytes` from that offset of the file; false when they are not all there.
+  bool readAt(uint64_t offset, std::span<uint8_t> bytes) const;
+  uint64_t fileSize() const { return fileSize_; }
+
+ private:
+  struct Entry {
+    std::string name;
+    ZipEntryInfo info;  // without its data offset, which only the local header can tell
+  };
+
+  ZipReader(os::File file, uint64_t fileSize);
+
+  bool readDirectory();
+  void readCentralRecords(std::span<const uint8_t> records, size_t count);
+  int32_t currentStatus() const;
+
+  os::File file_;
+  uint64_t fileSize_;
+  uint64_t bytesBeforeArchive_ = 0;
+  std::vector<Entry> entries_;
+  int32_t endStatus_ = kEndOfList;  // what comes after the last sound record
+  std::map<std::string, size_t> index_;
+  size_t current_ = 0;
+};
+
+}  // namespace KWXZip
