@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDomElement>
+#include <QLayout>
 #include <QScreen>
 #include <QStackedWidget>
 
@@ -100,15 +101,15 @@ void CQlUiPaletteSet::SetAutoRollup(bool autoRollup) {
 
 void CQlUiPaletteSet::RollOut(bool rollOut) {
   if (rollOut && RolledUp()) {
-    palettes_->show();
-    setMinimumHeight(0);
-    setMaximumHeight(QWIDGETSIZE_MAX);
+    palettes_->setMaximumHeight(QWIDGETSIZE_MAX);
+    palettes_->setMinimumSize(GetMinimumSize());
+    layout()->activate();
     resize(width(), rolledOutHeight_);
     rolledOutHeight_ = 0;
   } else if (!rollOut && !RolledUp() && isFloating()) {
     rolledOutHeight_ = height();
-    palettes_->hide();
-    setFixedHeight(titleBar_->height() + 2 * titleBar_->y());
+    palettes_->setFixedHeight(0);
+    layout()->activate();
   }
   if (autoRollup_) rollUpCheck_.start();
 }

@@ -6,6 +6,7 @@
 #include <QTextDocument>
 #include <QToolTip>
 #include <QWindow>
+
 #include <ostream>
 
 void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }

@@ -5,6 +5,7 @@
 #include <QPoint>
 #include <QString>
 #include <QStringList>
+
 #include <functional>
 #include <iosfwd>
 

@@ -86,7 +86,9 @@ TEST(PaletteSet, StaysOnTheScreenWhateverTheWorkspaceSays) {
   const QByteArray tool = "<Workspace><Tool id='" + kToolId.toByteArray() + "'>";
   const QByteArray workspaces[] = {
       "<Workspace><Tool", "<Other/>",
-      tool + "<PaletteSet x='2147483647' y='-90000' width='2147483647' height='300'/></Tool></Workspace>",
+      tool +
+          "<PaletteSet x='2147483647' y='-90000' width='2147483647' "
+          "height='300'/></Tool></Workspace>",
       tool + "<PaletteSet place='top' width='-4' height='x'/></Tool></Workspace>"};
   for (const QByteArray& workspace : workspaces) {
     SCOPED_TRACE(workspace.toStdString());
