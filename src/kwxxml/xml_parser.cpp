@@ -45,6 +45,8 @@ bool declaresPrefix(const XmlParser::Attribute& attribute) {
   return name.size() > kDeclarationStart.size() && name.starts_with(kDeclarationStart);
 }
 
+constexpr std::size_t kRepeatedLocationBytes = 4096;
+
 // An element's "xsi:schemaLocation" list: namespace texts, each followed by its location.
 class SchemaLocations {
  public:
@@ -52,16 +54,21 @@ class SchemaLocations {
     for (const auto& [name, value] : attributes) {
       if (name == "xsi:schemaLocation") {
         index(value.utf8View());
+        allowance_ += value.length();
         break;
       }
     }
   }
 
-  // What follows the first token equal to `namespaceText`, up to the next space.
-  String of(std::string_view namespaceText) const {
+  // What follows the first token equal to `namespaceText`, up to the next space. Any number of
+  // declarations can point at one long location, so once the copies have outgrown the list by far,
+  // the remaining declarations get none.
+  String of(std::string_view namespaceText) {
     const auto found = textAfterToken_.find(namespaceText);
-    if (found == textAfterToken_.end()) return {};
-    return String(found->second.substr(0, found->second.find(' ')));
+    if (found == textAfterToken_.end() || allowance_ == 0) return {};
+    const std::string_view location = found->second.substr(0, found->second.find(' '));
+    allowance_ -= std::min(allowance_, location.size());
+    return String(location);
   }
 
  private:
@@ -78,6 +85,7 @@ class SchemaLocations {
   }
 
   std::unordered_map<std::string_view, std::string_view> textAfterToken_;
+  std::size_t allowance_ = kRepeatedLocationBytes;
 };
 
 }  // namespace
@@ -229,7 +237,7 @@ class XmlParser::Run {
 
   void reportPrefixMappings(const Node& node) {
     if (!callback_ || std::ranges::none_of(node.attributes, declaresPrefix)) return;
-    const SchemaLocations locations(node.attributes);
+    SchemaLocations locations(node.attributes);
     for (const Attribute& attribute : node.attributes) {
       if (!declaresPrefix(attribute)) continue;
       const String prefix(attribute.name.utf8View().substr(kDeclarationStart.size()));

@@ -75,6 +75,14 @@ TEST(XmlParser, FindsASchemaLocationByWholeToken) {
   EXPECT_EQ(recorder.log, "map p=urn:x@L1|map q=urn@|");
 }
 
+TEST(XmlParser, DoesNotMultiplyALongSchemaLocation) {
+  std::string document = "<a xsi:schemaLocation='u " + std::string(20'000, 'L') + "'";
+  for (int count = 0; count < 1000; ++count) document += " xmlns:p='u'";
+  Recorder recorder;
+  EXPECT_EQ(parse(document + "/>", recorder), 0);
+  EXPECT_LT(recorder.log.length(), 5 * document.size());
+}
+
 TEST(XmlParser, RefusesWhatTheToolkitNeverWrites) {
   for (const char* document :
        {"<?xml version=\"1.0\"?><a/>", "<!--c--><a/>", "<a><![CDATA[x]]></a>", "<a b=c/>",
