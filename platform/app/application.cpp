@@ -1,0 +1,159 @@
+#include "app/application.h"
+
+#include <QMenuBar>
+#include <QTimer>
+
+#include "app/command_line_view.h"
+#include "app/font_measurer.h"
+#include "host/application_services.h"
+#include "host/command_line.h"
+#include "host/commands.h"
+#include "host/documents.h"
+#include "host/dynamic_linker.h"
+#include "host/editor.h"
+#include "host/internet_proxy.h"
+#include "host/registry.h"
+#include "os/file_system.h"
+#include "os/replace.h"
+#include "os/text.h"
+
+namespace app {
+namespace {
+
+using Kind = host::Message::Kind;
+
+constexpr std::u16string_view kMarkupModule = u"MxKwxMarkupUi.vnq";
+constexpr std::u16string_view kShowPalette = u"MARKUP";
+constexpr std::u16string_view kClosePalette = u"MARKUPCLOSE";
+constexpr std::u16string_view kOpenPackage = u"OPENKWXMARKUP";
+
+os::Path workspaceFile() {
+  return os::joinPath(os::folderOf(host::registry().file()), u"workspace.xml");
+}
+
+bool isOn(std::u16string_view variable) { return mxedGetVar(variable).value_or(0) != 0; }
+
+}  // namespace
+
+Application::Application(host::Session::Options options)
+    : textMeasurer_(FontMeasurer()), session_(interface_, std::move(options)) {
+  addMenus();
+  window_.commandLine().onCommand = [this](const std::u16string& name) { runCommand(name); };
+  window_.mayClose = [this] { return prepareToQuit(); };
+}
+
+void Application::addMenus() {
+  const auto add = [this](QMenu* menu, const char* text, const char* keys, auto act) {
+    QAction* action = menu->addAction(text, &window_, act);
+    action->setShortcut(QKeySequence(keys));
+    return action;
+  };
+
+  QMenu* file = window_.menuBar()->addMenu("&File");
+  add(file, "Open &Drawing…", "Ctrl+Shift+O", [this] { chooseDrawing(); });
+  add(file, "&Close Drawing", "Ctrl+W", [this] { closeDrawing(); });
+  file->addSeparator();
+  add(file, "&Quit", "Ctrl+Q", [this] { window_.close(); });
+
+  QMenu* markup = window_.menuBar()->addMenu("&Markup");
+  add(markup, "&Open Package…", "Ctrl+O", [this] { runCommand(kOpenPackage); });
+  add(markup, "&Show Palette", "Ctrl+7", [this] { runCommand(kShowPalette); });
+  add(markup, "Save and &Close Palette", "", [this] { runCommand(kClosePalette); });
+
+  QMenu* view = window_.menuBar()->addMenu("&View");
+  add(view, "&Clean Screen", "Ctrl+0", [](bool on) {
+    mxedSetVar(host::variable::kCleanScreen, static_cast<std::int16_t>(on));
+  })->setCheckable(true);
+}
+
+void Application::start(const StartOptions& options) {
+  window_.show();
+  mxDocManagerPtr()->newDocument();
+  if (!mxrxLoadModule(kMarkupModule)) {
+    tell(u"The markup set manager could not be loaded. " + std::u16string(kMarkupModule) +
+         u" must lie beside the program.");
+  }
+  loadWorkspace();
+  if (options.showPalette) runCommand(kShowPalette);
+  for (const std::u16string& file : options.files) openFile(file);
+}
+
+void Application::runCommand(std::u16string_view name) {
+  const bool isNested = isOn(host::variable::kCommandActive);
+  mxedCommandStack().execute(name);
+  if (!isNested) mxedPostCommandPrompt();
+}
+
+void Application::openFile(const std::u16string& name) {
+  const std::u16string path = host::isWebAddress(name) ? name : os::absolutePath(name);
+  if (!os::exists(host::localPath(path))) {
+    tell(u"This file does not exist:\n" + path);
+  } else if (os::toLower(path).ends_with(u".kwx")) {
+    interface_.answerNextFileDialog(path);
+    runCommand(kOpenPackage);
+    interface_.answerNextFileDialog(std::nullopt);
+  } else {
+    openDrawing(path);
+  }
+}
+
+void Application::chooseDrawing() {
+  const auto path = host::runFileDialog(
+      {.caption = u"Open Drawing", .name = u"Open Drawing", .filters = {{u"Drawings", u"*.zrg"}}});
+  if (path) openDrawing(*path);
+}
+
+void Application::openDrawing(const std::u16string& path) {
+  MxApDocManager& documents = *mxDocManagerPtr();
+  for (const auto& document : documents.documents()) {
+    if (os::isSameFile(document->fileName(), path)) return documents.activateDocument(*document);
+  }
+  if (documents.openDocument({.fileName = host::localPath(path)}) != Mrdx::ErrorStatus::Ok) {
+    tell(u"This file cannot be read as a drawing:\n" + path);
+  }
+}
+
+void Application::closeDrawing() {
+  MxApDocManager& documents = *mxDocManagerPtr();
+  if (MxApDocument* current = documents.currentDocument()) documents.closeDocument(*current);
+}
+
+void Application::tell(const std::u16string& text) {
+  interface_.showMessage({Kind::Stop, std::u16string(host::kProductName), text});
+}
+
+void Application::loadWorkspace() {
+  const auto xml = QByteArray::fromStdString(os::readFile(workspaceFile()).value_or(""));
+  for (const std::u16string& command : window_.loadWorkspace(xml)) runCommand(command);
+}
+
+bool Application::saveWorkspace() {
+  const os::Path file = workspaceFile();
+  return os::createFolders(os::folderOf(file)) &&
+         os::writeFile(file, window_.saveWorkspace().toStdString());
+}
+
+// Modules save their work when the last document goes, and raise an alert when they cannot.
+bool Application::prepareToQuit() {
+  if (window_.commandLine().isPrompting()) {
+    // The command that asks must end before its module can go.
+    window_.commandLine().cancel();
+    QTimer::singleShot(0, &window_, &QWidget::close);
+    return false;
+  }
+  if (!saveWorkspace()) {
+    tell(u"The arrangement of the palettes could not be saved in\n" + workspaceFile());
+  }
+
+  MxApDocManager& documents = *mxDocManagerPtr();
+  if (documents.documentCount() == 0) documents.newDocument();
+  const int messagesBefore = interface_.messageCount();
+  if (!documents.closeAllDocuments()) return false;
+  if (interface_.messageCount() == messagesBefore) return true;
+
+  const bool stays = !window_.confirmQuit();
+  if (stays) documents.newDocument();
+  return !stays;
+}
+
+}  // namespace app

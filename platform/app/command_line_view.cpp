@@ -1,0 +1,90 @@
+#include "app/command_line_view.h"
+
+#include <QEventLoop>
+#include <QGridLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+
+#include <utility>
+
+#include "ui/controls.h"
+
+namespace app {
+namespace {
+
+constexpr int kShownLines = 5;
+constexpr int kKeptLines = 1000;
+constexpr int kMargin = 4;
+constexpr char kCommandPrompt[] = "Command:";
+
+}  // namespace
+
+CommandLineView::CommandLineView()
+    : history_(new QPlainTextEdit), prompt_(new QLabel(kCommandPrompt)), input_(new QLineEdit) {
+  history_->setReadOnly(true);
+  history_->setFocusPolicy(Qt::ClickFocus);
+  history_->setMaximumBlockCount(kKeptLines);
+  history_->setFixedHeight(kShownLines * fontMetrics().lineSpacing() + 3 * kMargin);
+  history_->setAccessibleName("Command history");
+  prompt_->setTextFormat(Qt::PlainText);
+  prompt_->setWordWrap(true);
+  input_->setAccessibleName("Command line");
+  setFocusProxy(input_);
+
+  auto* layout = new QGridLayout(this);
+  layout->setContentsMargins(kMargin, kMargin, kMargin, kMargin);
+  layout->setSpacing(kMargin);
+  layout->addWidget(history_, 0, 0, 1, 2);
+  layout->addWidget(prompt_, 1, 0);
+  layout->addWidget(input_, 1, 1);
+  layout->setColumnStretch(1, 1);
+
+  connect(input_, &QLineEdit::returnPressed, this, [this] { submit(); });
+}
+
+void CommandLineView::print(const QString& line) { history_->appendPlainText(line); }
+
+QString CommandLineView::history() const { return history_->toPlainText(); }
+
+std::optional<std::u16string> CommandLineView::ask(const QString& prompt) {
+  if (isPrompting()) return std::nullopt;
+  prompt_->setText(prompt.trimmed());
+  ui::giveFocus(*input_);
+  QEventLoop loop;
+  waiting_ = &loop;
+  loop.exec();
+  waiting_ = nullptr;
+  showCommandPrompt();
+  return std::exchange(answer_, std::nullopt);
+}
+
+void CommandLineView::cancel() {
+  input_->clear();
+  if (!isPrompting()) return;
+  print(prompt_->text() + " *Cancel*");
+  waiting_->quit();
+}
+
+void CommandLineView::showCommandPrompt() {
+  if (!isPrompting()) prompt_->setText(kCommandPrompt);
+}
+
+void CommandLineView::submit() {
+  const QString line = input_->text();
+  input_->clear();
+  print(prompt_->text() + ' ' + line);
+  if (isPrompting()) {
+    answer_ = line.toStdU16String();
+    waiting_->quit();
+  } else if (onCommand && !line.trimmed().isEmpty()) {
+    onCommand(line.trimmed().toStdU16String());
+  }
+}
+
+void CommandLineView::keyPressEvent(QKeyEvent* event) {
+  event->key() == Qt::Key_Escape ? cancel() : QWidget::keyPressEvent(event);
+}
+
+}  // namespace app

@@ -1,0 +1,78 @@
+#include "app/window_interface.h"
+
+#include <QApplication>
+
+#include <utility>
+
+#include "app/command_line_view.h"
+#include "app/main_window.h"
+#include "ui/controls.h"
+#include "ui/dialogs/alert_dialog.h"
+#include "ui/dialogs/file_dialog.h"
+#include "ui/dialogs/message_box.h"
+#include "ui/dialogs/password_dialog.h"
+
+namespace app {
+namespace {
+
+// A dialog waits for the user, so it must not show the wait cursor of the work that raised it.
+class ArrowCursor {
+ public:
+  ArrowCursor() {
+    if (overrides_) QApplication::setOverrideCursor(Qt::ArrowCursor);
+  }
+  ArrowCursor(const ArrowCursor&) = delete;
+  ArrowCursor& operator=(const ArrowCursor&) = delete;
+  ~ArrowCursor() {
+    if (overrides_) QApplication::restoreOverrideCursor();
+  }
+
+ private:
+  const bool overrides_ = QApplication::overrideCursor() != nullptr;
+};
+
+}  // namespace
+
+host::Frame* WindowInterface::frame() { return &window_; }
+
+void WindowInterface::repaintDrawing() { window_.showDrawing(); }
+
+void WindowInterface::setBusy(bool busy) {
+  busy ? QApplication::setOverrideCursor(Qt::WaitCursor) : QApplication::restoreOverrideCursor();
+}
+
+bool WindowInterface::showMessage(const host::Message& message) {
+  const ArrowCursor cursor;
+  ++messageCount_;
+  return ui::showMessageBox(message, &window_);
+}
+
+host::HideableAnswer WindowInterface::showHideableMessage(const host::HideableMessage& message) {
+  const ArrowCursor cursor;
+  return MxKvAlert(message, &window_).ask();
+}
+
+std::optional<std::u16string> WindowInterface::chooseFile(const host::FileDialog& dialog) {
+  if (nextFile_) return std::exchange(nextFile_, std::nullopt);
+  const ArrowCursor cursor;
+  return ui::chooseFile(dialog, &window_);
+}
+
+std::optional<std::u16string> WindowInterface::askPassword(const std::u16string& packagePath) {
+  const ArrowCursor cursor;
+  return ui::askPassword(packagePath, &window_);
+}
+
+void WindowInterface::printLine(std::u16string_view line) {
+  window_.commandLine().print(ui::toQString(line));
+}
+
+std::optional<std::u16string> WindowInterface::readLine(std::u16string_view prompt) {
+  return window_.commandLine().ask(ui::toQString(prompt));
+}
+
+void WindowInterface::cancelInput() { window_.commandLine().cancel(); }
+
+void WindowInterface::showCommandPrompt() { window_.commandLine().showCommandPrompt(); }
+
+}  // namespace app

@@ -1,0 +1,13 @@
+// The dialog for choosing a file to open or to save.
+#pragma once
+
+#include "host/user_interface.h"
+
+class QWidget;
+
+namespace ui {
+
+// A path, or an address where those are allowed. Nothing when the user cancels.
+std::optional<std::u16string> chooseFile(const host::FileDialog& request, QWidget* parent);
+
+}  // namespace ui

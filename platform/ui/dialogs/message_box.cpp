@@ -1,0 +1,38 @@
+#include "ui/dialogs/message_box.h"
+
+#include <QMessageBox>
+#include <QPushButton>
+
+#include "ui/controls.h"
+
+namespace ui {
+namespace {
+
+QPushButton* addButton(QMessageBox& box, QMessageBox::StandardButton kind,
+                       const std::u16string& caption) {
+  QPushButton* button = box.addButton(kind);
+  if (!caption.empty()) button->setText(toQString(caption));
+  return button;
+}
+
+}  // namespace
+
+bool showMessageBox(const host::Message& message, QWidget* parent) {
+  using Kind = host::Message::Kind;
+  QMessageBox box(parent);
+  box.setWindowTitle(toQString(message.title));
+  box.setTextFormat(Qt::PlainText);
+  box.setText(toQString(message.text));
+
+  if (message.kind != Kind::Question) {
+    box.setIcon(message.kind == Kind::Stop ? QMessageBox::Critical : QMessageBox::Information);
+    box.exec();
+    return true;
+  }
+  box.setIcon(QMessageBox::Question);
+  box.setDefaultButton(addButton(box, QMessageBox::Yes, message.yesCaption));
+  box.setEscapeButton(addButton(box, QMessageBox::No, message.noCaption));
+  return box.exec() == QMessageBox::Yes;
+}
+
+}  // namespace ui

@@ -1,0 +1,14 @@
+// Asks for a package's password, hiding what is typed.
+#pragma once
+
+#include <optional>
+#include <string>
+
+class QWidget;
+
+namespace ui {
+
+// Nothing when the user cancels.
+std::optional<std::u16string> askPassword(const std::u16string& packagePath, QWidget* parent);
+
+}  // namespace ui
