@@ -12,7 +12,7 @@
 #include "host/dynamic_linker.h"
 #include "host/editor.h"
 #include "host/internet_proxy.h"
-#include "host/registry.h"
+#include "os/environment.h"
 #include "os/file_system.h"
 #include "os/replace.h"
 #include "os/text.h"
@@ -28,15 +28,14 @@ constexpr std::u16string_view kClosePalette = u"MARKUPCLOSE";
 constexpr std::u16string_view kOpenPackage = u"OPENKWXMARKUP";
 
 os::Path workspaceFile() {
-  return os::joinPath(os::folderOf(host::registry().file()), u"workspace.xml");
+  return os::joinPath(os::configurationFolder(), u"meridax/workspace.xml");
 }
 
 bool isOn(std::u16string_view variable) { return mxedGetVar(variable).value_or(0) != 0; }
 
 }  // namespace
 
-Application::Application(host::Session::Options options)
-    : textMeasurer_(FontMeasurer()), session_(interface_, std::move(options)) {
+Application::Application() : textMeasurer_(FontMeasurer()), session_(interface_) {
   addMenus();
   window_.commandLine().onCommand = [this](const std::u16string& name) { runCommand(name); };
   window_.mayClose = [this] { return prepareToQuit(); };

@@ -20,7 +20,7 @@ struct StartOptions {
 // Needs a QApplication. The run is over when the window has closed.
 class Application {
  public:
-  explicit Application(host::Session::Options options = {});
+  Application();
 
   // Shows the window with an empty drawing, loads the markup module, brings back the palettes of
   // the last run and opens the files.

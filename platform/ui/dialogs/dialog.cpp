@@ -12,7 +12,7 @@ constexpr std::u16string_view kTop = u"Top";
 constexpr int kLabelColumns = 50;
 
 std::optional<std::u16string> keyOf(const std::u16string& dialogName) {
-  return dialogName.empty() ? std::nullopt : host::profileKey(u"Dialogs\\" + dialogName);
+  return dialogName.empty() ? std::nullopt : host::dialogKey(dialogName);
 }
 
 }  // namespace
