@@ -27,15 +27,16 @@ struct MxKvSheetRecord {
   void commitMarkupChanges();
   void clearModified();
 
-  // Commits the changes and writes the markups to a new file as an object-definition document.
-  // False, leaving no file, when it could not be created or written whole.
+  // Commits the changes and writes the markups to a file as an object-definition document. False,
+  // leaving no part of the document behind, when it could not be written whole.
   [[nodiscard]] bool writeObjectDefinition(const std::u16string& path);
 
   // Fills `viewport` from a drawing-state file; on false the sheet has no viewport.
   bool readDrawingState(const std::u16string& file);
 
-  // Deletes the overlay and forgets the drawing and the applied views, if the sheet is shown in
-  // that database and layout. A null database or layout matches any.
+  // A null database or layout matches any.
+  bool isShownIn(const MxDbDatabase* inDatabase, MxDbObjectId inLayout) const;
+  // Deletes the overlay and forgets the drawing and the applied views, if the sheet is shown there.
   void releaseDrawing(const MxDbDatabase* inDatabase, MxDbObjectId inLayout);
 
   std::vector<MxKvMarkupRecord> markups;  // In package order.

@@ -1,0 +1,107 @@
+#include "markup/manager.h"
+
+#include "markup/host_state.h"
+#include "markup/reactors.h"
+#include "os/text.h"
+
+namespace {
+
+// Not an owning static: the manager must never be destroyed after the host has gone.
+MxKvMarkupManager* theManager = nullptr;
+
+template <class Record>
+Record* elementOf(std::vector<Record>& records, int index) {
+  return index >= 0 && index < std::ssize(records) ? &records[index] : nullptr;
+}
+
+}  // namespace
+
+MxKvMarkupManager& MxKvMarkupManager::get() {
+  if (!theManager) theManager = new MxKvMarkupManager;
+  return *theManager;
+}
+
+MxKvMarkupManager* MxKvMarkupManager::existing() { return theManager; }
+
+void MxKvMarkupManager::destroy() {
+  delete theManager;
+  theManager = nullptr;
+}
+
+MxKvMarkupManager::~MxKvMarkupManager() {
+  deleteDatabaseReactor();
+  tab = nullptr;
+  releaseDrawing(nullptr, {});
+}
+
+MxKvMarkupSetRecord& MxKvMarkupManager::setAt(int set) { return sets[set]; }
+
+MxKvSheetRecord& MxKvMarkupManager::sheetAt(int set, int sheet) { return setAt(set).sheets[sheet]; }
+
+MxKvMarkupRecord& MxKvMarkupManager::markupAt(int set, int sheet, int markup) {
+  return sheetAt(set, sheet).markups[markup];
+}
+
+MxKvMarkupSetRecord* MxKvMarkupManager::findSet(const MxKvSelectionPath& path) {
+  return elementOf(sets, path.set);
+}
+
+MxKvSheetRecord* MxKvMarkupManager::findSheet(const MxKvSelectionPath& path) {
+  MxKvMarkupSetRecord* set = findSet(path);
+  return set ? elementOf(set->sheets, path.sheet) : nullptr;
+}
+
+MxKvMarkupRecord* MxKvMarkupManager::findMarkup(const MxKvSelectionPath& path) {
+  MxKvSheetRecord* sheet = findSheet(path);
+  return sheet ? elementOf(sheet->markups, path.markup) : nullptr;
+}
+
+bool MxKvMarkupManager::select(MxKvSelectionPath path) {
+  commitPendingEdit();
+  currentSet = path.set;
+  currentSheet = path.sheet;
+  currentMarkup = path.markup;
+  if (details) details->refresh(true, false);
+  if (findSheet(path)) setAt(path.set).rememberedSelection = {kNoIndex, path.sheet, path.markup};
+  return true;
+}
+
+void MxKvMarkupManager::setMarkupStatus(const MxKvSelectionPath& path, MxKvMarkupStatus status) {
+  MxKvMarkupRecord* markup = findMarkup(path);
+  if (!markup) return;
+  markup->setStatus(status);
+  if (details) details->postRefresh(false);
+  if (tree) tree->setStatusImage(path, status);
+}
+
+void MxKvMarkupManager::commitPendingEdit() {
+  if (details) details->commitPendingEdit();
+}
+
+void MxKvMarkupManager::togglePreview() {
+  previewMode = !previewMode;
+  if (!details) return;
+  if (previewMode) descriptionShown = details->isDescriptionShown();
+  details->postRefresh(true);
+}
+
+void MxKvMarkupManager::releaseDrawing(const MxDbDatabase* database, MxDbObjectId layout) {
+  const MxKvSheetRecord* selected = findSheet(selection());
+  const bool releasesSelected = selected && selected->isShownIn(database, layout);
+  for (MxKvMarkupSetRecord& set : sets) set.releaseDrawing(database, layout);
+  if (tab && releasesSelected) tab->updateButtons(false);
+}
+
+bool MxKvMarkupManager::onDocumentActivated(std::optional<std::u16string_view> path) {
+  std::u16string drawing = workingDrawingFile();
+  if (drawing.empty()) drawing = path.value_or(u"");
+  const MxKvMarkupSetRecord* set = findSet(selection());
+  const bool overlaid = set && !drawing.empty() &&
+                        (!path || os::equalsIgnoreCase(*path, drawing)) &&
+                        set->hasOverlaidSheet(drawing, activeLayoutName());
+  if (tab) {
+    tab->updateButtons(overlaid);
+    if (overlaid) tab->resetViewButtons();
+  }
+  return overlaid;
+}

@@ -1,0 +1,79 @@
+// What the manager keeps in the host's profile.
+
+#include <algorithm>
+#include <charconv>
+#include <set>
+
+#include "markup/manager.h"
+#include "markup/recent_packages.h"
+#include "markup/settings.h"
+#include "os/text.h"
+
+namespace {
+
+constexpr std::u16string_view kPreview = u"Preview";
+constexpr std::u16string_view kDescription = u"Description";
+constexpr std::u16string_view kRecentCount = u"MarkupSetCount";
+constexpr std::u16string_view kRecentPrefix = u"MarkupSet";
+
+bool readFlag(std::u16string_view name) {
+  std::uint32_t value = 0;
+  return readModuleDword(name, value) && value != 0;
+}
+
+std::u16string recentValueName(std::uint32_t number) {
+  return std::u16string(kRecentPrefix) + os::toDecimal(number);
+}
+
+// The numbers from 1 to `count` that may have a value. The count is only a claim, so they are
+// taken from the names that exist.
+std::set<std::uint32_t> storedRecentNumbers(std::uint32_t count) {
+  std::set<std::uint32_t> numbers;
+  for (const std::u16string& name : moduleValueNames()) {
+    const std::string digits = os::toUtf8(name.substr(std::min(kRecentPrefix.size(), name.size())));
+    std::uint32_t number = 0;
+    std::from_chars(digits.data(), digits.data() + digits.size(), number);
+    if (number >= 1 && number <= count) numbers.insert(number);
+  }
+  return numbers;
+}
+
+}  // namespace
+
+bool MxKvMarkupManager::loadSettings() {
+  if (settingsLoaded_) return true;
+  settingsLoaded_ = true;
+  previewMode = readFlag(kPreview);
+  descriptionShown = readFlag(kDescription);
+  return loadRecentPackages();
+}
+
+bool MxKvMarkupManager::loadRecentPackages() {
+  std::uint32_t count = 0;
+  if (!readModuleDword(kRecentCount, count)) return false;
+  for (const std::uint32_t number : storedRecentNumbers(count)) {
+    std::u16string path;
+    if (readModuleString(recentValueName(number), path)) addRecentPackage(path, recentPackages);
+  }
+  return true;
+}
+
+bool MxKvMarkupManager::saveSettings() {
+  const bool description =
+      previewMode || !details ? descriptionShown : details->isDescriptionShown();
+  if (writeModuleDword(kPreview, previewMode)) writeModuleDword(kDescription, description);
+  const bool saved = saveRecentPackages();
+  if (tree) tree->saveSettings();
+  return saved;
+}
+
+bool MxKvMarkupManager::saveRecentPackages() const {
+  if (!writeModuleDword(kRecentCount, static_cast<std::uint32_t>(recentPackages.size()))) {
+    return false;
+  }
+  std::uint32_t number = 0;
+  for (const std::u16string& path : recentPackages) {
+    if (!writeModuleString(recentValueName(++number), path)) return false;
+  }
+  return true;
+}

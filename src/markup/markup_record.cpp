@@ -1,0 +1,113 @@
+#include "markup/markup_record.h"
+
+#include <charconv>
+#include <cmath>
+
+#include "markup/resources.h"
+#include "markup/text_helpers.h"
+#include "markup/time_text.h"
+#include "os/environment.h"
+#include "os/text.h"
+
+namespace {
+
+struct TextProperty {
+  std::u16string_view name;
+  std::u16string MxKvMarkupRecord::*field;
+};
+
+constexpr TextProperty kTextProperties[] = {
+    {u"Author", &MxKvMarkupRecord::author},
+    {u"Label", &MxKvMarkupRecord::label},
+    {u"History", &MxKvMarkupRecord::history},
+    {u"Created", &MxKvMarkupRecord::created},
+    {u"Modified", &MxKvMarkupRecord::modified},
+    {u"_view", &MxKvMarkupRecord::view},
+    {u"_Name", &MxKvMarkupRecord::name},
+    {u"_Version", &MxKvMarkupRecord::version},
+    {u"_MarkupType", &MxKvMarkupRecord::markupType},
+    // The names in older packages.
+    {u"Remark", &MxKvMarkupRecord::history},
+    {u"CreateDate", &MxKvMarkupRecord::created},
+    {u"ModifiedDate", &MxKvMarkupRecord::modified},
+    {u"Name", &MxKvMarkupRecord::name},
+};
+
+// Reads a number with a full stop in every locale, after optional white space and sign.
+bool takeNumber(std::string_view& rest, double& number) {
+  rest.remove_prefix(std::min(rest.find_first_not_of(" \t\r\n\v\f"), rest.size()));
+  if (rest.starts_with('+') && !rest.starts_with("+-")) rest.remove_prefix(1);
+  const auto [end, error] = std::from_chars(rest.data(), rest.data() + rest.size(), number);
+  rest.remove_prefix(end - rest.data());
+  return error == std::errc() && std::isfinite(number);
+}
+
+}  // namespace
+
+bool MxKvMarkupRecord::setProperty(std::u16string_view property, std::u16string_view value) {
+  if (os::equalsIgnoreCase(property, u"Status")) {
+    const bool known = parseMarkupStatus(value, status);
+    savedStatus = status;
+    return known;
+  }
+  for (const auto& [knownName, field] : kTextProperties) {
+    if (!os::equalsIgnoreCase(property, knownName)) continue;
+    this->*field = value;
+    if (field == &MxKvMarkupRecord::history) normalizeLineEnds(history);
+    if (field == &MxKvMarkupRecord::view) viewParsed = parseView(view);
+    return true;
+  }
+  return false;
+}
+
+bool MxKvMarkupRecord::parseView(std::u16string_view text) {
+  const std::string bytes = os::toUtf8(text);
+  std::string_view rest = bytes;
+  std::array<double, 4> numbers{};
+  for (double& number : numbers) {
+    if (!takeNumber(rest, number)) return false;
+  }
+  viewBox = numbers;
+  return true;
+}
+
+void MxKvMarkupRecord::setStatus(MxKvMarkupStatus newStatus) {
+  // A first status is no change for the history, but it must reach the package.
+  if (savedStatus == MxKvMarkupStatus::Unset && newStatus != savedStatus) {
+    savedStatus = newStatus;
+    edited = true;
+  }
+  status = newStatus;
+}
+
+void MxKvMarkupRecord::setComment(std::u16string_view text) {
+  edited |= comment != text;
+  comment = text;
+}
+
+void MxKvMarkupRecord::setHistory(std::u16string_view text) {
+  edited |= history != text;
+  history = text;
+}
+
+bool MxKvMarkupRecord::historyLine(std::u16string& text) const {
+  const bool statusChanged = status != savedStatus;
+  if (!statusChanged && comment.empty()) {
+    text = history;
+    return false;
+  }
+  std::u16string line = formatResourceString(StringId::HistoryHeader, {os::userName(), nowText()});
+  if (statusChanged) {
+    line += formatResourceString(StringId::HistoryStatus, {loadStatusText(status)});
+  }
+  if (!comment.empty()) line += formatResourceString(StringId::HistoryNote, {comment});
+  text = line + loadResourceString(StringId::HistoryEnd) + history;
+  return true;
+}
+
+void MxKvMarkupRecord::appendHistory() {
+  std::u16string text;
+  if (!historyLine(text)) return;
+  history = std::move(text);
+  edited = true;
+}

@@ -1,0 +1,47 @@
+#include "markup/text_helpers.h"
+
+#include <algorithm>
+
+#include "markup/ql_string/ql_string.h"
+#include "markup/resources.h"
+
+namespace {
+
+constexpr std::u16string_view kEllipsis = u"...";
+
+// The length of the longest beginning that fits, but at least 1. The whole text does not fit.
+size_t fittingLength(std::u16string_view text, const TextMeasure& measure, int width) {
+  size_t fits = 1;
+  size_t tooLong = text.size();
+  while (tooLong - fits > 1) {
+    const size_t middle = fits + (tooLong - fits) / 2;
+    (measure(text.substr(0, middle)) <= width ? fits : tooLong) = middle;
+  }
+  return fits;
+}
+
+bool isLowSurrogate(char16_t unit) { return (unit & 0xFC00) == 0xDC00; }
+
+}  // namespace
+
+bool fitTextToWidth(std::u16string& text, const TextMeasure& measure, int width) {
+  if (text.size() <= 1 || measure(text) <= width) return false;
+  size_t kept = std::max(fittingLength(text, measure, width), kEllipsis.size() + 1);
+  kept -= kEllipsis.size();
+  // Half a character cannot be drawn.
+  if (isLowSurrogate(text[kept])) kept = kept > 1 ? kept - 1 : kept + 1;
+  text.replace(kept, text.npos, kEllipsis);
+  return true;
+}
+
+void normalizeLineEnds(std::u16string& text) {
+  if (text.find(u"\r\r\n") == text.npos) return;
+  QlString normal(text);
+  normal.Replace(u"\r\r\r\n", u"\r\n", false, 0);
+  normal.Replace(u"\r\r\n", u"\r\n", false, 0);
+  text = std::move(normal);
+}
+
+void defaultTextIfEmpty(std::u16string& text) {
+  if (text.empty()) text = loadResourceString(StringId::NotAvailable);
+}
