@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <filesystem>
 
 #include "os/file.h"
@@ -23,6 +24,10 @@ std::optional<FileInfo> fileInfo(PathView path) {
 }
 
 bool exists(PathView path) { return fileInfo(path).has_value(); }
+
+bool isMissing(PathView path) {
+  return access(toSystemPath(path).c_str(), F_OK) != 0 && (errno == ENOENT || errno == ENOTDIR);
+}
 
 bool isSameFile(PathView first, PathView second) {
   const auto one = fileInfo(first);

@@ -23,6 +23,8 @@ struct FileInfo {
 
 std::optional<FileInfo> fileInfo(PathView path);
 bool exists(PathView path);
+// True when there is certainly no such file, as opposed to one that cannot be examined.
+bool isMissing(PathView path);
 
 // True when both names lead to one existing file.
 bool isSameFile(PathView first, PathView second);

@@ -16,3 +16,14 @@ std::uint32_t IStream::Release() {
   if (left == 0) delete this;
   return left;
 }
+
+std::optional<std::string> os::readAll(IStream& stream) {
+  std::string bytes;
+  char chunk[32 * 1024];
+  for (;;) {
+    std::uint32_t count = 0;
+    if (failed(stream.Read(chunk, sizeof chunk, &count))) return std::nullopt;
+    if (count == 0) return bytes;
+    bytes.append(chunk, count);
+  }
+}

@@ -3,6 +3,8 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "os/file.h"
 #include "os/hresult.h"
@@ -47,5 +49,8 @@ struct ReleaseStream {
 
 // Owns one reference.
 using StreamPtr = std::unique_ptr<IStream, ReleaseStream>;
+
+// What is left of the stream; nothing when a read fails.
+std::optional<std::string> readAll(IStream& stream);
 
 }  // namespace os

@@ -1,16 +1,16 @@
 #include "markup/object_definition.h"
 
+#include "kwxefolio/efolio_constants.h"
 #include "kwxutil/string.h"
 #include "markup/text_helpers.h"
+#include "os/text.h"
 
 namespace {
 
 constexpr std::string_view kLineEnd = "\r\n";
 constexpr size_t kIndentPerLevel = 2;
 
-constexpr std::u16string_view kNamespace = u"KWX-eFolio:1.2";
 constexpr std::u16string_view kSchemaInstance = u"http://www.w3.org/2000/10/XMLSchema-instance";
-constexpr std::u16string_view kSchemaLocation = u"http://www.example.com/global/kwx/eFolio.xsd";
 
 constexpr std::u16string_view kMarkupObject = u"__MarkupObject__";
 constexpr std::u16string_view kStringType = u"string";
@@ -105,9 +105,10 @@ std::string objectDefinitionText(std::span<const MxKvMarkupRecord> markups) {
   const auto writeInstances = [&] {
     for (const MxKvMarkupRecord& markup : markups) writeInstance(writer, markup);
   };
-  const auto schemaLocation = std::u16string(kNamespace).append(u" ").append(kSchemaLocation);
+  const std::u16string space = os::toUtf16(KWXEFolio::kNamespaceText);
+  const std::u16string schemaLocation = space + u" " + os::toUtf16(KWXEFolio::kSchemaLocation);
   writeElement(writer, "eFolio:PageObjectDefinition",
-               {{"xmlns:eFolio", kNamespace},
+               {{"xmlns:eFolio", space},
                 {"xmlns:xsi", kSchemaInstance},
                 {"xsi:schemaLocation", schemaLocation}},
                [&] { writeElement(writer, "eFolio:Instances", {}, writeInstances); });

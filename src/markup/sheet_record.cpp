@@ -31,6 +31,12 @@ bool MxKvSheetRecord::setProperty(std::u16string_view property, std::u16string_v
 
 std::u16string MxKvSheetRecord::drawingPath() const { return joinPath(drawingFolder, drawingFile); }
 
+void MxKvSheetRecord::setSectionLocation(std::u16string_view descriptorEntry) {
+  source = descriptorEntry;
+  const size_t separator = source.rfind(u'\\');
+  sourceFolder = source.substr(0, separator == source.npos ? 0 : separator);
+}
+
 bool MxKvSheetRecord::isModified() const {
   return std::ranges::any_of(markups, &MxKvMarkupRecord::isModified);
 }

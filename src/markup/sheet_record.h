@@ -20,6 +20,8 @@ struct MxKvSheetRecord {
   // `drawingFolder` and `drawingFile` joined.
   std::u16string drawingPath() const;
   const std::u16string& sectionLocation() const { return source; }
+  // Sets `source` and `sourceFolder`.
+  void setSectionLocation(std::u16string_view descriptorEntry);
 
   bool isModified() const;
   // Moves each markup's status change and note into its history. The markups stay modified until

@@ -1,14 +1,10 @@
 // A stream over bytes in memory.
 #pragma once
 
-#include <cstdint>
-#include <string_view>
-
-#include "os/stream.h"
+#include "os/memory_stream.h"
 
 namespace support {
 
-// Delivers at most `chunk` bytes a read. `bytes` must outlive the stream.
-os::StreamPtr memoryStream(std::string_view bytes, std::uint32_t chunk = UINT32_MAX);
+using os::memoryStream;
 
 }  // namespace support

@@ -1,8 +1,8 @@
-#include "support/memory_stream.h"
+#include "os/memory_stream.h"
 
 #include <algorithm>
 
-namespace support {
+namespace os {
 namespace {
 
 class MemoryStream final : public IStream {
@@ -23,8 +23,8 @@ class MemoryStream final : public IStream {
 
 }  // namespace
 
-os::StreamPtr memoryStream(std::string_view bytes, std::uint32_t chunk) {
-  return os::StreamPtr(new MemoryStream(bytes, chunk));
+StreamPtr memoryStream(std::string_view bytes, std::uint32_t chunk) {
+  return StreamPtr(new MemoryStream(bytes, chunk));
 }
 
-}  // namespace support
+}  // namespace os

@@ -1,0 +1,101 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "host/dynamic_linker.h"
+
+// The package-reading server is the module through which the host's other modules read packages.
+// Its texts are decoded, and it throws nothing but std::bad_alloc.
+namespace host {
+
+constexpr std::u16string_view kSheetListMime = u"application/x-lsq";
+constexpr std::u16string_view kDrawingStateMime = u"application/x-zrg-state";
+constexpr std::u16string_view kMarkupDefinitionRole = u"markup object definition";
+
+struct PackageProperty {
+  std::u16string name;
+  std::u16string value;
+};
+
+struct PackageResource {
+  std::u16string role;
+  std::u16string mime;
+  std::u16string href;
+};
+
+// One plotted page.
+struct PageSection {
+  std::u16string source;       // The href of its descriptor, exactly as the manifest gives it.
+  std::u16string name;         // The page's own name.
+  std::u16string drawingName;  // The drawing it was published from, without its folder.
+  double plotOrder = 0;
+  std::vector<PackageProperty> properties;
+  std::vector<PackageResource> resources;
+
+  // The resource that holds the page's markups: the last in that role. Null when there is none.
+  const PackageResource* markupDefinition() const {
+    const PackageResource* last = nullptr;
+    for (const PackageResource& resource : resources) {
+      if (resource.role == kMarkupDefinitionRole) last = &resource;
+    }
+    return last;
+  }
+};
+
+// One instance of an object definition. What its document leaves out is absent.
+struct ObjectInstance {
+  std::optional<std::u16string> id;
+  std::optional<std::u16string> objectId;
+  std::optional<std::u16string> nodes;  // The whole list, as one text.
+  std::optional<std::u16string> propertiesId;
+  std::vector<PackageProperty> properties;
+};
+
+// Reads one package. Until `open` has succeeded it gives nothing.
+class PackageReader {
+ public:
+  static constexpr std::int32_t kBadPassword = -18;
+
+  virtual ~PackageReader() = default;
+
+  // 0, or a negative code: `kBadPassword` when a password is needed or this one is wrong. It may
+  // be tried again.
+  virtual std::int32_t open(const std::u16string& path, const std::u16string& password) = 0;
+
+  // The pages in package order, less those whose descriptor cannot be read.
+  virtual std::vector<PageSection> sections() = 0;
+  // What belongs to the package as a whole, such as its sheet list.
+  virtual std::vector<PackageResource> resources() = 0;
+
+  // The instances of an object-definition resource; none at all when any of it is damaged.
+  virtual std::vector<ObjectInstance> instances(const std::u16string& href) = 0;
+
+  // Copies a resource to a private file, which is deleted with the reader, and gives its path.
+  virtual std::optional<std::u16string> extract(const std::u16string& href) = 0;
+};
+
+// Keeps the server loaded for the sake of one reader.
+class PackageServer {
+ public:
+  static constexpr std::u16string_view kModule = u"MxKwxPackageServer.dll";
+
+  PackageServer() : library_(kModule) {
+    if (auto* create = library_.function<PackageReader*()>("createPackageReader")) {
+      reader_.reset(create());
+    }
+  }
+
+  // Null when the server is not installed.
+  PackageReader* reader() const { return reader_.get(); }
+
+ private:
+  Library library_;
+  std::unique_ptr<PackageReader> reader_;
+};
+
+}  // namespace host

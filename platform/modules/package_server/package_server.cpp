@@ -1,0 +1,125 @@
+// The package-reading server, over the package toolkit.
+
+#include "host/companions/package_server.h"
+
+#include "kwxarchive/entry_names.h"
+#include "kwxefolio/efolio_constants.h"
+#include "kwxefolio/efolio_reader.h"
+#include "kwxefolio/sections.h"
+#include "modules/package_server/definitions/object_definitions.h"
+
+namespace package_server {
+namespace {
+
+using KWX::catchResult;
+using KWX::KwxResult;
+using KWXUtil::String;
+
+std::u16string wide(const String& text) { return std::u16string(text.wideView()); }
+
+// Pages and tables of contents describe a resource alike.
+template <class List>
+void appendResources(const List& list, std::vector<host::PackageResource>& resources) {
+  for (const auto& resource : list.items) {
+    resources.push_back(
+        {wide(resource->role.value()), wide(resource->mime.value()), wide(resource->href.value())});
+  }
+}
+
+std::vector<host::PackageProperty> propertiesOf(const KWXEFolio::EFolioPage& page) {
+  std::vector<host::PackageProperty> properties;
+  for (const auto& property : page.properties->items) {
+    if (const auto simple = KWXUtil::dynamicRefCast<KWXEFolio::EFolioSimpleProperty>(property)) {
+      properties.push_back({wide(simple->nameText()), wide(simple->value())});
+    }
+  }
+  return properties;
+}
+
+bool isEncrypted(KWXReader::KwxReader& reader) {
+  KWXZip::ZipEntryInfo info;
+  return !reader.getEntryInfo(KWXArchive::kManifestEntry, info).failed() &&
+         (info.flag & KWXZip::kFlagEncrypted) != 0;
+}
+
+class Reader final : public host::PackageReader {
+ public:
+  std::int32_t open(const std::u16string& path, const std::u16string& password) override {
+    bool encrypted = false;
+    reader_.reset();
+    const KwxResult result = catchResult([&] {
+      auto reader = std::make_unique<KWXEFolio::EFolioKwxReader>(String(path), String(password));
+      encrypted = isEncrypted(*reader);
+      reader->getManifest();
+      reader_ = std::move(reader);
+    });
+    // A wrong password can show as any kind of damage.
+    return result.failed() && encrypted ? kBadPassword : result.code();
+  }
+
+  std::vector<host::PageSection> sections() override {
+    std::vector<host::PageSection> pages;
+    if (!reader_) return pages;
+    for (const auto& section : reader_->getManifest()->sections->items) {
+      static_cast<void>(catchResult([&] { appendPage(*section, pages); }));
+    }
+    return pages;
+  }
+
+  std::vector<host::PackageResource> resources() override {
+    std::vector<host::PackageResource> resources;
+    if (!reader_) return resources;
+    for (const auto& section : reader_->getManifest()->sections->items) {
+      if (section->type.value() == KWXEFolio::kGlobalSectionType) {
+        appendResources(*section->toc, resources);
+      }
+    }
+    return resources;
+  }
+
+  std::vector<host::ObjectInstance> instances(const std::u16string& href) override {
+    std::optional<std::vector<host::ObjectInstance>> instances;
+    static_cast<void>(catchResult([&] {
+      if (const auto document = read(href)) instances = parseObjectDefinition(*document);
+    }));
+    return std::move(instances).value_or(std::vector<host::ObjectInstance>());
+  }
+
+  std::optional<std::u16string> extract(const std::u16string& href) override {
+    std::optional<std::u16string> path;
+    static_cast<void>(catchResult([&] {
+      const auto bytes = read(href);
+      if (!bytes) return;
+      os::File file(reader_->makeCachePath(String(href)).wideView(), os::OpenMode::Update);
+      if (file.write(*bytes) && file.close()) path = file.path();
+    }));
+    return path;
+  }
+
+ private:
+  void appendPage(const KWXManifest::Section& section, std::vector<host::PageSection>& pages) {
+    const String descriptor = KWXEFolio::pageDescriptorHref(section);
+    const auto page = descriptor.empty() ? nullptr : reader_->getPage(descriptor);
+    if (!page) return;
+    pages.push_back({
+        .source = wide(descriptor),
+        .name = wide(page->nameAttribute.value()),
+        .drawingName = std::u16string(os::fileNameOf(section.source->href.value().wideView())),
+        .plotOrder = page->plotOrder(),
+        .properties = propertiesOf(*page),
+        .resources = {},
+    });
+    appendResources(*page->resources, pages.back().resources);
+  }
+
+  std::optional<std::string> read(const std::u16string& href) {
+    return reader_ ? os::readAll(*reader_->getStream(String(href))) : std::nullopt;
+  }
+
+  std::unique_ptr<KWXEFolio::EFolioKwxReader> reader_;  // Null until a package is open.
+};
+
+}  // namespace
+}  // namespace package_server
+
+MX_EXPORT host::PackageReader* createPackageReader() { return new package_server::Reader; }
