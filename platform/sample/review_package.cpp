@@ -7,7 +7,6 @@
 #include "host/companions/package_server.h"
 #include "host/key_value.h"
 #include "host/sheet_list.h"
-#include "kwxarchive/entry_names.h"
 #include "kwxarchive/kwx_writer.h"
 #include "kwxarchive/resource_writer.h"
 #include "kwxefolio/efolio_constants.h"

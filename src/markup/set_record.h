@@ -51,7 +51,7 @@ struct MxKvMarkupSetRecord {
   bool hasSheetList = false;
   std::u16string password;
   MxKvSelectionPath rememberedSelection;  // The sheet and markup last selected; `set` is unused.
-  os::File lockHandle;      // The package, held open with writing denied to others.
+  os::File lockHandle;                    // The package, held open with writing denied to others.
   MxPlLSQData sheetList;
 
   // Differs between any two sets ever opened, so it tells whether an index still names this set.

@@ -2,7 +2,7 @@
 
 #include "host/companions/package_server.h"
 
-#include "kwxarchive/entry_names.h"
+#include "kwxarchive/package_names.h"
 #include "kwxefolio/efolio_constants.h"
 #include "kwxefolio/efolio_reader.h"
 #include "kwxefolio/sections.h"

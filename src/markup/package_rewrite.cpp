@@ -1,0 +1,270 @@
+#include "markup/package_rewrite.h"
+
+#include <algorithm>
+#include <unordered_map>
+#include <unordered_set>
+
+#include "host/application_services.h"
+#include "kwxarchive/package_names.h"
+#include "kwxarchive/section_copier.h"
+#include "kwxefolio/efolio_aggregator.h"
+#include "kwxefolio/efolio_constants.h"
+#include "kwxefolio/efolio_section_manager.h"
+#include "kwxefolio/resource_role.h"
+#include "kwxefolio/sections.h"
+#include "markup/set_record.h"
+#include "markup/temp_file.h"
+
+namespace {
+
+using KWX::KwxResult;
+using KWXEFolio::EFolioPage;
+using KWXEFolio::EFolioPageDescriptor;
+using KWXEFolio::EFolioResource;
+using KWXManifest::Section;
+using KWXUtil::ObjectRef;
+using KWXUtil::String;
+using Handler = KWXWriter::SectionDescriptor::Handler;
+
+void require(bool succeeded) {
+  if (!succeeded) throw KwxResult(KwxResult::Failed);
+}
+
+// Equal for two names of which one would hide the other in an archive.
+std::string keyOf(const String& entryName) { return KWXZip::lookupKey(entryName.utf8View()); }
+
+String entryIn(const Section& section, const String& fileName) {
+  return section.nameAttribute.value() + "\\" + fileName;
+}
+
+String fileNameOf(const String& href) { return String(os::fileNameOf(href.wideView())); }
+
+bool needsWriting(const MxKvSheetRecord* sheet) {
+  return sheet->isModified() || sheet->savedOnlyInCopy;
+}
+
+// Hands each sheet of a set to one page.
+class SheetsBySource {
+ public:
+  explicit SheetsBySource(MxKvMarkupSetRecord& set) {
+    for (MxKvSheetRecord& sheet : set.sheets) sheets_[sheet.sectionLocation()].push_back(&sheet);
+  }
+
+  // Of several sheets with that descriptor, the changed ones come first. Null when none is left.
+  MxKvSheetRecord* take(const String& descriptorHref) {
+    std::vector<MxKvSheetRecord*>& left = sheets_[std::u16string(descriptorHref.wideView())];
+    if (left.empty()) return nullptr;
+    auto chosen = std::ranges::find_if(left, needsWriting);
+    if (chosen == left.end()) chosen = left.begin();
+    MxKvSheetRecord* sheet = *chosen;
+    left.erase(chosen);
+    return sheet;
+  }
+
+ private:
+  std::unordered_map<std::u16string, std::vector<MxKvSheetRecord*>> sheets_;
+};
+
+// A page section as it was read. Writing gives the page's resources their new entry names, and two
+// sections may share a page, so the old names are kept here.
+struct SourcePage {
+  struct Resource {
+    ObjectRef<EFolioResource> element;
+    String href;
+  };
+
+  const Section* section;
+  String descriptorHref;
+  ObjectRef<EFolioPage> page;
+  std::vector<Resource> resources{};
+  const EFolioResource* markupDefinition = nullptr;      // The last, which is the one that is read.
+  std::vector<const KWXManifest::Resource*> unlisted{};  // Only in the table of contents.
+};
+
+SourcePage readPage(KWXEFolio::EFolioKwxReader& reader, const Section& section,
+                    const String& descriptorHref) {
+  SourcePage source{&section, descriptorHref, reader.getPage(descriptorHref)};
+  require(source.page != nullptr);
+  std::unordered_set<std::string> listed{keyOf(descriptorHref)};
+  for (const auto& resource : source.page->resources->items) {
+    source.resources.push_back({resource, resource->href.value()});
+    listed.insert(keyOf(resource->href.value()));
+    if (resource->role.value() == roleText(KWXEFolio::ResourceRole::MarkupObjectDefinition)) {
+      source.markupDefinition = resource.Object();
+    }
+  }
+  for (const auto& resource : section.toc->items) {
+    if (!listed.contains(keyOf(resource->href.value()))) {
+      source.unlisted.push_back(resource.Object());
+    }
+  }
+  return source;
+}
+
+// Everything but the version, which is this toolkit's, and the resources.
+void copyDescription(const EFolioPage& from, EFolioPage& to) {
+  to.setContent(from.content());
+  to.nameAttribute.parse(from.nameAttribute.value());
+  to.objectId.parse(from.objectId.value());
+  KWXXmlObjects::copyAttributeValue(from.color, to.color);
+  if (from.properties) to.properties = from.properties;
+  if (from.paper) to.paper = from.paper;
+  to.setPlotOrder(from.plotOrder());
+}
+
+// Writes the sections of one package. Every failure is thrown.
+class SectionRewriter {
+ public:
+  SectionRewriter(KWXEFolio::EFolioKwxReader& reader, KWXWriter::KwxWriter& writer,
+                  MxKvMarkupSetRecord& set)
+      : reader_(reader), writer_(writer), copier_(reader, writer), sheets_(set) {}
+
+  std::vector<RewrittenSheet> rewrite(const KWXAggregator::SectionList& sections) {
+    for (const auto& section : sections) plan(*section);
+    for (const SourcePage& page : pages_) claimDescriptorName(*page.section);
+    for (const SourcePage& page : pages_) writePage(page);
+    for (const Section* section : unchanged_) copier_.copySection(*section);
+    require(!copier_.firstFailure().failed());
+    return std::move(rewritten_);
+  }
+
+ private:
+  // Entries that are copied under their own names have the first right to them.
+  void plan(const Section& section) {
+    const String descriptorHref = KWXEFolio::pageDescriptorHref(section);
+    if (descriptorHref.empty()) return planUnchanged(section);
+    for (const auto* resource :
+         pages_.emplace_back(readPage(reader_, section, descriptorHref)).unlisted) {
+      if (!hasDescriptorName(section, *resource)) takenNames_.insert(keyOf(resource->href.value()));
+    }
+  }
+
+  void planUnchanged(const Section& section) {
+    unchanged_.push_back(&section);
+    for (const auto& resource : section.toc->items) {
+      const String& href = resource->href.value();
+      const bool isDescriptor = resource->role.value() == KWXArchive::kDescriptorRole;
+      takenNames_.insert(keyOf(isDescriptor ? entryIn(section, fileNameOf(href)) : href));
+    }
+  }
+
+  static std::string descriptorKey(const Section& section) {
+    return keyOf(entryIn(section, KWXArchive::kDescriptorFileName));
+  }
+
+  static bool hasDescriptorName(const Section& section, const KWXManifest::Resource& resource) {
+    return keyOf(resource.href.value()) == descriptorKey(section);
+  }
+
+  // A descriptor cannot move out of the way, and a clash would hide a page.
+  void claimDescriptorName(const Section& section) {
+    require(takenNames_.insert(descriptorKey(section)).second);
+  }
+
+  // A resource whose name is taken gets a generated one.
+  const Handler& named(const Handler& handler, const Section& section) {
+    if (!takenNames_.insert(keyOf(entryIn(section, handler->fileName()))).second) {
+      handler->setBaseName({});
+    }
+    return handler;
+  }
+
+  void writePage(const SourcePage& source) {
+    const Section& section = *source.section;
+    const auto target = KWXEFolio::EFolioSectionManager::createPage(
+        &writer_, section.nameAttribute.value(), section.title.value(),
+        section.source->href.value(), section.source->provider.value(),
+        section.source->objectId.value());
+    copyDescription(*source.page, *target->page());
+
+    MxKvSheetRecord* sheet = sheets_.take(source.descriptorHref);
+    const bool writesMarkups = sheet && needsWriting(sheet) && source.markupDefinition;
+    for (const SourcePage::Resource& resource : source.resources) {
+      if (writesMarkups && resource.element.Object() == source.markupDefinition) {
+        writeMarkups(*target, section, resource, *sheet);
+      } else {
+        addResource(*target, section, resource, copyOf(*resource.element, resource.href));
+      }
+    }
+    for (const auto* resource : source.unlisted) copyUnlisted(*target, section, *resource);
+    require(target->close());
+
+    if (!sheet) return;
+    const std::u16string descriptor(target->descriptorEntryName().wideView());
+    rewritten_.push_back({sheet, descriptor, writesMarkups});
+  }
+
+  template <class Resource>
+  Handler copyOf(const Resource& resource, const String& href) {
+    return new KWXAggregator::KwxStreamResourceHandler(href, resource.role.value(), &reader_,
+                                                       resource.mime.value());
+  }
+
+  void writeMarkups(EFolioPageDescriptor& target, const Section& section,
+                    const SourcePage::Resource& resource, MxKvSheetRecord& sheet) {
+    const os::TemporaryFile file = createMarkupTempFile();
+    require(file && sheet.writeObjectDefinition(file.path()));
+    const Handler handler = new KWXWriter::FileResourceHandler(
+        resource.element->role.value(), resource.element->mime.value(), String(file.path()));
+    handler->setBaseName(fileNameOf(resource.href));
+    handler->setExtension({});
+    addResource(target, section, resource, handler);
+  }
+
+  void addResource(EFolioPageDescriptor& target, const Section& section,
+                   const SourcePage::Resource& resource, const Handler& handler) {
+    handler->setTitle(resource.element->title.value());
+    target.page()->resources->items.push_back(resource.element);
+    require(!target.addResource(resource.element, named(handler, section)).failed());
+  }
+
+  void copyUnlisted(EFolioPageDescriptor& target, const Section& section,
+                    const KWXManifest::Resource& resource) {
+    if (hasDescriptorName(section, resource)) {
+      require(target.writeResource(named(copyOf(resource, resource.href.value()), section)));
+    } else {
+      copier_.copyResource(target, resource);
+    }
+  }
+
+  KWXEFolio::EFolioKwxReader& reader_;
+  KWXWriter::KwxWriter& writer_;
+  KWXAggregator::SectionCopier copier_;
+  SheetsBySource sheets_;
+  std::vector<SourcePage> pages_;
+  std::vector<const Section*> unchanged_;
+  std::unordered_set<std::string> takenNames_;  // As keys.
+  std::vector<RewrittenSheet> rewritten_;
+};
+
+// The source's product stays; the packager is now this host.
+KWXEFolio::EFolioSectionManager makeSectionManager(KWXReader::KwxReader& reader) {
+  String vendor, name, version, packagerVendor, packagerVersion;
+  reader.getProductInfo(vendor, name, version, packagerVendor, packagerVersion);
+  return {vendor, name, version, String(getQlectFullName()), KWXEFolio::kToolkitVersion};
+}
+
+std::vector<RewrittenSheet> rewrite(const String& source, const String& output,
+                                    const String& password, MxKvMarkupSetRecord& set) {
+  KWXEFolio::EFolioAggregator aggregator(source, password);
+  KWXEFolio::EFolioSectionManager manager = makeSectionManager(aggregator.reader());
+  KWXWriter::KwxWriter writer(output, &manager, KWXEFolio::kInterfaceObjectId, nullptr, password);
+  require(!aggregator.aggregate(writer, {}, true, true, true).failed());
+
+  const auto manifest = aggregator.reader().getManifest();
+  const KWXAggregator::SectionList& sections = manifest->sections->items;
+  auto rewritten = SectionRewriter(aggregator.reader(), writer, set).rewrite(sections);
+  aggregator.copyDependencies(writer, sections);
+  require(writer.close());
+  return rewritten;
+}
+
+}  // namespace
+
+int rewritePackage(const std::u16string& source, const std::u16string& output,
+                   const std::u16string& password, MxKvMarkupSetRecord& set,
+                   std::vector<RewrittenSheet>& rewritten) {
+  const KwxResult result = KWX::catchResult(
+      [&] { rewritten = rewrite(String(source), String(output), String(password), set); });
+  return result.failed() ? kRewriteFailed : 0;
+}
