@@ -58,6 +58,12 @@ VG_Result VG_Byte_Reader::read_data(std::vector<uint8_t>& data, int32_t size) {
   return VG_Result::Success;
 }
 
+VG_Result VG_Byte_Reader::read_sized_data(std::vector<uint8_t>& data) {
+  return in_stages(
+      progress_.data_stage, [&] { return read_binary(progress_.data_size); },
+      [&] { return read_data(data, progress_.data_size); });
+}
+
 VG_Result VG_Byte_Reader::read_count(int32_t& count) {
   uint8_t small = 0;
   VG_TRY(peek(small));
@@ -265,6 +271,12 @@ VG_Result VG_Byte_Reader::read_hex_data(std::vector<uint8_t>& data, int32_t size
     ++next;
   }
   return settle(next, result);
+}
+
+VG_Result VG_Byte_Reader::read_sized_hex_data(std::vector<uint8_t>& data) {
+  return in_stages(
+      progress_.data_stage, [&] { return read_ascii_signed(progress_.data_size); },
+      [&] { return read_hex_data(data, progress_.data_size); });
 }
 
 VG_Result VG_Byte_Reader::read_quoted_string(std::string& text, size_t max_length) {

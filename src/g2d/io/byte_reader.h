@@ -22,6 +22,8 @@ class VG_Byte_Reader : public VG_Byte_Source {
   }
   // `size` is a claim of the stream: negative is Corrupt_Data.
   VG_Result read_data(std::vector<uint8_t>& data, int32_t size);
+  // A 32-bit size and that many bytes.
+  VG_Result read_sized_data(std::vector<uint8_t>& data);
   VG_Result read_count(int32_t& count);
   VG_Result read_rgba(VG_RGBA32& color) { return read_rgba_array(&color, 1); }
   VG_Result read_rgba_array(VG_RGBA32* colors, size_t count);
@@ -46,6 +48,8 @@ class VG_Byte_Reader : public VG_Byte_Source {
   VG_Result read_hex_byte(uint8_t& value);
   // `size` is a claim of the stream: negative is Corrupt_Data.
   VG_Result read_hex_data(std::vector<uint8_t>& data, int32_t size);
+  // A decimal size and that many bytes in hexadecimal.
+  VG_Result read_sized_hex_data(std::vector<uint8_t>& data);
   // A bare word or a quoted text, up to its first zero byte. The byte that ends it counts against
   // `max_length`.
   VG_Result read_quoted_string(std::string& text, size_t max_length);
@@ -108,6 +112,8 @@ class VG_Byte_Reader : public VG_Byte_Source {
     int box_stage = 0;
     VG_Logical_Point box_minimum;
     size_t array_index = 0;
+    int data_stage = 0;
+    int32_t data_size = 0;
   };
 
   VG_Result read_sign(bool& negative);

@@ -59,15 +59,17 @@ VG_Byte_Writer::VG_Byte_Writer() = default;
 VG_Byte_Writer::~VG_Byte_Writer() = default;
 
 void VG_Byte_Writer::reset_writer() {
-  compressing_ = false;
   compressor_.reset();
   indentation_ = 0;
 }
 
+bool VG_Byte_Writer::is_compressing() const { return compressor_ && compressor_->is_compressing(); }
+
 VG_Result VG_Byte_Writer::write(VG_Bytes bytes) {
-  if (compression_ != compressing_) VG_TRY(compression_ ? start_compression() : stop_compression());
+  if (compression_ != is_compressing())
+    VG_TRY(compression_ ? start_compression() : stop_compression());
   if (bytes.empty()) return VG_Result::Success;
-  return compressing_ ? compressor_->compress(bytes) : write_raw(bytes);
+  return compression_ ? compressor_->compress(bytes) : write_raw(bytes);
 }
 
 VG_Result VG_Byte_Writer::start_compression() try {
@@ -77,22 +79,20 @@ VG_Result VG_Byte_Writer::start_compression() try {
   }
   if (!compressor_ || compressor_version_ != target_version_) {
     const auto sink = [this](VG_Bytes bytes) { return write_raw(bytes); };
-    if (target_version_ < VG_Version::kZlib) {
+    if (VG_Compression_Code::for_target(target_version_) == VG_Compression_Code::kLz) {
       compressor_ = std::make_unique<VG_LZ_Compressor>(sink, target_version_);
     } else {
       compressor_ = std::make_unique<VG_ZLib_Compressor>(sink);
     }
     compressor_version_ = target_version_;
   }
-  VG_TRY(compressor_->start());
-  compressing_ = true;
-  return VG_Result::Success;
+  return compressor_->start();
 } catch (const std::bad_alloc&) {
   return VG_Result::Out_Of_Memory;
 }
 
 VG_Result VG_Byte_Writer::stop_compression() {
-  return std::exchange(compressing_, false) ? compressor_->stop() : VG_Result();
+  return is_compressing() ? compressor_->stop() : VG_Result();
 }
 
 VG_Result VG_Byte_Writer::write_count(int32_t count) {
@@ -110,6 +110,11 @@ VG_Result VG_Byte_Writer::write_binary_opcode(uint16_t code, size_t operand_size
   const size_t size = sizeof code + operand_size + sizeof '}';
   if (size > INT32_MAX) return VG_Result::Usage_Error;
   return write_binary('{', static_cast<int32_t>(size), code);
+}
+
+VG_Result VG_Byte_Writer::write_sized_data(VG_Bytes bytes) {
+  VG_TRY(write_int32(static_cast<int32_t>(bytes.size())));
+  return write(bytes);
 }
 
 VG_Result VG_Byte_Writer::write_line_break(int32_t spaces) {

@@ -21,6 +21,14 @@ struct VG_Hex {
   VG_Bytes bytes;
 };
 
+// For write_text: a number or a point in its form of fixed width.
+template <class Value>
+struct VG_Fixed {
+  Value value;
+};
+template <class Value>
+VG_Fixed(Value) -> VG_Fixed<Value>;
+
 // Writes operands, through a compressor while the compression switch is on. Every writer returns
 // the first failure, and then writes nothing more. Numbers do not depend on the locale.
 class VG_Byte_Writer {
@@ -65,11 +73,19 @@ class VG_Byte_Writer {
   // "{", the size and the code of an object with `operand_size` bytes before its closing "}".
   // Usage_Error when the size does not fit its field.
   VG_Result write_binary_opcode(uint16_t code, size_t operand_size);
+  // A whole extended binary object whose operands are `values`.
+  template <VG_Binary_Value... Values>
+  VG_Result write_binary_object(uint16_t code, const Values&... values) {
+    VG_TRY(write_binary_opcode(code, (sizeof(Values) + ...)));
+    return write_binary(values..., '}');
+  }
+  // A 32-bit size and that many bytes.
+  VG_Result write_sized_data(VG_Bytes bytes);
 
   // --- ASCII operands
 
   // Each piece in its ASCII form, with nothing between them: texts and characters as they are;
-  // integers, doubles, points, colours, stream strings, VG_Quoted and VG_Hex by the writers below.
+  // integers, doubles, points, colours, stream strings, VG_Quoted, VG_Hex and VG_Fixed as below.
   template <class... Pieces>
   VG_Result write_text(const Pieces&... pieces) {
     VG_Result result;
@@ -126,6 +142,7 @@ class VG_Byte_Writer {
   void reset_writer();
 
  private:
+  bool is_compressing() const;
   VG_Result start_compression();
   VG_Result write_line_break(int32_t spaces);
 
@@ -140,13 +157,20 @@ class VG_Byte_Writer {
   VG_Result write_piece(VG_RGBA32 color) { return write_ascii_rgba(color); }
   VG_Result write_piece(VG_Quoted quoted) { return write_quoted_string(quoted.text, true); }
   VG_Result write_piece(VG_Hex hex) { return write_hex_data(hex.bytes); }
+  VG_Result write_piece(VG_Fixed<int32_t> fixed) { return write_ascii_fixed_signed(fixed.value); }
+  VG_Result write_piece(VG_Fixed<uint32_t> fixed) {
+    return write_ascii_fixed_unsigned(fixed.value);
+  }
+  VG_Result write_piece(VG_Fixed<double> fixed) { return write_ascii_fixed_double(fixed.value); }
+  VG_Result write_piece(VG_Fixed<VG_Logical_Point> fixed) {
+    return write_ascii_fixed_point(fixed.value);
+  }
   VG_Result write_piece(const VG_Stream_String& text);
 
   bool binary_ = true;
   bool compression_ = false;
   int32_t target_version_ = VG_Version::kPackages;
   int32_t indentation_ = 0;
-  bool compressing_ = false;
   std::unique_ptr<VG_Compressor> compressor_;  // Kept between the stretches of a stream.
   int32_t compressor_version_ = 0;
 };

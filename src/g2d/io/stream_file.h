@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "g2d/io/byte_reader.h"
 #include "g2d/io/byte_writer.h"
@@ -102,6 +103,8 @@ class VG_Stream_File final : public VG_Byte_Reader, public VG_Byte_Writer {
   VG_Result tell(int64_t& position);
   VG_Result seek(int64_t distance, int64_t& amount);
   VG_Result end_seek();
+  // Internal_Error when the stream does not get there.
+  VG_Result seek_to(int64_t position);
 
   // --- What the stream has established
 
@@ -138,8 +141,6 @@ class VG_Stream_File final : public VG_Byte_Reader, public VG_Byte_Writer {
   // How nearly every object begins its `write`: flushes the pending drawable, then synchronises the
   // rendering options and the block reference.
   VG_Result write_prologue() override;
-  // Writes bytes past the compressor.
-  VG_Result write_raw(VG_Bytes bytes) override;
 
   // Merges the drawable into the pending one, or makes it the pending one, or emits it.
   VG_Result defer_drawable(VG_Drawable& drawable);
@@ -155,11 +156,15 @@ class VG_Stream_File final : public VG_Byte_Reader, public VG_Byte_Writer {
  private:
   VG_Result read_raw(size_t size, size_t needed, size_t& count, void* buffer) override;
   VG_Result seek_raw(int64_t distance, int64_t& amount) override;
+  VG_Result write_raw(VG_Bytes bytes) override;
 
   VG_Result begin_stream();
+  VG_Result begin_block_mode();
   VG_Result finish_writing();
+  VG_Result write_ending();
+  VG_Result cover_old_ending();
   void drop_current_object();
-  void forget_stream();
+  VG_Result forget_stream();
   void make_stream_state();
 
   VG_Stream_String file_name_;
@@ -177,7 +182,8 @@ class VG_Stream_File final : public VG_Byte_Reader, public VG_Byte_Writer {
   std::unique_ptr<VG_Drawing_State> desired_state_;
   int32_t serial_number_ = 1;
 
-  bool open_ = false;
+  Mode open_mode_ = Closed;
+  int64_t size_before_append_ = 0;
   bool header_read_ = false;
   bool header_was_g2d_ = false;
   std::unique_ptr<VG_Drawing_State> current_state_;
@@ -190,7 +196,8 @@ class VG_Stream_File final : public VG_Byte_Reader, public VG_Byte_Writer {
 
   VG_Opcode opcode_;
   VG_Object* current_object_ = nullptr;  // Owned unless the client-owned switch is on.
-  VG_Result last_read_;                  // What the current object's `read` last answered.
+  std::optional<VG_Result> last_read_;   // What reading the current object last answered.
+  bool opcode_under_way_ = false;
   int32_t object_count_ = 0;
   int64_t opcode_start_ = 0;
   std::unique_ptr<VG_Opcode_Statistics> statistics_;

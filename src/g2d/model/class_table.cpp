@@ -289,7 +289,7 @@ Form extended_form(const VG_Opcode& opcode) {
     const bool found = row != std::end(kAsciiForms) && row->token == opcode.token();
     return found ? row->form : kUnknownAsciiForm;
   }
-  if (VG_BlockRef::is_kind(opcode.binary_code())) return kBinaryBlockRefForm;
+  if (VG_BlockRef::is_opcode(opcode)) return kBinaryBlockRefForm;
   const auto* row = std::ranges::find(kBinaryForms, opcode.binary_code(), &Binary_Form::code);
   return row != std::end(kBinaryForms) ? row->form : kUnknownBinaryForm;
 }

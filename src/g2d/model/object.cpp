@@ -11,6 +11,14 @@ VG_Result VG_Object::read(const VG_Opcode& opcode, VG_Stream_File& file) {
   return result;
 }
 
+VG_Reading VG_Object::read_nested(VG_Stream_File& file) {
+  VG_Opcode opcode;
+  VG_READ(opcode.read(file));
+  reading_.abandon();  // One that was cut short had the opcode of an earlier call.
+  VG_READ(read(opcode, file));
+  co_return VG_Result::Success;
+}
+
 VG_Result VG_Object::skip(const VG_Opcode& opcode, VG_Stream_File& file) {
   return read(opcode, file);
 }

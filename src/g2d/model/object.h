@@ -29,6 +29,8 @@ class VG_Object {
   // Reads what follows `opcode`, up to the end of the object. After Waiting_For_Data repeat the
   // call with the same two objects. A form that the class lacks gives Opcode_Not_Valid.
   VG_Result read(const VG_Opcode& opcode, VG_Stream_File& file);
+  // For an owner: reads the next opcode, whatever it is, and this object after it.
+  VG_Reading read_nested(VG_Stream_File& file);
   // A read has run to the end of the object.
   bool materialized() const { return materialized_; }
 

@@ -1,0 +1,104 @@
+#include "g2d/blocks/block_access.h"
+
+#include <algorithm>
+
+#include "g2d/blocks/directory.h"
+#include "g2d/io/stream_file.h"
+
+namespace {
+
+// What may follow the directory's closing bracket.
+constexpr std::string_view kEndings[] = {
+    "\r\n(EndOfKWX)\r\n",
+    "\r\r\n(EndOfKWX)\r\r\n",
+    "(EndOfKWX)\r\n",
+};
+constexpr int64_t kAsciiPositionSize = 11;
+constexpr int64_t kBinaryPositionSize = 4;
+
+struct Trailer {
+  bool binary = true;
+  int64_t distance = 0;  // From the end back to the directory's position; 0 when none was found.
+};
+
+VG_Result positioned(VG_Result result) {
+  return result == VG_Result::Success ? VG_Result::Success : VG_Result::Open_Failed;
+}
+
+VG_Result find_size(VG_Stream_File& file, int64_t& size) {
+  VG_TRY(positioned(file.end_seek()));
+  return positioned(file.tell(size));
+}
+
+VG_Result find_trailer(VG_Stream_File& file, int64_t stream_size, Trailer& trailer) {
+  for (std::string_view ending : kEndings) {
+    const int64_t length = 1 + std::ssize(ending);
+    VG_Bytes bytes;
+    VG_TRY(positioned(file.seek_to(stream_size - length)));
+    VG_TRY(positioned(file.read_view(static_cast<size_t>(length), bytes)));
+    if ((bytes.front() == ')' || bytes.front() == '}') && text_of(bytes.subspan(1)) == ending) {
+      trailer.binary = bytes.front() == '}';
+      trailer.distance = length + (trailer.binary ? kBinaryPositionSize : kAsciiPositionSize);
+      break;
+    }
+  }
+  return VG_Result::Success;
+}
+
+// Reads the directory that the end of the stream points to.
+VG_Result read_directory(VG_Stream_File& file, int64_t stream_size, const Trailer& trailer,
+                         VG_Directory& directory) {
+  uint32_t position = 0;
+  VG_TRY(positioned(file.seek_to(stream_size - trailer.distance)));
+  VG_TRY(trailer.binary ? file.read_binary(position) : file.read_ascii_unsigned(position));
+  VG_TRY(positioned(file.seek_to(position)));
+  VG_Opcode opcode;
+  VG_TRY(opcode.read(file));
+  return directory.read(opcode, file);
+}
+
+VG_Result process_to_end(VG_Stream_File& file) {
+  VG_Result result;
+  while (result == VG_Result::Success) result = file.read_and_process_object();
+  return result == VG_Result::End_Of_Stream ? VG_Result() : result;
+}
+
+}  // namespace
+
+VG_Result begin_block_reading(VG_Stream_File& file) {
+  VG_TRY(file.read_object());
+  if (file.target_version() < VG_Version::kBlocks) return VG_Result::Open_Failed;
+  int64_t stream_size = 0;
+  Trailer trailer;
+  VG_TRY(find_size(file, stream_size));
+  VG_TRY(find_trailer(file, stream_size, trailer));
+  file.set_binary_switch(trailer.binary);
+  VG_TRY(read_directory(file, stream_size, trailer, file.directory()));
+  return file.seek_to(file.directory().directory_offset());
+}
+
+VG_Result begin_block_appending(VG_Stream_File& file, int64_t& stream_size) {
+  VG_TRY(process_to_end(file));
+  const int32_t version = file.stream_version();
+  const uint32_t offset = file.directory().directory_offset();
+  if (std::min(file.target_version(), version) < VG_Version::kBlocks ||
+      version >= VG_Version::kPackages || offset == 0) {
+    return VG_Result::Open_Failed;
+  }
+
+  // Everything from `offset` on will be overwritten, so the directory must really stand there.
+  Trailer trailer;
+  VG_Directory found;
+  VG_TRY(find_size(file, stream_size));
+  VG_TRY(find_trailer(file, stream_size, trailer));
+  if (trailer.distance == 0 ||
+      read_directory(file, stream_size, trailer, found) != VG_Result::Success ||
+      found.directory_offset() != offset) {
+    return VG_Result::Open_Failed;
+  }
+
+  VG_TRY(file.seek_to(offset));
+  file.set_binary_switch(trailer.binary);
+  file.set_target_version(version);
+  return VG_Result::Success;
+}

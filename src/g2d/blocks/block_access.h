@@ -1,0 +1,18 @@
+#pragma once
+
+// Opening a stream in the two modes that start from its block directory. A stream with a directory
+// ends with the directory's own position, its closing bracket and the end object; the bracket tells
+// whether the stream is binary, and sets the file's binary switch.
+
+#include <cstdint>
+
+#include "g2d/values/result.h"
+
+class VG_Stream_File;
+
+// Reads the header and the directory, and leaves the stream at the directory.
+VG_Result begin_block_reading(VG_Stream_File& file);
+
+// Reads and processes the whole stream and leaves it at the directory, which new objects overwrite.
+// The stream's version becomes the target version. Nothing is written.
+VG_Result begin_block_appending(VG_Stream_File& file, int64_t& stream_size);
