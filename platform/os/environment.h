@@ -12,6 +12,8 @@ std::u16string environmentVariable(const char* name);
 std::u16string userName();
 
 Path homeFolder();
+// The user's folder for documents, which need not exist yet. Empty for a user without a home.
+Path documentsFolder();
 // Where the user's settings belong, and where logs do. Neither need exist yet.
 Path configurationFolder();
 Path stateFolder();

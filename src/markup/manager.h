@@ -63,14 +63,14 @@ class MxKvMarkupManager {
   bool findOpenSet(std::u16string_view path, int& index) const;
   // Opens or selects the package; `password` receives what the user entered. True means "stop
   // asking": the package is open, or the user has been told why not.
-  bool openPackage(const std::u16string& path, std::u16string& password);
+  bool openPackage(std::u16string path, std::u16string& password);
   // Asks for packages until one opens (true) or the user cancels (false).
   bool openPackageLoop();
   // Makes that set current. Always false.
   bool selectSet(int index);
   // Closes that set without saving it. False for an index out of range.
   bool closeSet(int index);
-  // Saves every modified set. False when a save failed.
+  // Saves every modified set. Always true: a save that fails reports itself.
   bool saveAllModifiedSets();
   // Hands the selected set to the publisher: all its sheets, or only those with markups.
   bool republish(bool allSheets);

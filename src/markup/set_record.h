@@ -34,10 +34,6 @@ struct MxKvMarkupSetRecord {
   void readSheetList(const std::u16string& file);
   // Whether the sheet list fails to name the sheets in their plot order.
   bool sheetOrderDiffers() const;
-  // The position of the first sheet with that id, or `kNoIndex`.
-  int findSheetById(std::u16string_view sheetId) const;
-  // Gives the path from which a drawing that the sheet list names was really opened.
-  bool findListedDrawing(std::u16string_view listedName, std::u16string& openedPath) const;
   // Whether a sheet of that drawing and layout, named in any letter case, has an overlay.
   bool hasOverlaidSheet(std::u16string_view drawing, std::u16string_view layout) const;
   // Tells every sheet of that drawing where it was opened from, and counts them.

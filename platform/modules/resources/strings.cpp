@@ -129,6 +129,9 @@ constexpr TextPair kAlerts[] = {
      u"Publish the sheets from their drawings instead."},
     {9, u"File Not Found",
      u"This file was not found:\n\n%s\n\nCheck its name and folder, or choose another file."},
+    {10, u"Cannot Republish",
+     u"The markups of this package could not be written to the temporary folder, so nothing was "
+     u"published:\n\n%s\n\nCheck that the disk has room, then try again."},
     {12, u"Cannot Read Packages",
      u"The component that reads packages could not be loaded, so no markup set can be opened.\n\n"
      u"Repair the installation, then try again."},

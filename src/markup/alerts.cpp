@@ -1,0 +1,78 @@
+#include "markup/alerts.h"
+
+#include <optional>
+
+#include "host/editor.h"
+#include "host/user_interface.h"
+#include "markup/resources.h"
+
+namespace {
+
+using enum host::Message::Kind;
+
+constexpr size_t kLongestText = 1023;
+constexpr uint32_t kShadedViewWarning = 0x20000;
+
+struct AlertRow {
+  host::Message::Kind kind;
+  uint32_t hideId = 0;  // The host's warning that suppresses the alert, if any.
+  std::optional<StringId> yesCaption{};
+  std::optional<StringId> noCaption{};
+};
+
+// By index. The rows without a name are not in use.
+constexpr AlertRow kAlerts[] = {
+    {Question},
+    {Question},  // OpenReadOnly
+    {Stop},      // NoFileChosen
+    {Stop},      // PackageUnreadable
+    {Question},
+    {Question},
+    {Question},
+    {Stop},  // SaveFailed
+    {Stop},  // NoSheetList
+    {Stop},  // PackageMissing
+    {Stop},  // RepublishFailed
+    {Stop},
+    {Stop},                                                           // ServerUnavailable
+    {Stop},                                                           // DrawingNotOpened
+    {Question, kShadedViewWarning},                                   // ShadedView
+    {Question, 0, StringId::BrowseCaption, StringId::CancelCaption},  // DrawingNotFound
+    {Question},                                                       // SaveReadOnly
+    {Question},
+    {Question},  // SheetListDiffers
+    {Stop},      // SaveTargetInUse
+    {Stop},      // PackageAlreadyOpen
+    {Stop},      // OverlayFailed
+};
+
+std::u16string loadCaption(std::optional<StringId> id) { return id ? loadResourceString(*id) : u""; }
+
+bool showHideableAlert(const host::Message& message, uint32_t hideId) {
+  if (mxedGetHideWarningDialogs(hideId)) return true;
+  const host::HideableAnswer answer = host::userInterface().showHideableMessage(
+      {message, u"MxKv:" + message.title, loadResourceString(StringId::HideAlertCaption)});
+  if (answer.hide) mxedSetHideWarningDialogs(hideId, *answer.hide);
+  return answer.accepted;
+}
+
+}  // namespace
+
+bool showAlert(Alert alert, std::u16string_view argument) {
+  const int index = static_cast<int>(alert);
+  const AlertRow& row = kAlerts[index];
+  const host::Message message{
+      .kind = row.kind,
+      .title = loadAlertTitle(alert),
+      .text = formatResourceString(StringId::FirstAlertText + index, {argument})
+                  .substr(0, kLongestText),
+      .yesCaption = loadCaption(row.yesCaption),
+      .noCaption = loadCaption(row.noCaption),
+      .alert = index};
+  return row.hideId != 0 ? showHideableAlert(message, row.hideId)
+                         : host::userInterface().showMessage(message);
+}
+
+std::u16string loadAlertTitle(Alert alert) {
+  return loadResourceString(StringId::FirstAlertTitle + static_cast<int>(alert));
+}

@@ -1,0 +1,46 @@
+// What a set knows of its sheet list and of its sheets' drawings.
+
+#include <algorithm>
+
+#include "host/internet_proxy.h"
+#include "markup/set_record.h"
+#include "markup/sheet_index.h"
+#include "os/text.h"
+
+void MxKvMarkupSetRecord::readSheetList(const std::u16string& file) {
+  sheetList.publishing = true;
+  if (sheetList.readLSQ(file)) hasSheetList = true;
+}
+
+bool MxKvMarkupSetRecord::sheetOrderDiffers() const {
+  if (!hasSheetList || sheetList.sheetType == MxPlLSQData::kPackagePerSheet) return false;
+  if (sheetList.sheetType != MxPlLSQData::kOnePackage) return true;
+
+  const SheetIndex index(*this);
+  double expectedOrder = 0;
+  for (const MxPlLSQEntry& entry : sheetList.entries) {
+    const int position = index.sheetIndexForEntry(entry);
+    if (position == kNoIndex || sheets[position].plotOrder != ++expectedOrder) return true;
+  }
+  return false;
+}
+
+bool MxKvMarkupSetRecord::hasOverlaidSheet(std::u16string_view drawing,
+                                           std::u16string_view layout) const {
+  // The host knows a remote drawing by the name of its local copy.
+  return std::ranges::any_of(sheets, [&](const MxKvSheetRecord& sheet) {
+    return sheet.overlay && os::equalsIgnoreCase(sheet.layoutName, layout) &&
+           os::equalsIgnoreCase(host::localPath(sheet.drawingPath()), drawing);
+  });
+}
+
+int MxKvMarkupSetRecord::setOpenedDrawingPath(std::u16string_view drawing,
+                                              const std::u16string& openedPath) {
+  int count = 0;
+  for (MxKvSheetRecord& sheet : sheets) {
+    if (sheet.drawingPath() != drawing) continue;
+    sheet.openedDrawingPath = openedPath;
+    ++count;
+  }
+  return count;
+}

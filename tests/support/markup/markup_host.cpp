@@ -1,0 +1,20 @@
+#include "support/markup/markup_host.h"
+
+#include "host/dynamic_linker.h"
+#include "markup/life_cycle.h"
+#include "markup/palette_window.h"
+
+namespace support {
+
+MarkupHost::MarkupHost() {
+  onProcessEvent(host::kProcessAttach);
+  initMarkupUi();
+}
+
+MarkupHost::~MarkupHost() {
+  unloadMarkupUi();
+  onProcessEvent(host::kProcessDetach);
+  setPaletteFactory(nullptr);
+}
+
+}  // namespace support
