@@ -36,7 +36,8 @@ std::u16string formatLocalDateTime(const SystemTime& time) {
   if (settled != time) return {};
 
   char text[128];
-  const size_t size = strftime_l(text, sizeof text, "%x %X", &parts, userLocale(LC_TIME_MASK).get());
+  const size_t size =
+      strftime_l(text, sizeof text, "%x %X", &parts, userLocale(LC_TIME_MASK).get());
   return toUtf16({text, size});
 }
 

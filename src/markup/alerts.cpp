@@ -46,7 +46,9 @@ constexpr AlertRow kAlerts[] = {
     {Stop},      // OverlayFailed
 };
 
-std::u16string loadCaption(std::optional<StringId> id) { return id ? loadResourceString(*id) : u""; }
+std::u16string loadCaption(std::optional<StringId> id) {
+  return id ? loadResourceString(*id) : u"";
+}
 
 bool showHideableAlert(const host::Message& message, uint32_t hideId) {
   if (mxedGetHideWarningDialogs(hideId)) return true;

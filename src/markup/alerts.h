@@ -11,7 +11,7 @@ enum class Alert {
   SaveFailed = 7,         // The path.
   NoSheetList = 8,        // The path.
   PackageMissing = 9,     // The path; also raised for a drawing.
-  RepublishFailed = 10,  // The path.
+  RepublishFailed = 10,   // The path.
   ServerUnavailable = 12,
   DrawingNotOpened = 13,    // The layout's name.
   ShadedView = 14,          // Question that the user can suppress.

@@ -46,7 +46,8 @@ bool createMarkupPalette(host::Frame& frame) {
 bool showPaletteSet(host::Frame& frame) {
   if (!createMarkupPalette(frame)) return false;
   markupPaletteSet->setShown(true);
-  if (markupPaletteSet->floats() && markupPaletteSet->rollsUpByItself()) markupPaletteSet->rollOut();
+  if (markupPaletteSet->floats() && markupPaletteSet->rollsUpByItself())
+    markupPaletteSet->rollOut();
   return true;
 }
 
