@@ -309,6 +309,12 @@ const VG_Class& class_of(VG_Type_Id id) {
   return *row;
 }
 
+std::string_view ascii_opcode_of(VG_Type_Id id) {
+  const auto* row = std::ranges::find(kAsciiForms, id, [](const auto& r) { return r.form.type; });
+  if (row == std::end(kAsciiForms)) throw VG_Result(VG_Result::Internal_Error);
+  return row->token;
+}
+
 VG_Result object_from_opcode(VG_Stream_File& file, const VG_Opcode& opcode, VG_Drawing_State& state,
                              std::unique_ptr<VG_Object>& object) try {
   object.reset();

@@ -22,6 +22,9 @@ struct VG_Class {
 // Throws Internal_Error for the id of an option.
 const VG_Class& class_of(VG_Type_Id id);
 
+// The extended ASCII opcode of a class that has exactly one, "(" included.
+std::string_view ascii_opcode_of(VG_Type_Id id);
+
 // Makes an empty object of the class that `opcode` introduces, and counts the opcode in the file's
 // statistics. The fill of `state` decides between the filled and the outline classes.
 VG_Result object_from_opcode(VG_Stream_File& file, const VG_Opcode& opcode, VG_Drawing_State& state,
