@@ -4,6 +4,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyle>
 #include <QVBoxLayout>
 
 #include "app/command_line_view.h"
@@ -16,6 +17,7 @@ namespace app {
 namespace {
 
 constexpr QSize kFirstSize(1200, 800);
+constexpr double kMostOfDesktop = 0.9;
 
 }  // namespace
 
@@ -32,7 +34,10 @@ MainWindow::MainWindow() : drawingArea_(new DrawingArea), commandLine_(new Comma
   setCentralWidget(centre);
 
   setWindowTitle(ui::toQString(host::kProductName));
-  resize(kFirstSize.boundedTo(screen()->availableSize()));
+  // Placed here, not by the desktop, so that a palette can float beside it from the first moment.
+  const QRect desktop = screen()->availableGeometry();
+  setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter,
+                                  kFirstSize.boundedTo(desktop.size() * kMostOfDesktop), desktop));
   commandLine_->setFocus();
 }
 

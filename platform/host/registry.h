@@ -41,7 +41,8 @@ Registry& registry();
 // kProductRegistryKey + "\Profiles"; nothing when it cannot be read.
 std::optional<std::u16string> profileKey(std::u16string_view subKey);
 
-// The key of the current profile in which a dialog keeps its settings, such as a file dialog's folder.
+// The key of the current profile in which a dialog keeps its settings, such as a file dialog's
+// folder.
 std::optional<std::u16string> dialogKey(std::u16string_view dialogName);
 constexpr std::u16string_view kDialogFolderValue = u"InitialDirectory";
 

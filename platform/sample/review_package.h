@@ -22,6 +22,16 @@ struct Markup {
   std::u16string view = u"0 0 10 4";  // Two opposite corners on the paper.
 };
 
+// In millimetres from the paper's lower left corner.
+struct Point {
+  double x;
+  double y;
+};
+using Stroke = std::vector<Point>;
+
+// The outline of the rectangle with these opposite corners.
+Stroke frame(double x1, double y1, double x2, double y2);
+
 struct Sheet {
   std::u16string name{};
   std::vector<Markup> markups{};
@@ -32,6 +42,8 @@ struct Sheet {
   double paperWidth = 420;  // In millimetres.
   double paperHeight = 297;
   std::optional<double> plotOrder{};  // Otherwise the sheet's number.
+  std::vector<Stroke> strokes{};      // What is drawn on the paper.
+  int thumbnailWidth = 212;           // In pixels.
 
   // The bytes of three resources. One that is not given is made to suit the sheet; one that is
   // empty is left out.

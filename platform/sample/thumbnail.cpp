@@ -1,6 +1,7 @@
 #include <zlib.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <sstream>
 
@@ -10,8 +11,6 @@
 namespace sample {
 namespace {
 
-constexpr int kWidth = 212;
-constexpr int kHeight = 150;
 constexpr double kBorderMargin = 10;
 
 // Indexes into `kPalette`.
@@ -41,18 +40,19 @@ std::string deflated(const std::string& bytes) {
 // The paper as pixels. Coordinates are the paper's, which grow upwards.
 class Picture {
  public:
-  explicit Picture(const Sheet& sheet) : sheet_(sheet) {}
+  explicit Picture(const Sheet& sheet)
+      : sheet_(sheet),
+        width_(sheet.thumbnailWidth),
+        height_(static_cast<int>(std::lround(width_ * sheet.paperHeight / sheet.paperWidth))),
+        rows_(static_cast<size_t>(height_) * rowBytes(), kPaper) {}
 
-  void drawFrame(double x1, double y1, double x2, double y2, Colour colour) {
-    const auto [left, right] = std::minmax({column(x1), column(x2)});
-    const auto [top, bottom] = std::minmax({row(y1), row(y2)});
-    for (int x = left; x <= right; ++x) pixel(x, top) = pixel(x, bottom) = colour;
-    for (int y = top; y <= bottom; ++y) pixel(left, y) = pixel(right, y) = colour;
+  void draw(const Stroke& stroke, Colour colour) {
+    for (size_t end = 1; end < stroke.size(); ++end) drawLine(stroke[end - 1], stroke[end], colour);
   }
 
   std::string toPng() const {
     constexpr char kEightBitsWithPalette[] = {8, 3, 0, 0, 0};
-    const std::string header = bigEndian(kWidth) + bigEndian(kHeight) +
+    const std::string header = bigEndian(width_) + bigEndian(height_) +
                                std::string(kEightBitsWithPalette, sizeof kEightBitsWithPalette);
     return "\x89PNG\r\n\x1A\n" + chunk("IHDR", header) + chunk("PLTE", kPalette) +
            chunk("IDAT", deflated(rows_)) + chunk("IEND", "");
@@ -60,30 +60,47 @@ class Picture {
 
  private:
   // Each row begins with its filter type, 0.
-  static constexpr int kRowBytes = 1 + kWidth;
+  int rowBytes() const { return 1 + width_; }
 
   static int scaled(double share, int pixels) {
     return static_cast<int>(std::clamp(share, 0.0, 1.0) * (pixels - 1));
   }
-  int column(double x) const { return scaled(x / sheet_.paperWidth, kWidth); }
-  int row(double y) const { return scaled(1 - y / sheet_.paperHeight, kHeight); }
-  char& pixel(int x, int y) { return rows_[y * kRowBytes + 1 + x]; }
+  int column(double x) const { return scaled(x / sheet_.paperWidth, width_); }
+  int row(double y) const { return scaled(1 - y / sheet_.paperHeight, height_); }
+
+  void drawLine(Point from, Point to, Colour colour) {
+    const int left = column(from.x);
+    const int top = row(from.y);
+    const int across = column(to.x) - left;
+    const int down = row(to.y) - top;
+    const int steps = std::max({std::abs(across), std::abs(down), 1});
+    for (int step = 0; step <= steps; ++step) {
+      rows_[(top + down * step / steps) * rowBytes() + 1 + left + across * step / steps] = colour;
+    }
+  }
 
   const Sheet& sheet_;
-  std::string rows_ = std::string(size_t{kHeight} * kRowBytes, kPaper);
+  int width_;
+  int height_;
+  std::string rows_;
 };
 
 }  // namespace
 
+Stroke frame(double x1, double y1, double x2, double y2) {
+  return {{x1, y1}, {x2, y1}, {x2, y2}, {x1, y2}, {x1, y1}};
+}
+
 std::string thumbnailOf(const Sheet& sheet) {
   Picture picture(sheet);
   const double right = sheet.paperWidth - kBorderMargin;
-  picture.drawFrame(kBorderMargin, kBorderMargin, right, sheet.paperHeight - kBorderMargin, kInk);
-  picture.drawFrame(right * 0.7, kBorderMargin, right, sheet.paperHeight * 0.15, kInk);
+  picture.draw(frame(kBorderMargin, kBorderMargin, right, sheet.paperHeight - kBorderMargin), kInk);
+  picture.draw(frame(right * 0.7, kBorderMargin, right, sheet.paperHeight * 0.15), kInk);
+  for (const Stroke& stroke : sheet.strokes) picture.draw(stroke, kInk);
   for (const Markup& markup : sheet.markups) {
     std::istringstream numbers(os::toUtf8(markup.view));
     double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-    if (numbers >> x1 >> y1 >> x2 >> y2) picture.drawFrame(x1, y1, x2, y2, kRedline);
+    if (numbers >> x1 >> y1 >> x2 >> y2) picture.draw(frame(x1, y1, x2, y2), kRedline);
   }
   return picture.toPng();
 }

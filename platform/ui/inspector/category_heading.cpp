@@ -81,14 +81,14 @@ void CategoryHeading::paintButton(QPainter& painter, int index) const {
   const QRect area = buttonRect(index);
   const CategoryButton& button = buttons_[index];
   painter.fillRect(area, look_[button.pressed ? ValueBackground : ButtonFace]);
-  drawFrame(painter, area, look_[button.pressed ? SelectionBackground : ButtonFrame]);
+  drawFrame(painter, area, look_[button.pressed ? ButtonGlyph : ButtonFrame]);
   drawPicture(painter, button.bitmap, area.adjusted(1, 1, -1, -1));
 }
 
 void CategoryHeading::paintGlyph(QPainter& painter) const {
   const QPointF chevron[] = {{-3.5, 2}, {0, -1.5}, {3.5, 2}};
   painter.setRenderHint(QPainter::Antialiasing);
-  painter.setPen(QPen(look_[InspectorColor::ButtonGlyph], 1.5));
+  painter.setPen(QPen(look_[InspectorColor::CategoryText], 1.5));
   painter.translate(width() - kGlyphCentre, kHeight / 2.0);
   painter.drawPolyline(chevron, std::size(chevron));
 }
