@@ -1,0 +1,72 @@
+#include <gtest/gtest.h>
+
+#include "host/database.h"
+#include "host/key_value.h"
+#include "host/sheet_list.h"
+
+namespace {
+
+using host::KeyValueFile;
+
+TEST(KeyValueFile, ReadsWhatAPersonWrites) {
+  const auto file = KeyValueFile::parse(
+      "\xEF\xBB\xBF# A comment\r\n  Name = C:\\a=b 100% %41 \r\nname=second\n\n"
+      "[ part ]\nsize=-3\nratio=1.5e1\nhuge=1e999\nwide=4294967296\non=1\nbits=00fF\nodd=0g");
+  ASSERT_TRUE(file);
+  EXPECT_EQ(file->top.text(u"NAME"), u"C:\\a=b 100% A");
+  ASSERT_EQ(file->sections.size(), 1u);
+  const host::KeyValueSection& part = file->sections[0];
+  EXPECT_EQ(part.name, u"part");
+  EXPECT_EQ(part.integer(u"size"), -3);
+  EXPECT_EQ(part.real(u"ratio"), 15);
+  EXPECT_EQ(part.flag(u"on"), true);
+  EXPECT_EQ(part.bytes(u"bits"), (std::vector<uint8_t>{0, 255}));
+  EXPECT_FALSE(part.integer(u"ratio") || part.integer(u"wide") || part.real(u"huge") ||
+               part.flag(u"size") || part.bytes(u"odd") || part.text(u"absent"));
+
+  EXPECT_FALSE(KeyValueFile::parse("a=1\njust words\n"));
+}
+
+TEST(KeyValueFile, NoTextCanAddALineOrASection) {
+  KeyValueFile file;
+  for (const std::u16string text :
+       {u"", u" a ", u"x\r\n[evil]\ny=1", u"[k", u"#k", u"k=v", u"%41]", u"\té€😀"}) {
+    file.top.setText(text, text);
+    file.sections.push_back({text, {{u"[", u"]"}}});
+  }
+  EXPECT_EQ(KeyValueFile::parse(file.toText()), file);
+}
+
+TEST(SheetList, IsWrittenWholeButForItsPassword) {
+  MxPlLSQData list{.sheetType = 2, .destinationName = u"out.kwx", .password = u"secret"};
+  list.entries = {{.title = u"A", .zrgName = u"C:\\a.zrg", .hasPlotPort = true, .upperRightY = 0.1},
+                  {.sheetIdentifier = u"b"}};
+  const std::string text = list.toText();
+  EXPECT_EQ(text.find("secret"), text.npos);
+
+  MxPlLSQData read{.password = u"another"};
+  ASSERT_TRUE(read.parse(text));
+  EXPECT_EQ(read.toText(), text);
+  EXPECT_EQ(read.entries.at(0).zrgName, u"C:\\a.zrg");
+  EXPECT_EQ(read.entries.at(0).upperRightY, 0.1);
+
+  EXPECT_FALSE(read.parse("[entry]\ntitle=no sheet type"));
+  EXPECT_EQ(read.entries.size(), 2u);
+}
+
+TEST(Drawing, ListsItsLayoutsAfterTheModel) {
+  const auto drawing = MxDbDatabase::parse("[layout]\nname=Plan\nhandle=1F\nwidth=20\nheight=10");
+  ASSERT_TRUE(drawing);
+  EXPECT_TRUE(drawing->activeLayout().isModel());
+  const MxDbLayout* plan = drawing->findLayout(MxDbHandle::fromText(u"1f"));
+  ASSERT_TRUE(plan);
+  EXPECT_EQ(plan, drawing->findLayout(u"PLAN"));
+  EXPECT_EQ(plan->paperWidth(), 20);
+  EXPECT_FALSE(drawing->findLayout(MxDbHandle::fromText(u"1Fx")));
+
+  for (const char* damaged : {"", "words", "[layout]\nhandle=1", "[layout]\nname=A\nwidth=0"}) {
+    EXPECT_FALSE(MxDbDatabase::parse(damaged)) << damaged;
+  }
+}
+
+}  // namespace
