@@ -104,10 +104,10 @@ TEST_F(Module, ExportsItsEntriesAndTheToolkit) {
       "DllGetClassObject")(nullptr, nullptr, &object)));
   EXPECT_FALSE(object);
   EXPECT_TRUE(module.function<void(bool)>("setComboActive"));
-  EXPECT_TRUE(module.function<void()>("TOOLKIT_SYMBOL"));
+  EXPECT_TRUE(module.function<void()>("_ZN7KWXUtil12nextObjectIdEv"));  // KWXUtil::nextObjectId
 
-  auto* document = module.function<HRESULT(void*, void*, uint32_t, uint32_t, char16_t**)>(
-      "DLLGetDocumentation");
+  auto* document =
+      module.function<HRESULT(void*, void*, uint32_t, uint32_t, char16_t**)>("DLLGetDocumentation");
   EXPECT_EQ(document(nullptr, nullptr, 0, 2100, nullptr), E_POINTER);
   for (const auto& [id, expected] : {std::pair{2100u, u"Markup Set Manager"}, {0xFFFFFFFFu, u""}}) {
     char16_t* text = nullptr;

@@ -13,12 +13,13 @@ TEST_F(Alerts, EachHasItsKindAndNamesItsArgumentAsItIs) {
     int index;
     Kind kind;
     bool takesArgument;
-  } kRaised[] = {{1, Kind::Question, true},  {2, Kind::Stop, false},     {3, Kind::Stop, true},
-                 {7, Kind::Stop, true},      {8, Kind::Stop, true},      {9, Kind::Stop, true},
-                 {10, Kind::Stop, true},     {12, Kind::Stop, false},    {13, Kind::Stop, true},
-                 {14, Kind::Question, false}, {15, Kind::Question, true}, {16, Kind::Question, true},
-                 {18, Kind::Question, false}, {19, Kind::Stop, true},     {20, Kind::Stop, true},
-                 {21, Kind::Stop, true}};
+  } kRaised[] = {
+      {1, Kind::Question, true},   {2, Kind::Stop, false},     {3, Kind::Stop, true},
+      {7, Kind::Stop, true},       {8, Kind::Stop, true},      {9, Kind::Stop, true},
+      {10, Kind::Stop, true},      {12, Kind::Stop, false},    {13, Kind::Stop, true},
+      {14, Kind::Question, false}, {15, Kind::Question, true}, {16, Kind::Question, true},
+      {18, Kind::Question, false}, {19, Kind::Stop, true},     {20, Kind::Stop, true},
+      {21, Kind::Stop, true}};
   for (const auto& [index, kind, takesArgument] : kRaised) {
     SCOPED_TRACE(index);
     EXPECT_EQ(showAlert(Alert{index}, u"a%s%1.kwx"), kind == Kind::Stop);

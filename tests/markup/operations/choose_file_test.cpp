@@ -16,7 +16,8 @@ TEST_F(ChooseFile, UsesThePromptWhenDialogsAreOffOrAScriptRuns) {
   const struct {
     int16_t fileDialogs, commandActive;
     bool prompts;
-  } kCases[] = {{1, 0, false}, {1, 1, false}, {1, 2, false}, {1, 4, true}, {1, 32, true}, {0, 0, true}};
+  } kCases[] = {{1, 0, false}, {1, 1, false}, {1, 2, false},
+                {1, 4, true},  {1, 32, true}, {0, 0, true}};
   for (const auto& [fileDialogs, commandActive, prompts] : kCases) {
     mxedSetVar(u"FILEDIA", fileDialogs);
     mxedSetVar(u"CMDACTIVE", commandActive);
@@ -61,7 +62,8 @@ TEST_F(ChooseFile, TheDialogReportsWhatIsWrongWithTheChoice) {
   const os::Path readOnly = files.write(u"fixed.kwx", "");
   os::setReadOnly(readOnly, true);
   ASSERT_TRUE(open(write(u"open.kwx")));
-  user.files = {files / u"absent", files / u"absent", readOnly, readOnly, readOnly, files / u"open.kwx"};
+  user.files = {files / u"absent", files / u"absent", readOnly,
+                readOnly,          readOnly,          files / u"open.kwx"};
   user.answers = {false, true};
 
   EXPECT_FALSE(browseForFile(path, BrowseMode::Package));
@@ -89,7 +91,8 @@ TEST_F(ChooseFile, TheDialogStartsInTheDocumentsAndThenWhereItLastWas) {
 
 TEST(RecentPackages, HoldsTheElevenNewestOnceEach) {
   std::deque<std::u16string> list;
-  for (int number = 1; number <= 12; ++number) addRecentPackage(u"a/" + os::toDecimal(number), list);
+  for (int number = 1; number <= 12; ++number)
+    addRecentPackage(u"a/" + os::toDecimal(number), list);
   EXPECT_EQ(list.front(), u"a/2");
   addRecentPackage(u"A\\12", list);
   EXPECT_EQ(list.back(), u"a/12");

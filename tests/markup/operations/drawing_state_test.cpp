@@ -18,8 +18,9 @@ struct DrawingState : MarkupTest {
 };
 
 TEST_F(DrawingState, FillsWhatCanBeRead) {
-  ASSERT_TRUE(read("handle=5 vwdir\\2\\value=1.5 target\\0\\value=-2 viewmode=65539 osdsize=wide "
-                   "IsRendered=true nvmaplen=2 nvlaybits=01fe77"));
+  ASSERT_TRUE(
+      read("handle=5 vwdir\\2\\value=1.5 target\\0\\value=-2 viewmode=65539 osdsize=wide "
+           "IsRendered=true nvmaplen=2 nvlaybits=01fe77"));
   EXPECT_THAT(sheet.viewport.vwdir, ElementsAre(0, 0, 1.5));
   EXPECT_THAT(sheet.viewport.target, ElementsAre(-2, 0, 0));
   EXPECT_EQ(sheet.viewport.viewmode, 3);

@@ -66,8 +66,9 @@ TEST_F(Texts, SettingsLiveInTheCurrentProfileAndMustFit) {
   EXPECT_FALSE(readModuleString(u"Long", text) || readModuleDword(u"Long", number));
   EXPECT_EQ(text, u"before");
   EXPECT_EQ(number, 7u);
-  EXPECT_THAT(host::registry().valueNames(u"Software\\Meridax\\MRDX\\Profiles\\Default\\MxKwxMarkup"),
-              ElementsAre(u"Long"));
+  EXPECT_THAT(
+      host::registry().valueNames(u"Software\\Meridax\\MRDX\\Profiles\\Default\\MxKwxMarkup"),
+      ElementsAre(u"Long"));
 
   host::registry().writeNumber(u"Software\\Meridax\\MRDX\\Profiles", u"", 1);
   EXPECT_FALSE(writeModuleDword(u"Preview", 1));

@@ -42,19 +42,18 @@ struct ViewMarkup : MarkupTest {
   }
 
   os::Path drawing = files / u"plan.zrg";
-  sample::ReviewPackage review{
-      .sheets = {{.name = u"Detail",
-                  .markups = {{.label = u"Bolt", .view = u"1 2 3"}},
-                  .drawing = u"C:\\old\\plan.zrg",
-                  .layout = u"Second",
-                  .plotOrder = 2},
-                 {.name = u"Plan",
-                  .markups = {{.label = u"Door", .view = u"0 0 10 4"},
-                              {.label = u"Wall", .view = u"30 24 20 20"}},
-                  .drawing = u"C:\\old\\plan.zrg",
-                  .layout = u"First",
-                  .layoutHandle = u"2A",
-                  .plotOrder = 1}}};
+  sample::ReviewPackage review{.sheets = {{.name = u"Detail",
+                                           .markups = {{.label = u"Bolt", .view = u"1 2 3"}},
+                                           .drawing = u"C:\\old\\plan.zrg",
+                                           .layout = u"Second",
+                                           .plotOrder = 2},
+                                          {.name = u"Plan",
+                                           .markups = {{.label = u"Door", .view = u"0 0 10 4"},
+                                                       {.label = u"Wall", .view = u"30 24 20 20"}},
+                                           .drawing = u"C:\\old\\plan.zrg",
+                                           .layout = u"First",
+                                           .layoutHandle = u"2A",
+                                           .plotOrder = 1}}};
 };
 
 TEST_F(ViewMarkup, OpensTheDrawingOnceAndGoesToEachMarkup) {
