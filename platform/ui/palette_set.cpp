@@ -4,12 +4,14 @@
 #include <QCloseEvent>
 #include <QDomElement>
 #include <QLayout>
+#include <QPainter>
 #include <QScreen>
 #include <QStackedWidget>
 
 #include <algorithm>
 
 #include "ui/controls.h"
+#include "ui/painting.h"
 #include "ui/palette.h"
 #include "ui/palette_frame.h"
 #include "ui/palette_title_bar.h"
@@ -183,7 +185,10 @@ void CQlUiPaletteSet::rememberPlace() {
 }
 
 void CQlUiPaletteSet::onDockingChanged() {
-  if (!isFloating()) RollOut(true);
+  if (!isFloating()) {
+    RollOut(true);
+    frame_.resizeDocks({this}, {std::max(floatingRect_.width(), 1)}, Qt::Horizontal);
+  }
   titleBar_->refresh();
 }
 
@@ -195,14 +200,23 @@ void CQlUiPaletteSet::setVisible(bool visible) {
 }
 
 bool CQlUiPaletteSet::event(QEvent* event) {
-  if (event->type() == QEvent::Enter || event->type() == QEvent::WindowActivate) {
-    if (event->type() == QEvent::Enter || QApplication::activeWindow() == this) RollOut(true);
-  } else if (event->type() == QEvent::PaletteChange &&
+  const QEvent::Type type = event->type();
+  if (type == QEvent::Enter) {
+    RollOut(true);
+  } else if (type == QEvent::Move || type == QEvent::Resize) {
+    rememberPlace();
+  } else if (type == QEvent::PaletteChange &&
              desktopAccent() != theme_.GetColor(QlUiThemeElement::ActiveCaption)) {
     theme_ = CQlUiTheme(desktopAccent());
     ThemeModified(QlUiThemeElement::ActiveCaption);
   }
   return QDockWidget::event(event);
+}
+
+void CQlUiPaletteSet::paintEvent(QPaintEvent*) {
+  if (!isFloating()) return;
+  QPainter painter(this);
+  ui::drawFrame(painter, rect(), theme_.GetColor(QlUiThemeElement::Frame));
 }
 
 void CQlUiPaletteSet::closeEvent(QCloseEvent* event) {

@@ -74,6 +74,7 @@ class CQlUiPaletteSet : public QDockWidget {
   virtual void ThemeModified(QlUiThemeElement element);
 
   bool event(QEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
 

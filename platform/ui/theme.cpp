@@ -15,7 +15,6 @@ QColor CQlUiTheme::GetColor(QlUiThemeElement element) const {
     case CaptionText:
     case CategoryText:
     case SelectionText:
-    case Light:
     case ValueBackground:
     case InspectorBackground:
       return Qt::white;
@@ -24,6 +23,8 @@ QColor CQlUiTheme::GetColor(QlUiThemeElement element) const {
     case DescriptionBackground:
     case ButtonFace:
       return QColor(0xEFEFEF);
+    case Light:
+      return QColor(0xFFB000);
     case ReadOnlyBackground:
       return QColor(0xF8F8F8);
     case Grid:

@@ -10,7 +10,7 @@ enum class QlUiThemeElement {
   CategoryBackground = 26,
   CategoryText = 27,
   ActiveCategoryBackground = 28,
-  Light = 32,
+  Light = 32,  // The lit edge of a pressed toggle.
   InspectorBackground = 40,
   InspectorText = 41,
   NameBackground = 42,

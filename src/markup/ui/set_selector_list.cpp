@@ -89,6 +89,7 @@ MxNqComboLB::MxNqComboLB(MxKvComboBox& owner)
       toolTip_(*viewport(), [this](const QPoint& point) { return tipAt(point); }) {
   setWindowFlags(Qt::Popup);
   setAttribute(Qt::WA_WindowPropagation);
+  setFrameStyle(Box | Plain);
   setModel(owner.model());
   setItemDelegate(new EntryDelegate(owner, this));
   setEditTriggers(NoEditTriggers);

@@ -26,8 +26,9 @@ void sendMouse(QTest::MouseAction action, QWidget& widget, QPoint point,
 }
 
 QWindow* keyboardWindow() {
-  const QWidget* popup = QApplication::activePopupWidget();
-  return popup ? popup->windowHandle() : QGuiApplication::focusWindow();
+  const QWidget* widget = QApplication::activePopupWidget();
+  if (!widget) widget = QApplication::activeWindow();
+  return widget ? widget->windowHandle() : nullptr;
 }
 
 QString shownText(const QAction& action) {

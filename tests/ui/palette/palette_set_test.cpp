@@ -64,6 +64,8 @@ TEST(PaletteSet, DocksAgainAfterARunThatNeverMadeIt) {
   {
     HostRun first;
     first.set->setFloating(false);
+    settle();
+    EXPECT_EQ(first.set->width(), kFirstRect.width());
     first.frame.addDockWidget(Qt::RightDockWidgetArea, first.set);
     first.frame.resizeDocks({first.set}, {333}, Qt::Horizontal);
     settle();
