@@ -102,6 +102,7 @@ void writeSheet(KWXWriter::KwxWriter& writer, const ReviewPackage& package, size
   const auto section = KWXEFolio::EFolioSectionManager::createPage(
       &writer, String(u"sheet" + os::toDecimal(index + 1)), String(sheet.name),
       String(sheet.drawing), kVendor, {});
+  section->setDescriptorEntry(String(sheet.descriptorName));
   describePage(*section->page(), package, index);
 
   const auto add = [&](ResourceRole role, const String& mime, const char* fileName,

@@ -44,6 +44,7 @@ struct Sheet {
   std::optional<double> plotOrder{};  // Otherwise the sheet's number.
   std::vector<Stroke> strokes{};      // What is drawn on the paper.
   int thumbnailWidth = 212;           // In pixels.
+  std::u16string descriptorName = u"descriptor.xml";
 
   // The bytes of three resources. One that is not given is made to suit the sheet; one that is
   // empty is left out.

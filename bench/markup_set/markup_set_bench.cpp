@@ -1,0 +1,176 @@
+// Opening, saving and previewing a large markup set, against bare zlib and expat.
+
+#include <expat.h>
+#include <zlib.h>
+
+#include <vector>
+
+#include "kwxefolio/efolio_reader.h"
+#include "markup/import.h"
+#include "markup/manager.h"
+#include "markup/sheet_preview.h"
+#include "measure.h"
+#include "os/text.h"
+#include "sample/review_package.h"
+#include "support/markup/markup_host.h"
+
+namespace {
+
+constexpr int kSheets = 1000;
+constexpr int kMarkupsPerSheet = 20;
+constexpr double kOpenBar = 3;
+constexpr double kTenfoldBar = 12;
+constexpr double kSaveBar = 1.3;
+constexpr double kPreviewBar = 1;
+
+// Every markup has its own label, place and time, as in a real review.
+sample::ReviewPackage review(int sheets) {
+  sample::ReviewPackage package = sample::uniformPackage(sheets, kMarkupsPerSheet);
+  std::uint32_t state = 1;
+  const auto number = [&](int low, int high) {
+    state = state * 1664525 + 1013904223;
+    return os::toDecimal(low + (state >> 8) % (high - low));
+  };
+  for (sample::Sheet& sheet : package.sheets) {
+    for (sample::Markup& markup : sheet.markups) {
+      markup.label = u"Check the dimension at grid line " + number(1, 500);
+      markup.created = u"2006-11-" + number(10, 31) + u"T" + number(10, 24) + u":" + number(10, 60);
+      markup.view.clear();
+      for (int i = 0; i < 4; ++i) markup.view += number(0, 297) + u"." + number(0, 9999) + u" ";
+    }
+  }
+  return package;
+}
+
+struct Entry {
+  bool isXml;
+  size_t size;
+  std::string deflated;
+};
+
+// The floors set their streams up once and use them for every entry.
+class Zlib {
+ public:
+  Zlib() {
+    inflateInit2(&inflater_, -MAX_WBITS);
+    deflateInit2(&deflater_, Z_DEFAULT_COMPRESSION, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY);
+  }
+  ~Zlib() {
+    inflateEnd(&inflater_);
+    deflateEnd(&deflater_);
+  }
+
+  // Each result lasts until the next call of the same function.
+  std::string_view inflated(const Entry& entry) {
+    inflateReset(&inflater_);
+    return run(inflate, inflater_, entry.deflated, plain_, entry.size);
+  }
+  std::string_view deflated(std::string_view bytes) {
+    deflateReset(&deflater_);
+    return run(deflate, deflater_, bytes, packed_, compressBound(bytes.size()));
+  }
+
+ private:
+  static std::string_view run(int (*step)(z_streamp, int), z_stream& stream, std::string_view in,
+                              std::string& out, size_t room) {
+    out.resize(std::max(out.size(), room));
+    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(in.data()));
+    stream.avail_in = in.size();
+    stream.next_out = reinterpret_cast<Bytef*>(out.data());
+    stream.avail_out = out.size();
+    bench::require(step(&stream, Z_FINISH) == Z_STREAM_END, "zlib reaches the end");
+    return {out.data(), stream.total_out};
+  }
+
+  z_stream inflater_{};
+  z_stream deflater_{};
+  std::string plain_;
+  std::string packed_;
+};
+
+std::vector<Entry> entriesOf(const std::u16string& path) {
+  KWXReader::KwxReader reader{KWXUtil::String(path), {}};
+  Zlib zlib;
+  std::vector<Entry> entries;
+  const auto add = [&](const KWXUtil::String& name) {
+    const std::string bytes = os::readAll(*reader.getStream(name)).value();
+    entries.push_back(
+        {name.utf8View().ends_with(".xml"), bytes.size(), std::string(zlib.deflated(bytes))});
+  };
+  add("manifest.xml");
+  for (const auto& section : reader.getManifest()->sections->items) {
+    for (const auto& resource : section->toc->items) add(resource->href.value());
+  }
+  return entries;
+}
+
+void inflateAndParseXml(const std::vector<Entry>& entries) {
+  Zlib zlib;
+  const XML_Parser parser = XML_ParserCreate(nullptr);
+  for (const Entry& entry : entries) {
+    if (!entry.isXml) continue;
+    const std::string_view text = zlib.inflated(entry);
+    XML_ParserReset(parser, nullptr);
+    XML_SetElementHandler(
+        parser, [](void*, const char*, const char**) {}, [](void*, const char*) {});
+    bench::require(XML_Parse(parser, text.data(), text.size(), true), "expat reads the entry");
+  }
+  XML_ParserFree(parser);
+}
+
+void inflateAndDeflate(const std::vector<Entry>& entries) {
+  Zlib zlib;
+  for (const Entry& entry : entries) zlib.deflated(zlib.inflated(entry));
+}
+
+// Leaves the package open as the only set.
+double openSeconds(const std::u16string& path) {
+  MxKvMarkupManager& manager = MxKvMarkupManager::get();
+  return bench::seconds([&] {
+    manager.sets.clear();
+    std::u16string password;
+    bench::require(importMarkupSet(path, password, manager) && !manager.sets.empty(), "it opens");
+  });
+}
+
+double saveSeconds() {
+  MxKvMarkupManager& manager = MxKvMarkupManager::get();
+  return bench::seconds([&] {
+    manager.markupAt(0, kSheets / 2, 0).setComment(u"Seen");
+    bench::require(manager.setAt(0).saveToPackage(), "it is saved");
+  });
+}
+
+// Another sheet each time, or the cache would answer.
+double previewSeconds() {
+  int sheet = kSheets;
+  return bench::seconds([&] {
+    std::u16string file;
+    bench::require(getSheetPreview({0, --sheet}, file), "there is a preview");
+  });
+}
+
+}  // namespace
+
+int main() {
+  const support::MarkupHost host;
+  const std::u16string small = host.files / u"small.kwx";
+  const std::u16string large = host.files / u"large.kwx";
+  bench::require(sample::writePackage(small, review(kSheets / 10)) &&
+                     sample::writePackage(large, review(kSheets)),
+                 "the packages are written");
+  const std::vector<Entry> entries = entriesOf(large);
+
+  const double openSmall = openSeconds(small);
+  const double open = openSeconds(large);
+  bench::note("markup set: open 1,000 sheets of 20 markups", open * 1000, "ms");
+  bench::report("markup set: open / zlib and expat",
+                open / bench::seconds([&] { inflateAndParseXml(entries); }), kOpenBar);
+  bench::report("markup set: open, ten times the sheets", open / openSmall, kTenfoldBar);
+
+  const double save = saveSeconds();
+  bench::note("markup set: save", save * 1000, "ms");
+  bench::report("markup set: save / inflate and deflate",
+                save / bench::seconds([&] { inflateAndDeflate(entries); }), kSaveBar);
+  bench::report("markup set: preview / open", previewSeconds() / open, kPreviewBar);
+}

@@ -1,0 +1,224 @@
+"""Saves packages that were made without the toolkit, and judges them with other tools."""
+
+import io
+import resource
+import signal
+import subprocess
+import sys
+import tempfile
+import unittest
+import zipfile
+from pathlib import Path
+from xml.etree import ElementTree
+
+PROBE = sys.argv.pop(1)
+HEADER = b"(KWX V06.00)"
+PAGE, GLOBAL = "example.meridax.kwx.page", "example.meridax.kwx.global"
+MARKUPS = "markup object definition"
+
+
+def definition(label):
+    return (
+        '<?xml version="1.0"?>\n<PageObjectDefinition><Instances>'
+        '<Instance id="a&quot;é" object="O" nodes="1 2 3"><Properties id="P">'
+        f'<Property name="Label" value="{label}"/><Property name="Status" value="Open (New)"/>'
+        '<Property name="Author" value="Zoë"/><Property name="Remark" value="old"/>'
+        "</Properties></Instance></Instances></PageObjectDefinition>"
+    ).encode()
+
+
+def listing(resources):
+    return "".join(f'<Resource role="{role}" mime="m" href="{href}"/>' for role, href in resources)
+
+
+class Package:
+    def __init__(self):
+        self.entries, self.sections, self.dependencies = {}, "", ""
+
+    def section(self, kind, name, resources):
+        """`resources` are (role, href, bytes)."""
+        self.entries.update({href: data for _, href, data in resources})
+        toc = listing(each[:2] for each in resources)
+        self.sections += (
+            f'<Section type="{kind}" name="{name}"><Source href="C:\\plans\\a.zrg" objectId="S"/>'
+            f"<Toc>{toc}</Toc></Section>"
+        )
+        return self
+
+    def page(self, name, order, resources=None, descriptor="descriptor.xml", unlisted=()):
+        resources = resources or [
+            ("thumbnail", f"{name}\\t.png", f"picture of {name}".encode()),
+            (MARKUPS, f"{name}\\m.xml", definition(name)),
+        ]
+        page = (
+            f'<Page version="1.0" name="{name.title()}" plotOrder="{order}" color="1 2 3">'
+            '<Paper units="mm" width="215.9" height="279.4"/>'
+            f"<Resources>{listing(each[:2] for each in resources)}</Resources></Page>"
+        )
+        own = ("descriptor", f"{name}\\{descriptor}", page.encode())
+        return self.section(PAGE, name, [*resources, *unlisted, own])
+
+    def all_entries(self):
+        manifest = (
+            '<Manifest version="6.0" objectId="M"><Interfaces>'
+            '<Interface objectId="I" name="n" href="h"/></Interfaces>'
+            '<Properties><Property name="Client" value="A&amp;B"/></Properties>'
+            f"<Sections>{self.sections}</Sections>{self.dependencies}</Manifest>"
+        )
+        return {**self.entries, "manifest.xml": manifest.encode()}
+
+    def bytes(self, stored=None):
+        archive = io.BytesIO()
+        with zipfile.ZipFile(archive, "w") as writer:
+            for name, data in self.all_entries().items():
+                writer.writestr(name, data, 0 if name == stored else zipfile.ZIP_DEFLATED)
+        return HEADER + archive.getvalue()
+
+    def encrypted_bytes(self, folder, password):
+        for name, data in self.all_entries().items():
+            (folder / name).write_bytes(data)
+        # Written to a pipe, zip deflates even what does not shrink.
+        command = ["zip", "-q", "-P", password, "-", *self.all_entries()]
+        return HEADER + subprocess.check_output(command, cwd=folder)
+
+
+def usual_package():
+    package = Package().section(GLOBAL, "g", [("descriptor", "g\\descriptor.xml", b"<Global/>")])
+    package.page("two", 2).section("example.other", "o", [("metadata", "o\\data", b"data" * 999)])
+    return package.page("one", 1)
+
+
+def attributes(element):
+    return {name.split("}")[-1]: value for name, value in element.attrib.items()}
+
+
+def all_of(document, name):
+    return [attributes(each) for each in ElementTree.fromstring(document).findall(f".//{{*}}{name}")]
+
+
+class Probe(unittest.TestCase):
+    def setUp(self):
+        self.scratch = Path(self.enterContext(tempfile.TemporaryDirectory()))
+        self.path = Path(self.enterContext(tempfile.TemporaryDirectory())) / "révision.kwx"
+
+    def probe(self, command, *arguments, status=0, **options):
+        words = [PROBE, command, self.path, *map(str, arguments)]
+        done = subprocess.run(words, capture_output=True, text=True, **options)
+        self.assertEqual(done.returncode, status, done.stderr)
+        return done.stderr if status else done.stdout
+
+    def saved_entries(self, password=""):
+        with zipfile.ZipFile(self.path) as reader:
+            names = reader.namelist()
+            self.assertEqual(len(names), len({name.lower() for name in names}))
+            self.assertEqual({each.flag_bits & 1 for each in reader.infolist()}, {bool(password)})
+            return {name: reader.read(name, password.encode()) for name in names}
+
+    def test_a_save_changes_one_definition_and_keeps_the_rest(self):
+        package = usual_package()
+        for password in ("", "sécret"):
+            with self.subTest(password=password):
+                plain = not password
+                data = package.bytes() if plain else package.encrypted_bytes(self.scratch, password)
+                self.path.write_bytes(data)
+                self.probe("set", 1, 0, 3, "--password", password)
+
+                listed = self.probe("list", "--password", password)
+                self.assertEqual(listed, "One\tone\t0\tZoë\nTwo\ttwo\t3\tZoë\n")
+                self.assertTrue(self.path.read_bytes().startswith(HEADER))
+                subprocess.run(["unzip", "-tqq", "-P", password, self.path], check=True)
+                saved = self.saved_entries(password)
+                self.assertEqual(saved.keys(), package.all_entries().keys())
+                changed = {name for name, data in package.entries.items() if saved[name] != data}
+                self.assertEqual(
+                    changed, {"two\\m.xml", "two\\descriptor.xml", "one\\descriptor.xml"}
+                )
+                manifest = saved["manifest.xml"]
+                order = [each["name"] for each in all_of(manifest, "Section")]
+                self.assertEqual(order, ["two", "one", "g", "o"])
+                self.assertIn({"name": "Client", "value": "A&B"}, all_of(manifest, "Property"))
+                self.assertEqual(
+                    all_of(saved["two\\m.xml"], "Instance"),
+                    [{"id": 'a"é', "object": "__MarkupObject__", "nodes": "1 2 3"}],
+                )
+
+                self.probe("preview", 1, self.scratch / "out", "--password", password)
+                self.assertEqual((self.scratch / "out").read_bytes(), b"picture of two")
+
+    def test_a_save_loses_nothing_of_an_unusual_package(self):
+        package = Package().section(PAGE, "bare", [("preview", "bare\\p", b"no descriptor")])
+        resources = [
+            (MARKUPS, "s\\first.xml", definition("hidden")),
+            ("font", "a\\same.ttf", b"font a"),
+            ("font", "b\\SAME.ttf", b"font b"),
+            ("metadata", "c\\descriptor.xml", b"no descriptor either"),
+            (MARKUPS, "s\\last.xml", definition("shown")),
+        ]
+        unlisted = [("metadata", "s\\note", b"note"), ("metadata", "s\\descriptor.xml", b"odd")]
+        package.page("s", 1, resources, descriptor="page.xml", unlisted=unlisted)
+        package.section(GLOBAL, "g", [("metadata", *resources[-1][1:])])
+        package.dependencies = (
+            '<Dependencies sectionIndex="2"><Dependency sectionIndex="1"/></Dependencies>'
+        )
+        self.path.write_bytes(package.bytes())
+        self.probe("set", 0, 0, 1)
+        self.probe("set", 0, 0, 2)
+
+        self.assertEqual(self.probe("list"), "S\tshown\t2\tZoë\n")
+        saved = self.saved_entries()
+        del package.entries["s\\page.xml"]
+        self.assertLessEqual(set(package.entries.values()), set(saved.values()))
+        page = saved["s\\descriptor.xml"]
+        kept = [saved[each["href"]] for each in all_of(page, "Resource")]
+        self.assertEqual(kept[:-1], [data for _, _, data in resources[:-1]])
+        root = ElementTree.fromstring(page)
+        self.assertEqual((root.get("color"), root.get("version")), ("1 2 3", "1.2"))
+        self.assertEqual(float(all_of(page, "Paper")[0]["width"]), 215.9)
+        manifest = saved["manifest.xml"]
+        listed = {each["href"] for each in all_of(manifest, "Resource")}
+        self.assertEqual(listed, saved.keys() - {"manifest.xml"})
+        self.assertEqual([each["name"] for each in all_of(manifest, "Section")], ["s", "bare", "g"])
+        self.assertEqual(all_of(manifest, "Dependencies"), [{"sectionIndex": "1"}])
+        self.assertEqual(all_of(manifest, "Dependency"), [{"sectionIndex": "2"}])
+
+    def test_a_save_that_cannot_be_whole_changes_nothing(self):
+        def without(name):
+            package = usual_package()
+            del package.entries[name]
+            return package.bytes()
+
+        def with_wrong_checksum(name):
+            data = usual_package().bytes()
+            checksum = zipfile.ZipFile(io.BytesIO(data)).getinfo(name).CRC.to_bytes(4, "little")
+            return data.replace(checksum, b"\0\0\0\0")
+
+        def fill_the_disk():
+            signal.signal(signal.SIGXFSZ, signal.SIG_IGN)
+            resource.setrlimit(resource.RLIMIT_FSIZE, (2000, 2000))
+
+        twins = usual_package().page("ONE", 3)
+        cases = {
+            "a page's entry is missing": (without("one\\t.png"), None),
+            "another section's entry is missing": (without("o\\data"), None),
+            "an entry is damaged": (with_wrong_checksum("o\\data"), None),
+            "an entry is not deflated": (usual_package().bytes(stored="two\\t.png"), None),
+            "two sections have one name": (twins.bytes(), None),
+            "the disk is full": (usual_package().bytes(), fill_the_disk),
+        }
+        for why, (data, prepare) in cases.items():
+            with self.subTest(why):
+                self.path.write_bytes(data)
+                self.assertIn("alert 7: ", self.probe("set", 0, 0, 3, status=1, preexec_fn=prepare))
+                self.assertEqual(self.path.read_bytes(), data)
+                self.assertEqual(list(self.path.parent.iterdir()), [self.path])
+
+    def test_a_job_that_was_not_done_is_a_failure(self):
+        self.assertIn("alert 9: ", self.probe("list", status=1))
+        self.path.write_bytes(usual_package().bytes())
+        self.probe("set", 2, 0, 3, status=1)
+        self.probe("set", 0, 0, 4, status=1)
+        self.path.chmod(0o444)
+        self.assertIn("alert 16: ", self.probe("set", 0, 0, 3, status=1))
+
+
+unittest.main()

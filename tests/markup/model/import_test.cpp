@@ -1,0 +1,128 @@
+#include "markup/file_checks.h"
+#include "model_fixture.h"
+#include "os/temporary.h"
+#include "sample/sheet_resources.h"
+
+namespace {
+
+using enum MxKvMarkupStatus;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+using Import = ModelTest;
+
+TEST_F(Import, ReadsSheetsInPlotOrderWithAllTheyHold) {
+  const auto temporaries = support::namesIn(os::temporaryFolder());
+  const std::u16string path = write({.sheets = {
+                                         {.name = u"C", .plotOrder = 3},
+                                         {.name = u"A",
+                                          .markups = {{.label = u" Door ", .status = u"closed"},
+                                                      {.label = u" \t", .status = u""}},
+                                          .drawing = u"C:\\plans\\a.zrg",
+                                          .layoutHandle = u"1F",
+                                          .plotOrder = 1},
+                                         {.name = u"B", .plotOrder = 2},
+                                     }});
+  const MxKvMarkupSetRecord& set = open(path);
+  EXPECT_THAT(user.messages, IsEmpty());
+  EXPECT_EQ(user.busyDepth, 0);
+  EXPECT_EQ(support::namesIn(os::temporaryFolder()), temporaries);
+  EXPECT_EQ(set.folder + set.fileName, path);
+  EXPECT_TRUE(set.hasSheetList);
+  EXPECT_FALSE(set.readOnly);
+  EXPECT_TRUE(isReadOnlyFile(path));
+  ASSERT_EQ(set.sheets.size(), 3u);
+  EXPECT_EQ(set.sheets[0].name + set.sheets[1].name + set.sheets[2].name, u"ABC");
+
+  const MxKvSheetRecord& sheet = set.sheets[0];
+  EXPECT_EQ(sheet.drawingFile, u"a.zrg");
+  EXPECT_EQ(sheet.lsqDrawingName, u"C:\\plans\\a.zrg");
+  EXPECT_EQ(sheet.layoutName, u"Layout1");
+  EXPECT_EQ(sheet.layoutHandle.value, 0x1Fu);
+  EXPECT_EQ(sheet.sourceFolder, u"sheet2");
+  EXPECT_EQ(sheet.viewport.urx, 420);
+  ASSERT_EQ(sheet.markups.size(), 2u);
+  EXPECT_EQ(sheet.markups[0].label, u"Door");
+  EXPECT_EQ(sheet.markups[0].status, Done);
+  EXPECT_THAT(sheet.markups[0].viewBox, ElementsAre(0, 0, 10, 4));
+  EXPECT_EQ(sheet.markups[1].label, u"Unnamed Markup 2");
+  EXPECT_EQ(sheet.markups[1].status, Unset);
+  EXPECT_FALSE(set.isModified());
+}
+
+TEST_F(Import, LeavesNoSetBehindWhenItGivesUp) {
+  constexpr int kPlainMessage = -1;
+  sample::ReviewPackage locked = sample::uniformPackage(1, 1);
+  locked.password = u"secret";
+  sample::ReviewPackage disordered = sample::uniformPackage(1, 1);
+  disordered.sheets[0].plotOrder = 2;
+  const sample::ReviewPackage incomplete{
+      .sheets = {{.name = u"S", .definition = "<D><Instance id='a' object='o'/></D>"}}};
+
+  const struct {
+    std::u16string path;
+    int firstMessage;
+    bool answer;
+    bool finished;
+  } cases[] = {
+      {files / u"missing.kwx", 9, false, false},
+      {files.write(u"text.kwx", "no package"), 3, false, true},
+      {files.path(), 3, false, true},
+      {write(locked, u"locked.kwx"), kPlainMessage, false, true},
+      {write(sample::uniformPackage(0, 0), u"no sheets.kwx"), kPlainMessage, false, false},
+      {write(sample::uniformPackage(1, 0), u"no markups.kwx"), kPlainMessage, false, false},
+      {files / u"no markups.kwx", kPlainMessage, true, true},
+      {write(incomplete, u"incomplete.kwx"), kPlainMessage, false, false},
+      {write(disordered, u"disordered.kwx"), 18, false, false},
+  };
+  for (const auto& [path, firstMessage, answer, finished] : cases) {
+    SCOPED_TRACE(os::toSystemPath(path));
+    user.messages.clear();
+    user.answers = {answer};
+    EXPECT_EQ(import(path), finished);
+    EXPECT_THAT(manager.sets, IsEmpty());
+    ASSERT_EQ(user.messages.size(), answer ? 2u : 1u);  // The viewer speaks too.
+    EXPECT_EQ(user.messages[0].alert.value_or(kPlainMessage), firstMessage);
+  }
+
+  user.answers = {true};
+  EXPECT_FALSE(open(files / u"disordered.kwx").readOnly);
+}
+
+TEST_F(Import, AsksUntilThePasswordIsRight) {
+  sample::ReviewPackage package = sample::uniformPackage(1, 1);
+  package.password = u"sécret";
+  const std::u16string path = write(package);
+  user.passwords = {u"wrong", u"", u"sécret"};
+  std::u16string password;
+  EXPECT_TRUE(importMarkupSet(path, password, manager));
+  EXPECT_THAT(user.passwordPrompts, ElementsAre(path, path, path));
+  EXPECT_EQ(password, package.password);
+  EXPECT_EQ(manager.sets.at(0).password, package.password);
+}
+
+TEST_F(Import, KeepsWhatAnIncompleteInstanceHoldsThroughASave) {
+  sample::ReviewPackage package = sample::uniformPackage(2, 1);
+  package.sheets[0].definition =
+      "\xEF\xBB\xBF<?xml version='1.0'?><x:D><x:Instances><x:Instance x:id='keep'><x:Properties>"
+      "<x:SimpleProperty name='label' value='&#8364; \xC3\xA9'/>"
+      "</x:Properties></x:Instance></x:Instances></x:D>";
+  const std::u16string path = write(package);
+  open(path);
+  manager.setMarkupStatus({0, 0, 0}, Done);
+  ASSERT_TRUE(manager.setAt(0).saveToPackage());
+  const MxKvMarkupRecord markup = reread(path).sheets.at(0).markups.at(0);
+  EXPECT_EQ(markup.instanceId, u"keep");
+  EXPECT_EQ(markup.label, u"€ é");
+}
+
+TEST_F(Import, TakesNoMarkupFromADefinitionThatIsCutShort) {
+  sample::ReviewPackage package = sample::uniformPackage(2, 3);
+  const std::string whole = sample::objectDefinitionOf(package.sheets[0]);
+  package.sheets[0].definition = whole.substr(0, whole.size() / 2);
+  const MxKvMarkupSetRecord& set = open(write(package));
+  EXPECT_THAT(set.sheets.at(0).markups, IsEmpty());
+  EXPECT_EQ(set.sheets.at(1).markups.size(), 3u);
+}
+
+}  // namespace

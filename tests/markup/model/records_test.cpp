@@ -1,0 +1,147 @@
+#include <cmath>
+
+#include "markup/file_checks.h"
+#include "markup/object_definition.h"
+#include "markup/paths.h"
+#include "markup/resources.h"
+#include "markup/text_helpers.h"
+#include "model_fixture.h"
+#include "os/file_system.h"
+
+namespace {
+
+using enum MxKvMarkupStatus;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+TEST(MarkupRecord, ReadsStatusesInEveryWording) {
+  const std::tuple<const char16_t*, MxKvMarkupStatus, bool> cases[] = {
+      {u"done", Done, true},        {u"CLOSED", Done, true},       {u"open (viewed)", None, true},
+      {u"Review", ForReview, true}, {u"Question", Question, true}, {u"Reviewed", None, false},
+  };
+  for (const auto& [text, status, known] : cases) {
+    MxKvMarkupRecord markup;
+    EXPECT_EQ(markup.setProperty(u"STATUS", text), known);
+    EXPECT_EQ(markup.status, status);
+    EXPECT_FALSE(markup.isModified());
+  }
+}
+
+TEST(MarkupRecord, TakesAViewOnlyFromFourNumbers) {
+  MxKvMarkupRecord markup;
+  markup.setProperty(u"_view", u" +1.5 -2\t3e1 .5 9");
+  EXPECT_TRUE(markup.viewParsed);
+  for (const char16_t* text : {u"", u"1 2 3", u"1,5 2 3 4", u"1 2 3 nan", u"1 2 3 1e999"}) {
+    EXPECT_TRUE(markup.setProperty(u"_view", text));
+    EXPECT_FALSE(markup.viewParsed);
+  }
+  EXPECT_THAT(markup.viewBox, ElementsAre(1.5, -2, 30, 0.5));
+}
+
+TEST(SetRecord, SortsAPlotOrderThatIsNoNumberAsZero) {
+  MxKvMarkupSetRecord set(u"C:\\x/y\\pkg.kwx");
+  for (const double order : {2.0, std::nan(""), -1.0, 1.0}) {
+    set.sheets.emplace_back(std::u16string(1, u'a' + set.sheets.size())).plotOrder = order;
+  }
+  sortSheetsByPlotOrder(set);
+  std::u16string names;
+  for (const MxKvSheetRecord& sheet : set.sheets) names += sheet.name;
+  EXPECT_EQ(names, u"cbda");
+  EXPECT_EQ(set.folder, u"C:\\x/y\\");
+  EXPECT_EQ(set.fileName, u"pkg.kwx");
+}
+
+TEST(ObjectDefinition, IsWrittenByteForByte) {
+  std::vector<MxKvMarkupRecord> markups(1);
+  markups[0].instanceId = u"a\"b";
+  markups[0].nodes = u"1 <2";
+  markups[0].propertiesId = u"é";
+  markups[0].label = u"é€<\"'&\U0001F600";
+  markups[0].history = u"a\r\r\nb\r\r\r\r\r\n";
+  markups[0].status = None;
+  markups[0].view = u"0 0 1 1";
+  EXPECT_EQ(objectDefinitionText(markups), [] {
+    std::string text;
+    for (
+        const char* line : {
+            R"(<eFolio:PageObjectDefinition xmlns:eFolio="KWX-eFolio:1.2")"
+            R"( xmlns:xsi="http://www.w3.org/2000/10/XMLSchema-instance")"
+            R"( xsi:schemaLocation="KWX-eFolio:1.2 http://www.example.com/global/kwx/eFolio.xsd">)",
+            R"(  <eFolio:Instances>)",
+            R"(    <eFolio:Instance id="a&quot;b" object="__MarkupObject__" nodes="1 &lt;2">)",
+            R"(      <eFolio:Properties id="&#xE9;">)",
+            R"(        <eFolio:Property name="Author" type="string" value=""/>)",
+            R"(        <eFolio:Property name="Label" type="string")"
+            R"( value="&#xE9;&#8364;&lt;&quot;&apos;&amp;&#55357;&#56832;"/>)",
+            R"(        <eFolio:Property name="History" type="string")"
+            R"( value="a&#x0D;&#x0A;b&#x0D;&#x0D;&#x0A;"/>)",
+            R"(        <eFolio:Property name="Status" type="string" value="&lt;None&gt;"/>)",
+            R"(        <eFolio:Property name="Created" type="timeInstant" value=""/>)",
+            R"(        <eFolio:Property name="Modified" type="timeInstant" value=""/>)",
+            R"(        <eFolio:Property name="_view" category="hidden" type="string")"
+            R"( value="0 0 1 1"/>)",
+            R"(        <eFolio:Property name="_Name" category="hidden" type="string" value=""/>)",
+            R"(        <eFolio:Property name="_Version" category="hidden" type="string" value=""/>)",
+            R"(      </eFolio:Properties>)",
+            R"(    </eFolio:Instance>)",
+            R"(  </eFolio:Instances>)",
+            R"(</eFolio:PageObjectDefinition>)",
+        }) {
+      text.append(line).append("\r\n");
+    }
+    return text;
+  }());
+
+  markups[0].status = Unset;
+  markups[0].markupType = u"Cloud";
+  EXPECT_THAT(objectDefinitionText(markups), HasSubstr(R"(value="For Review")"));
+  EXPECT_THAT(objectDefinitionText(markups),
+              HasSubstr(R"(name="_MarkupType" category="hidden" type="string" value="Cloud")"));
+  EXPECT_EQ(std::ranges::count(objectDefinitionText({}), '\n'), 4);
+}
+
+TEST(Paths, GetASeparatorOnlyWhereOneIsMissing) {
+  EXPECT_EQ(joinPath(u"C:\\plans", u"a.zrg"), u"C:\\plans\\a.zrg");
+  EXPECT_EQ(joinPath(u"C:\\plans/", u"a.zrg"), u"C:\\plans/a.zrg");
+  EXPECT_EQ(joinPath(u"", u"a.zrg"), u"a.zrg");
+}
+
+TEST(FitTextToWidth, EndsWhatIsTooWideWithDots) {
+  const std::tuple<std::u16string, int, std::u16string> cases[] = {
+      {u"abcdefghij", 10, u"abcdefghij"},
+      {u"abcdefghij", 9, u"abcdef..."},
+      {u"abcdefghij", 2, u"a..."},
+      {u"ab", -1, u"a..."},
+      {u"a", 0, u"a"},
+      {u"ab\U0001F600cdef", 6, u"ab..."},
+      {u"\U0001F600cdef", 1, u"\U0001F600..."},
+  };
+  const auto length = [](std::u16string_view text) { return static_cast<int>(text.size()); };
+  for (const auto& [given, width, fitted] : cases) {
+    std::u16string text = given;
+    EXPECT_EQ(fitTextToWidth(text, length, width), given != fitted);
+    EXPECT_EQ(text, fitted);
+  }
+}
+
+using FileChecks = ModelTest;
+
+TEST_F(FileChecks, NeitherCreateNorChangeAFile) {
+  const std::u16string file = files.write(u"file", "bytes");
+  EXPECT_FALSE(isReadOnlyFile(file));
+  EXPECT_FALSE(isReadOnlyFile(files / u"missing"));
+  EXPECT_TRUE(fileExists(file + u"/"));
+  EXPECT_FALSE(fileExists(files / u"*"));
+  EXPECT_THAT(support::namesIn(files.path()), ElementsAre("file"));
+  EXPECT_EQ(support::contents(file), "bytes");
+
+  EXPECT_EQ(getFileStatus(file), FileStatus::Writable);
+  EXPECT_EQ(getFileStatus(files.path()), FileStatus::Missing);
+  EXPECT_EQ(getFileStatus(file + u"/below"), FileStatus::Missing);
+  EXPECT_EQ(getFileStatus(files / std::u16string(300, u'x')), FileStatus::Inaccessible);
+  ASSERT_TRUE(os::setReadOnly(file, true));
+  EXPECT_TRUE(isReadOnlyFile(file));
+  EXPECT_EQ(fileStatusText(u"file://" + file), loadResourceString(StringId::FileReadOnly));
+}
+
+}  // namespace

@@ -1,0 +1,238 @@
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <filesystem>
+
+#include "markup/file_checks.h"
+#include "model_fixture.h"
+#include "os/file_system.h"
+#include "os/hooks.h"
+#include "os/temporary.h"
+#include "os/text.h"
+
+namespace {
+
+using enum MxKvMarkupStatus;
+using support::contents;
+using support::namesIn;
+using testing::ElementsAre;
+
+constexpr std::u16string_view kStatusLine = u"Status changed to: ";
+
+int occurrences(const std::u16string& text, std::u16string_view part) {
+  int count = 0;
+  for (size_t at = 0; (at = text.find(part, at)) != text.npos; ++at) ++count;
+  return count;
+}
+
+struct Save : ModelTest {
+  MxKvMarkupStatus statusOnDisk(const std::u16string& file, int sheet) {
+    return reread(file).sheets.at(sheet).markups.at(0).status;
+  }
+
+  // Opens the package afresh, with one change pending.
+  MxKvMarkupSetRecord& reopenChanged() {
+    manager.sets.clear();
+    user.messages.clear();
+    files.write(u"a.kwx", before);
+    open(path);
+    manager.setMarkupStatus({0, 1, 0}, Done);
+    return manager.setAt(0);
+  }
+
+  // Runs `strike` in place of the file operation of that number. False when the save had fewer.
+  bool saveStriking(
+      int number, bool& saved, void (*strike)() = [] {}) {
+    int seen = 0;
+    const os::ScopedHooks hooks({.fails = [&](os::FileOperation, os::PathView) {
+      if (seen++ != number) return false;
+      strike();
+      return true;
+    }});
+    saved = manager.setAt(0).saveToPackage();
+    return seen > number;
+  }
+
+  const std::u16string path = write(sample::uniformPackage(2, 2));
+  const std::string before = contents(path);
+};
+
+TEST_F(Save, WritesStatusAndNoteIntoTheHistoryOnce) {
+  sample::ReviewPackage package = sample::uniformPackage(1, 2);
+  package.sheets[0].markups[0].history = u"earlier";
+  package.sheets[0].markups[1].status.clear();
+  MxKvMarkupSetRecord& set = open(write(package));
+  manager.setMarkupStatus({0, 0, 0}, Done);
+  manager.markupAt(0, 0, 0).setComment(u"100%1 \U0001F600 <fixed>");
+  manager.setMarkupStatus({0, 0, 1}, None);
+
+  const os::ScopedHooks hooks({.now = [] { return 1164874507; }});
+  ASSERT_TRUE(set.saveToPackage());
+  EXPECT_FALSE(set.isModified());
+  EXPECT_TRUE(isReadOnlyFile(path));
+
+  const MxKvMarkupSetRecord again = reread(path);
+  const auto& markups = again.sheets[0].markups;
+  EXPECT_FALSE(again.isModified());
+  EXPECT_EQ(markups[0].status, Done);
+  EXPECT_TRUE(
+      markups[0].history.ends_with(u" ( 08:15:07 GMT)\r\nStatus changed to: Done\r\n"
+                                   u"Note: 100%1 \U0001F600 <fixed>\r\n\r\nearlier"));
+  EXPECT_EQ(markups[1].status, None);
+  EXPECT_EQ(markups[1].history, u"");
+}
+
+TEST_F(Save, WritesNothingWithoutAChangeAndFailsWithoutAPackage) {
+  MxKvMarkupSetRecord& set = open(path);
+  manager.setMarkupStatus({0, 0, 0}, Done);
+  manager.setMarkupStatus({0, 0, 0}, Question);
+  const auto info = os::fileInfo(path);
+  EXPECT_TRUE(set.saveToPackage());
+  EXPECT_EQ(os::fileInfo(path), info);
+
+  os::removeFile(path);
+  EXPECT_FALSE(set.saveToPackage());
+  EXPECT_THAT(user.alerts(), ElementsAre(7));
+}
+
+TEST_F(Save, KeepsTheOldPackageAndTheChangesWhicheverFileOperationFails) {
+  const auto temporaries = namesIn(os::temporaryFolder());
+  int failures = 0;
+  for (int number = 0;; ++number) {
+    SCOPED_TRACE(number);
+    MxKvMarkupSetRecord& set = reopenChanged();
+    bool saved = false;
+    if (!saveStriking(number, saved)) break;
+    EXPECT_THAT(namesIn(files.path()), ElementsAre("a.kwx"));
+    EXPECT_EQ(namesIn(os::temporaryFolder()), temporaries);
+    if (!saved) {
+      ++failures;
+      ASSERT_EQ(contents(path), before);
+      EXPECT_THAT(user.alerts(), ElementsAre(7));
+      EXPECT_TRUE(set.isModified());
+      EXPECT_TRUE(isReadOnlyFile(path));
+      ASSERT_TRUE(set.saveToPackage());
+    }
+    const MxKvMarkupSetRecord again = reread(path);
+    EXPECT_EQ(again.sheets.at(1).markups.at(0).status, Done);
+    EXPECT_EQ(occurrences(again.sheets[1].markups[0].history, kStatusLine), 1);
+  }
+  EXPECT_GT(failures, 10);
+}
+
+TEST_F(Save, LeavesTheOldOrTheNewPackageWhereverTheProcessIsKilled) {
+  const auto temporaries = namesIn(os::temporaryFolder());
+  int oldOnes = 0;
+  int newOnes = 0;
+  for (int number = 0, status = SIGKILL; status != 0; ++number) {
+    SCOPED_TRACE(number);
+    reopenChanged().unlockPackage();  // Or this process would keep the child from saving.
+    const pid_t child = fork();
+    if (child == 0) {
+      bool saved = false;
+      saveStriking(number, saved, [] { raise(SIGKILL); });
+      _exit(saved ? 0 : 1);
+    }
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(status == 0 || WIFSIGNALED(status));
+    const bool isOld = contents(path) == before;
+    ++(isOld ? oldOnes : newOnes);
+    EXPECT_EQ(statusOnDisk(path, 1), isOld ? Question : Done);
+  }
+  EXPECT_GT(oldOnes, 10);
+  EXPECT_GT(newOnes, 1);
+  for (const std::string& name : namesIn(os::temporaryFolder())) {
+    if (std::ranges::count(temporaries, name) == 0) {
+      os::removeFile(os::joinPath(os::temporaryFolder(), os::toUtf16(name)));
+    }
+  }
+}
+
+TEST_F(Save, FollowsALinkAndKeepsTheMode) {
+  const std::string link = os::toSystemPath(files / u"link.kwx");
+  std::filesystem::create_symlink("a.kwx", link);
+  std::filesystem::permissions(link, std::filesystem::perms(0640));
+  open(files / u"link.kwx");
+  manager.setMarkupStatus({0, 0, 0}, Done);
+  ASSERT_TRUE(manager.setAt(0).saveToPackage());
+  EXPECT_TRUE(std::filesystem::is_symlink(link));
+  EXPECT_EQ(std::filesystem::status(link).permissions(), std::filesystem::perms(0640));
+  EXPECT_EQ(statusOnDisk(path, 0), Done);
+}
+
+TEST_F(Save, UploadsARemotePackageOrSaysThatItCouldNot) {
+  MxKvMarkupSetRecord& set = open(u"file://" + path);
+  manager.setMarkupStatus({0, 0, 0}, Done);
+  {
+    const os::ScopedHooks hooks({.fails = [&](os::FileOperation operation, os::PathView file) {
+      return operation == os::FileOperation::Rename && file == path;
+    }});
+    EXPECT_FALSE(set.saveToPackage());
+    EXPECT_EQ(contents(path), before);
+  }
+  EXPECT_TRUE(set.saveToPackage());
+  manager.setMarkupStatus({0, 1, 0}, None);
+  EXPECT_TRUE(set.saveToPackage());
+  EXPECT_EQ(statusOnDisk(path, 0), Done);
+  EXPECT_EQ(statusOnDisk(path, 1), None);
+}
+
+TEST_F(Save, GivesAReadOnlySetACopyThatHoldsEveryChange) {
+  const std::u16string other = write(sample::uniformPackage(1, 1), u"other.kwx");
+  const std::u16string copy = files / u"copy.kwx";
+  ASSERT_TRUE(os::setReadOnly(path, true));
+  open(path);
+  open(other);
+  MxKvMarkupSetRecord& set = manager.setAt(0);
+  manager.setMarkupStatus({0, 0, 0}, Done);
+
+  user.answers = {false, true};
+  EXPECT_TRUE(set.saveToPackage());  // Declined.
+  EXPECT_TRUE(set.saveToPackage());  // The dialog is cancelled.
+  EXPECT_TRUE(set.isModified());
+
+  user.answers = {true, true};
+  user.files = {other, copy, copy};
+  EXPECT_TRUE(set.saveToPackage());
+  EXPECT_FALSE(set.isModified());
+  manager.setMarkupStatus({0, 1, 0}, None);
+  EXPECT_TRUE(set.saveToPackage());
+
+  EXPECT_THAT(user.alerts(), ElementsAre(16, 16, 16, 19, 16));
+  EXPECT_EQ(user.fileDialogs.back().initialPath, files.path() + u"/");
+  EXPECT_EQ(set.path, path);
+  EXPECT_EQ(contents(path), before);
+  EXPECT_EQ(statusOnDisk(copy, 0), Done);
+  EXPECT_EQ(statusOnDisk(copy, 1), None);
+}
+
+TEST_F(Save, KeepsASheetModifiedThatHasNoPlaceInThePackage) {
+  MxKvMarkupSetRecord& set = reopenChanged();
+  set.sheets[1].source = u"gone\\descriptor.xml";
+  EXPECT_FALSE(set.saveToPackage());
+  EXPECT_EQ(contents(path), before);
+
+  manager.setMarkupStatus({0, 0, 0}, Done);
+  EXPECT_FALSE(set.saveToPackage());
+  EXPECT_FALSE(set.sheets[0].isModified());
+  EXPECT_TRUE(set.sheets[1].isModified());
+  EXPECT_THAT(user.alerts(), ElementsAre(7, 7));
+  EXPECT_EQ(statusOnDisk(path, 0), Done);
+}
+
+TEST_F(Save, FindsASheetAgainAfterItsDescriptorWasRenamed) {
+  sample::ReviewPackage package = sample::uniformPackage(2, 2);
+  package.sheets[1].descriptorName = u"page.xml";
+  write(package);
+  MxKvMarkupSetRecord& set = open(path);
+  for (const int markup : {0, 1}) {
+    manager.setMarkupStatus({0, 1, markup}, Done);
+    ASSERT_TRUE(set.saveToPackage());
+  }
+  EXPECT_EQ(set.sheets[1].source, u"sheet2\\descriptor.xml");
+  const MxKvMarkupSetRecord again = reread(path);
+  for (const auto& markup : again.sheets.at(1).markups) EXPECT_EQ(markup.status, Done);
+}
+
+}  // namespace
