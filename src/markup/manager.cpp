@@ -57,7 +57,6 @@ MxKvMarkupRecord* MxKvMarkupManager::findMarkup(const MxKvSelectionPath& path) {
 }
 
 bool MxKvMarkupManager::select(MxKvSelectionPath path) {
-  commitPendingEdit();
   currentSet = path.set;
   currentSheet = path.sheet;
   currentMarkup = path.markup;
@@ -72,10 +71,6 @@ void MxKvMarkupManager::setMarkupStatus(const MxKvSelectionPath& path, MxKvMarku
   markup->setStatus(status);
   if (details) details->postRefresh(false);
   if (tree) tree->setStatusImage(path, status);
-}
-
-void MxKvMarkupManager::commitPendingEdit() {
-  if (details) details->commitPendingEdit();
 }
 
 void MxKvMarkupManager::togglePreview() {

@@ -41,9 +41,6 @@ class MxKvMarkupManager {
 
   // Does nothing when `path` names no markup.
   void setMarkupStatus(const MxKvSelectionPath& path, MxKvMarkupStatus status);
-  // Collects a note that is still being typed. Call it before asking whether a set is modified,
-  // and before anything that changes what the selection names.
-  void commitPendingEdit();
   // Switches the details pane between the properties and the sheet's preview.
   void togglePreview();
 

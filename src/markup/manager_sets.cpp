@@ -47,7 +47,6 @@ bool MxKvMarkupManager::findOpenSet(std::u16string_view path, int& index) const 
 }
 
 bool MxKvMarkupManager::openPackage(std::u16string path, std::u16string& password) {
-  commitPendingEdit();
   int existing = kNoIndex;
   const bool sameName = findOpenSet(path, existing);
   if (!sameName) existing = findSetOfFile(*this, path);
@@ -81,7 +80,6 @@ bool MxKvMarkupManager::openPackageLoop() {
 
 bool MxKvMarkupManager::selectSet(int index) {
   if (index == currentSet || (index != kNoIndex && !findSet({index}))) return false;
-  commitPendingEdit();
   releaseDrawing(nullptr, {});
   makeSetCurrent(*this, index);
   if (details) details->refresh(true, false);
@@ -93,7 +91,6 @@ bool MxKvMarkupManager::selectSet(int index) {
 bool MxKvMarkupManager::closeSet(int index) {
   MxKvMarkupSetRecord* set = findSet({index});
   if (!set) return false;
-  commitPendingEdit();
   set->releaseDrawing(nullptr, {});
   if (std::u16string local; CProxyInet::GetProxyInet()->IsRemoteFile(set->path, local)) {
     host::unlockProjectFile(local);
@@ -110,7 +107,6 @@ bool MxKvMarkupManager::closeSet(int index) {
 }
 
 bool MxKvMarkupManager::saveAllModifiedSets() {
-  commitPendingEdit();
   if (details) details->refresh(true, false);
   for (MxKvMarkupSetRecord& set : sets) {
     if (set.isModified()) set.saveToPackage();

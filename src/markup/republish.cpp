@@ -148,10 +148,12 @@ bool MxKvMarkupManager::republish(bool allSheets) {
     return false;
   }
 
-  commitPendingEdit();
   // The publisher may write the package, now or later, so it stays unlocked.
   set->unlockPackage();
-  if (Publication(*set, allSheets).handOver()) return true;
+  const bool published = Publication(*set, allSheets).handOver();
+  // Notes have moved into the histories.
+  if (details) details->postRefresh(false);
+  if (published) return true;
   set->lockPackage();
   showAlert(Alert::RepublishFailed, set->path);
   return false;

@@ -41,8 +41,6 @@ class MxKvBaseDetails {
   // Asks for a refresh once the current event has been handled. True when it was queued.
   virtual bool postRefresh(bool withObjects) = 0;
   virtual bool isDescriptionShown() const = 0;
-  // Hands a note that is still being typed to its markup.
-  virtual void commitPendingEdit() {}
 
  protected:
   ~MxKvBaseDetails() = default;

@@ -20,8 +20,12 @@ class VG_Embed final : public VG_Object {
   void set_mime_main_type(const char* text, VG_Stream_File& file) { set(main_type_, text, file); }
   void set_mime_subtype(const char* text, VG_Stream_File& file) { set(subtype_, text, file); }
   void set_mime_options(const char* text, VG_Stream_File& file) { set(options_, text, file); }
-  void set_description(const VG_Stream_String& text, VG_Stream_File& file) { set(description_, text, file); }
-  void set_file_name(const VG_Stream_String& text, VG_Stream_File& file) { set(file_name_, text, file); }
+  void set_description(const VG_Stream_String& text, VG_Stream_File& file) {
+    set(description_, text, file);
+  }
+  void set_file_name(const VG_Stream_String& text, VG_Stream_File& file) {
+    set(file_name_, text, file);
+  }
   void set_url(const VG_Stream_String& text, VG_Stream_File& file) { set(url_, text, file); }
 
   VG_Type_Id type_id() const override { return VG_Type_Id::Embed; }

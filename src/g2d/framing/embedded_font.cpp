@@ -17,7 +17,8 @@ bool is_valid(const Font& font) {
 }
 
 VG_Result write_binary(const Font& font, VG_Stream_File& file) {
-  const size_t data_size = font.font_data.size() + font.canonical_name.size() + font.logfont_name.size();
+  const size_t data_size =
+      font.font_data.size() + font.canonical_name.size() + font.logfont_name.size();
   VG_TRY(file.write_binary_opcode(kBinaryCode, kFixedOperandSize + data_size));
   VG_TRY(file.write_binary(font.request, font.privilege, font.character_code_type));
   VG_TRY(file.write_sized_data(font.font_data));

@@ -9,7 +9,9 @@ namespace {
 using Version_Text = std::array<char, 6>;
 
 Version_Text text_of_version(int32_t version) {
-  const auto digit = [version](int32_t place) { return static_cast<char>('0' + version / place % 10); };
+  const auto digit = [version](int32_t place) {
+    return static_cast<char>('0' + version / place % 10);
+  };
   return {digit(1000), digit(100), '.', digit(10), digit(1), ')'};
 }
 
@@ -58,7 +60,9 @@ VG_Result VG_End_Of_KWX::write(VG_Stream_File& file) {
   return write_text(file);
 }
 
-VG_Result VG_End_Of_KWX::write_text(VG_Stream_File& file) { return file.write_line("(EndOfKWX)\r\n"); }
+VG_Result VG_End_Of_KWX::write_text(VG_Stream_File& file) {
+  return file.write_line("(EndOfKWX)\r\n");
+}
 
 VG_Reading VG_End_Of_KWX::read_operands(const VG_Opcode& opcode, VG_Stream_File& file) {
   if (!opcode.is_ascii()) co_return VG_Result::Opcode_Not_Valid;

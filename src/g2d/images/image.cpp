@@ -15,8 +15,8 @@ using Format = VG_Image_Format;
 constexpr size_t kMaxFormatNameLength = 40;
 constexpr size_t kFixedOperandSize = 28;  // The dimensions, corners, identifier and data size.
 constexpr size_t kPixelSize = 4;
-constexpr auto kAttributes = Bit::kVisibility | Bit::kUrl | Bit::kLayer | Bit::kViewport |
-                             Bit::kBlockRef | Bit::kObjectNode;
+constexpr auto kAttributes =
+    Bit::kVisibility | Bit::kUrl | Bit::kLayer | Bit::kViewport | Bit::kBlockRef | Bit::kObjectNode;
 
 struct Format_Row {
   Format format;
@@ -40,18 +40,24 @@ constexpr Format_Row kFormats[] = {
 
 // The row of a format of the class `type`, by its code or its name; null when it has none such.
 template <class Key>
-const Format_Row* find_format(VG_Type_Id type, Key Format_Row::*column, std::type_identity_t<Key> key) {
+const Format_Row* find_format(VG_Type_Id type, Key Format_Row::*column,
+                              std::type_identity_t<Key> key) {
   const auto* row = std::ranges::find(kFormats, key, column);
   return row != std::end(kFormats) && row->type == type ? row : nullptr;
 }
 
-const Format_Row& row_of(Format format) { return *std::ranges::find(kFormats, format, &Format_Row::format); }
+const Format_Row& row_of(Format format) {
+  return *std::ranges::find(kFormats, format, &Format_Row::format);
+}
 
 // The count byte and the entries.
-size_t binary_size(const VG_Color_Map& map) { return 1 + kPixelSize * static_cast<size_t>(map.size()); }
+size_t binary_size(const VG_Color_Map& map) {
+  return 1 + kPixelSize * static_cast<size_t>(map.size());
+}
 
 void exchange_red_and_blue(std::span<uint8_t> pixels) {
-  for (size_t i = 0; i + kPixelSize <= pixels.size(); i += kPixelSize) std::swap(pixels[i], pixels[i + 2]);
+  for (size_t i = 0; i + kPixelSize <= pixels.size(); i += kPixelSize)
+    std::swap(pixels[i], pixels[i + 2]);
 }
 
 VG_Result write_rgba_pixels(VG_Stream_File& file, VG_Bytes pixels) {
@@ -93,7 +99,8 @@ VG_Result VG_Raster_Image::write(VG_Stream_File& file) {
     value_.format = Format::Group3X;
   }
   const bool indexed = value_.format == Format::Indexed;
-  VG_TRY(file.desired_drawing_state().sync(file, indexed ? kAttributes | Bit::kColorMap : kAttributes));
+  VG_TRY(file.desired_drawing_state().sync(file,
+                                           indexed ? kAttributes | Bit::kColorMap : kAttributes));
 
   const VG_Logical_Box corners = file.transform_switch() && !transformed_
                                      ? transform_corners(value_.corners, file.transform())
@@ -111,7 +118,8 @@ VG_Result VG_Raster_Image::check_for_writing(bool binary) const {
   const size_t size = value_.data.size();
   if (value_.format == Format::Bitonal) {
     if (value_.color_map->size() != 2) return VG_Result::Usage_Error;
-    if (size == 0 || size < value_.rows * bitonal_row_size(value_.columns)) return VG_Result::Corrupt_Data;
+    if (size == 0 || size < value_.rows * bitonal_row_size(value_.columns))
+      return VG_Result::Corrupt_Data;
   }
   if (value_.format == Format::RGBA && size != kPixelSize * value_.rows * value_.columns) {
     return VG_Result::Corrupt_Data;
@@ -127,7 +135,8 @@ VG_Result VG_Raster_Image::write_binary(VG_Stream_File& file, const VG_Logical_B
   const VG_Logical_Box deltas{file.relativize(corners.minimum), file.relativize(corners.maximum)};
   VG_TRY(file.write_binary(value_.columns, value_.rows, deltas, value_.identifier));
   if (has_map) VG_TRY(value_.color_map->write_binary_entries(file));
-  VG_TRY(value_.format == Format::RGBA ? write_rgba_pixels(file, value_.data) : file.write_sized_data(value_.data));
+  VG_TRY(value_.format == Format::RGBA ? write_rgba_pixels(file, value_.data)
+                                       : file.write_sized_data(value_.data));
   return file.write_byte('}');
 }
 
@@ -139,7 +148,8 @@ VG_Result VG_Raster_Image::write_ascii(VG_Stream_File& file, const VG_Logical_Bo
                                 value_.identifier, ' ', value_.columns, ',', value_.rows, ' ',
                                 corners.minimum, ' ', corners.maximum));
   if (row.has_color_map) {
-    if (value_.format == Format::Group4X) VG_TRY(file.write_text(' ', binary_size(*value_.color_map)));
+    if (value_.format == Format::Group4X)
+      VG_TRY(file.write_text(' ', binary_size(*value_.color_map)));
     VG_TRY(file.write_text(' '));
     VG_TRY(value_.color_map->write(file));
   }

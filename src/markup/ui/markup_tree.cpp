@@ -255,7 +255,6 @@ void MxKvMarkupTreeCtrl::prepareMenu(const MxKvSelectionPath& path) {
            markupViewChanged(*markup, manager.findSheet(path)->overlay.get()));
     checkStatus(*menu_, markup->status);
   } else if (path.sheet == kNoIndex) {
-    manager.commitPendingEdit();
     const MxKvMarkupSetRecord* set = manager.findSet(manager.selection());
     enable(MenuCommand::SaveSet, set && set->isModified());
     enable(MenuCommand::CloseSet, set != nullptr);

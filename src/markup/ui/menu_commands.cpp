@@ -7,7 +7,6 @@ namespace {
 
 // False when there is no such set or its changes could not be written.
 bool saveSet(MxKvMarkupManager& manager, const MxKvSelectionPath& path) {
-  manager.commitPendingEdit();
   MxKvMarkupSetRecord* set = manager.findSet(path);
   return set && (!set->isModified() || set->saveToPackage());
 }

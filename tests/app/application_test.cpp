@@ -1,0 +1,134 @@
+// The real window with the real module.
+#include "app/application.h"
+
+#include <gmock/gmock.h>
+
+#include <QComboBox>
+#include <QDockWidget>
+#include <QTreeWidget>
+
+#include "app/command_line_view.h"
+#include "host/documents.h"
+#include "host/editor.h"
+#include "os/hooks.h"
+#include "sample/review_package.h"
+#include "support/host/test_host.h"
+#include "support/ui/input.h"
+#include "support/ui/modal.h"
+#include "ui/controls.h"
+
+namespace {
+
+using namespace support;
+using testing::HasSubstr;
+
+constexpr int kInspectorId = 1004;
+
+class HostWindow : public testing::Test {
+ protected:
+  HostWindow() { EXPECT_TRUE(sample::writePackage(package, sample::uniformPackage(1, 1))); }
+
+  void start(const app::StartOptions& options) {
+    application.reset();
+    application.emplace().start(options);
+    settle();
+  }
+
+  app::MainWindow& window() { return application->window(); }
+  QDockWidget* palette() { return window().findChild<QDockWidget*>(); }
+
+  void enter(const QString& line) {
+    window().takeFocus();
+    settle();
+    type(line);
+    press(Qt::Key_Return);
+  }
+
+  QComboBox& statusOfTheMarkup() {
+    auto& tree = *window().findChild<QTreeWidget*>();
+    tree.setCurrentItem(tree.topLevelItem(0)->child(0)->child(0));
+    return *ui::findControl(window(), kInspectorId)->findChild<QComboBox*>();
+  }
+
+  void setDone() {
+    QComboBox& status = statusOfTheMarkup();
+    ui::giveFocus(status);
+    settle();
+    type("D");
+  }
+
+  QString savedStatus() {
+    start({.files = {package}});
+    return statusOfTheMarkup().currentText();
+  }
+
+  PrivateHome home;
+  TempDir files;
+  const os::Path package = files / u"review.kwx";
+  std::optional<app::Application> application;
+};
+
+TEST_F(HostWindow, QuittingSavesAndThePaletteIsBackAtTheNextStart) {
+  start({.files = {package}});
+  palette()->setFloating(false);
+  setDone();
+  ASSERT_TRUE(window().close());
+
+  start({});
+  ASSERT_NE(palette(), nullptr);
+  EXPECT_TRUE(palette()->isVisible());
+  EXPECT_FALSE(palette()->isFloating());
+  EXPECT_EQ(savedStatus(), "Done");
+}
+
+TEST_F(HostWindow, QuittingSavesEvenWhenNoDrawingIsOpen) {
+  start({.files = {package}});
+  mxDocManagerPtr()->closeAllDocuments();
+  enter("markup");
+  setDone();
+  ASSERT_TRUE(window().close());
+  EXPECT_EQ(savedStatus(), "Done");
+}
+
+TEST_F(HostWindow, AFailedSaveOnQuittingCanBeTriedAgain) {
+  start({.files = {package}});
+  setDone();
+  {
+    const os::ScopedHooks hooks({.fails = [&](os::FileOperation operation, os::PathView path) {
+      return operation == os::FileOperation::Rename && path == package;
+    }});
+    const ModalAnswers answers{clicks("OK"), clicks("Stay")};
+    EXPECT_FALSE(window().close());
+  }
+  EXPECT_TRUE(palette()->isVisible());
+  ASSERT_TRUE(window().close());
+  EXPECT_EQ(savedStatus(), "Done");
+}
+
+TEST_F(HostWindow, QuittingCancelsAPromptThatIsWaiting) {
+  start({});
+  mxedSetVar(host::variable::kFileDialogs, 0);
+  QTimer::singleShot(0, [&] {
+    QTimer::singleShot(50, [&] { EXPECT_FALSE(window().close()); });
+    window().commandLine().onCommand(u"OPENKWXMARKUP");
+  });
+  EXPECT_TRUE(waitFor([&] { return !window().isVisible(); }));
+  EXPECT_THAT(window().commandLine().history().toStdString(), HasSubstr("*Cancel*"));
+}
+
+TEST_F(HostWindow, SaysWhyAFileWasNotOpened) {
+  const ModalAnswers answers{clicks("OK"), clicks("OK")};
+  start({.files = {files / u"missing.kwx", files.write(u"junk.zrg", "\x01\x02")}});
+  EXPECT_EQ(mxDocManagerPtr()->documentCount(), 1);
+}
+
+TEST_F(HostWindow, MeasuresTextsWithRealFonts) {
+  start({});
+  const auto narrow = os::measureText({.name = u"Sans"}, u"iii");
+  const auto wide = os::measureText({.name = u"Sans"}, u"WWW");
+  ASSERT_TRUE(narrow && wide);
+  EXPECT_LT(narrow->width, wide->width);
+  EXPECT_GE(wide->height, wide->emSize);
+}
+
+}  // namespace
