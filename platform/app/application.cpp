@@ -1,5 +1,6 @@
 #include "app/application.h"
 
+#include <QDockWidget>
 #include <QMenuBar>
 #include <QTimer>
 
@@ -145,7 +146,9 @@ bool Application::prepareToQuit() {
   }
 
   MxApDocManager& documents = *mxDocManagerPtr();
+  // Only a visible palette saves, and a hidden one may hold changes from a save that failed.
   if (documents.documentCount() == 0) documents.newDocument();
+  if (window_.findChild<QDockWidget*>()) runCommand(kShowPalette);
   const int messagesBefore = interface_.messageCount();
   if (!documents.closeAllDocuments()) return false;
   if (interface_.messageCount() == messagesBefore) return true;

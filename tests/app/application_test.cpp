@@ -57,6 +57,12 @@ class HostWindow : public testing::Test {
     type("D");
   }
 
+  os::Hooks failingSave() const {
+    return {.fails = [this](os::FileOperation operation, os::PathView path) {
+      return operation == os::FileOperation::Rename && path == package;
+    }};
+  }
+
   QString savedStatus() {
     start({.files = {package}});
     return statusOfTheMarkup().currentText();
@@ -94,13 +100,23 @@ TEST_F(HostWindow, AFailedSaveOnQuittingCanBeTriedAgain) {
   start({.files = {package}});
   setDone();
   {
-    const os::ScopedHooks hooks({.fails = [&](os::FileOperation operation, os::PathView path) {
-      return operation == os::FileOperation::Rename && path == package;
-    }});
+    const os::ScopedHooks hooks(failingSave());
     const ModalAnswers answers{clicks("OK"), clicks("Stay")};
     EXPECT_FALSE(window().close());
   }
   EXPECT_TRUE(palette()->isVisible());
+  ASSERT_TRUE(window().close());
+  EXPECT_EQ(savedStatus(), "Done");
+}
+
+TEST_F(HostWindow, QuittingSavesWhatAClosedPaletteCouldNot) {
+  start({.files = {package}});
+  setDone();
+  {
+    const os::ScopedHooks hooks(failingSave());
+    const ModalAnswers answers{clicks("OK")};
+    enter("markupclose");
+  }
   ASSERT_TRUE(window().close());
   EXPECT_EQ(savedStatus(), "Done");
 }
