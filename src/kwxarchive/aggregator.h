@@ -10,7 +10,7 @@ namespace KWXAggregator {
 
 using SectionList = KWXUtil::Vector<KWXUtil::ObjectRef<KWXManifest::Section>>;
 
-// Entries are inflated, checked and deflated anew, under the writer's password. A copied section
+// Entries are inflated and checked, and stored under the writer's password. A copied section
 // loses its source's object id; a copied property keeps only its name and value. What the reader
 // throws for a missing or damaged manifest passes to the caller.
 class Aggregator {

@@ -2,6 +2,8 @@
 
 #include <zlib.h>
 
+#include <array>
+
 #include "kwxarchive/zip/crypt.h"
 #include "os/debug_output.h"
 
@@ -36,6 +38,24 @@ Inflater::Status Inflater::inflate(std::span<uint8_t>& input, std::span<uint8_t>
       return Status::BadData;
     default:
       return Status::Failed;
+  }
+}
+
+bool isFlawless(KWXZip::DeflatedContent& content) {
+  Inflater inflater;
+  std::array<uint8_t, 64 * 1024> block;
+  std::span<uint8_t> input = content.bytes;
+  uint64_t size = 0;
+  uLong crc = 0;
+  for (;;) {
+    std::span<uint8_t> room = block;
+    const Inflater::Status status = inflater.inflate(input, room);
+    crc = crc32_z(crc, block.data(), block.size() - room.size());
+    size += block.size() - room.size();
+    if (status != Inflater::Status::NeedsMore || !room.empty() || size > content.uncompressedSize) {
+      return status == Inflater::Status::Ended && input.empty() &&
+             size == content.uncompressedSize && crc == content.crc;
+    }
   }
 }
 

@@ -5,6 +5,7 @@
 #include <memory>
 #include <span>
 
+#include "kwxarchive/zip/format.h"
 #include "kwxutil/kwx_result.h"
 #include "kwxutil/string.h"
 
@@ -25,6 +26,9 @@ class Inflater {
  private:
   std::unique_ptr<z_stream_s> stream_;  // null when zlib could not set it up
 };
+
+// Whether the bytes are exactly one deflate stream, which gives the stated size and CRC.
+bool isFlawless(KWXZip::DeflatedContent& content);
 
 // Tells the debugger; answers `BadPassword`.
 KWX::KwxResult reportBadPassword();

@@ -5,7 +5,9 @@
 #include <string>
 #include <utility>
 
+#include "kwxarchive/inflater.h"
 #include "kwxarchive/package_names.h"
+#include "kwxarchive/zip/crypt.h"
 #include "kwxarchive/zip/zip_reader.h"
 #include "kwxmanifest/manifest_builder.h"
 #include "kwxutil/file_istream.h"
@@ -138,6 +140,29 @@ os::StreamPtr KwxReader::getStream(const String& entryName) {
     return os::StreamPtr(KWXUtil::FileIStream::create(path, KWXUtil::FileIStream::kRead));
   }
   return os::StreamPtr(CChildStream::create(recordOf(entryName), *this));
+}
+
+std::optional<KWXZip::DeflatedContent> KwxReader::readDeflated(const String& entryName) {
+  const std::lock_guard lock(lock_);
+  KWXZip::ZipEntryInfo info;
+  if (mode_ != Mode::Ready || cacheFiles_.find(entryName) ||
+      getEntryInfo(entryName, info).failed() || info.method != KWXZip::kMethodDeflate ||
+      info.dataOffset + info.compressedSize > available_) {
+    return std::nullopt;
+  }
+  KWXZip::DeflatedContent content{std::vector<uint8_t>(info.compressedSize), info.uncompressedSize,
+                                  info.crc};
+  if (!readFileAt(info.dataOffset, content.bytes)) return std::nullopt;
+  if (info.flag & KWXZip::kFlagEncrypted) {
+    if (password_.empty() || content.bytes.size() < KWXZip::kEncryptionHeaderSize) {
+      return std::nullopt;
+    }
+    KWXZip::ZipCryptKeys keys = KWXZip::initKeys(password_.utf8View());
+    KWXZip::decryptBytes(keys, content.bytes);
+    content.bytes.erase(content.bytes.begin(),
+                        content.bytes.begin() + KWXZip::kEncryptionHeaderSize);
+  }
+  return isFlawless(content) ? std::optional(std::move(content)) : std::nullopt;
 }
 
 ObjectRef<KWXManifest::Manifest> KwxReader::getManifest() {

@@ -52,6 +52,9 @@ class KwxReader : public KWXXmlBuilder::XmlBuilderDriver {
   // Never null: throws what `getEntryInfo` answers. Damage and a wrong password show as a failed
   // read, at the latest in place of the entry's last bytes.
   os::StreamPtr getStream(const String& entryName);
+  // The entry decrypted but still deflated, once it has been inflated and found flawless. Nothing
+  // for any other entry; its stream may still be readable, or tells what is wrong.
+  std::optional<KWXZip::DeflatedContent> readDeflated(const String& entryName);
 
   // Loaded once, and always valid. Throws `EntryNotFound`, the failure of the parse, or `Failed`.
   KWXUtil::ObjectRef<KWXManifest::Manifest> getManifest();

@@ -101,6 +101,10 @@ bool KwxWriter::writeToEntry(std::span<const uint8_t> bytes) {
   return openRecord_ && track(archive_->writeEntry(bytes) == KWXZip::kOk);
 }
 
+bool KwxWriter::writeToEntry(KWXZip::DeflatedContent content) {
+  return openRecord_ && track(archive_->writeDeflated(std::move(content)) == KWXZip::kOk);
+}
+
 bool KwxWriter::writeManifest() {
   if (archive_->openEntry(KWXArchive::kManifestEntry, password_.utf8View()) != KWXZip::kOk) {
     return false;

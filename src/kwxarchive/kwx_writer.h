@@ -58,6 +58,7 @@ class KwxWriter {
 
   void openRecord(const String& entryName);
   bool writeToEntry(std::span<const uint8_t> bytes);
+  bool writeToEntry(KWXZip::DeflatedContent content);
   bool writeManifest();
   // Answers `succeeded`, and remembers when it is false.
   bool track(bool succeeded);

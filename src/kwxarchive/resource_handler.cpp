@@ -59,6 +59,9 @@ KwxStreamResourceHandler::KwxStreamResourceHandler(const String& entryName, cons
 }
 
 bool KwxStreamResourceHandler::writeContent(KWXWriter::KwxResourceWriter& sink) {
+  // Deflating again would cost several times as much as all the rest of a copy.
+  if (auto content = reader_->readDeflated(entryName_))
+    return sink.writeDeflated(std::move(*content));
   os::StreamPtr entry;
   if (KWX::catchResult([&] { entry = reader_->getStream(entryName_); }).failed()) return false;
   return sink.copyFrom(*entry);

@@ -23,6 +23,11 @@ int32_t KwxResourceWriter::writeUtf8(const char* text) {
   return writeBytes(text, text ? std::strlen(text) : 0);
 }
 
+bool KwxResourceWriter::writeDeflated(KWXZip::DeflatedContent content) {
+  failed_ |= !writer_.writeToEntry(std::move(content));
+  return !failed_;
+}
+
 bool KwxResourceWriter::copyFrom(IStream& source) {
   std::array<uint8_t, kCopyBlockSize> block;
   uint32_t count = 0;

@@ -1,6 +1,7 @@
 // The sink through which bytes and text reach the writer's open entry.
 #pragma once
 
+#include "kwxarchive/zip/format.h"
 #include "kwxxml/io_handler.h"
 #include "os/stream.h"
 
@@ -17,6 +18,8 @@ class KwxResourceWriter final : public KWXUtil::IOHandler {
   int32_t writeUtf8(const char* text) override;
   // True when `source` was read to its end and all of it was written.
   [[nodiscard]] bool copyFrom(IStream& source);
+  // Gives the entry, which must still be empty, all of its content.
+  [[nodiscard]] bool writeDeflated(KWXZip::DeflatedContent content);
 
   // Whether any write has failed.
   bool failed() const { return failed_; }

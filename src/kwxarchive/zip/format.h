@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace KWXZip {
 
@@ -68,6 +69,13 @@ struct ZipEntryInfo {
   uint32_t internalAttributes = 0;
   uint32_t externalAttributes = 0;
   ZipDateTime dateTime;
+};
+
+// An entry's content as a whole deflate stream, not encrypted, with what it inflates to.
+struct DeflatedContent {
+  std::vector<uint8_t> bytes;
+  uint32_t uncompressedSize = 0;
+  uint32_t crc = 0;
 };
 
 // Two names denote the same entry when their keys are equal: leading separators, the kind of

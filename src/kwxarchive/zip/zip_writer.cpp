@@ -102,11 +102,12 @@ int32_t ZipWriter::openEntry(std::string_view name, std::string_view password) {
     entry_.storedSize = kEncryptionHeaderSize;
   }
   entryOpen_ = true;
+  entryComplete_ = false;
   return kOk;
 }
 
 int32_t ZipWriter::writeEntry(std::span<const uint8_t> bytes) {
-  if (!entryOpen_) return kBadArgument;
+  if (!entryOpen_ || entryComplete_) return kBadArgument;
   entry_.uncompressedSize += bytes.size();
   if (entry_.uncompressedSize > kMaxSize) fail(kFileError);
   if (entryStatus_ != kOk || bytes.empty()) return entryStatus_;
@@ -118,10 +119,19 @@ int32_t ZipWriter::writeEntry(std::span<const uint8_t> bytes) {
   return entryStatus_;
 }
 
+int32_t ZipWriter::writeDeflated(DeflatedContent content) {
+  if (!entryOpen_ || entryComplete_ || entry_.uncompressedSize != 0) return kBadArgument;
+  entryComplete_ = true;
+  entry_.uncompressedSize = content.uncompressedSize;
+  crc_ = content.crc;
+  store(content.bytes);
+  return entryStatus_;
+}
+
 int32_t ZipWriter::closeEntry() {
   if (!entryOpen_) return kBadArgument;
   entryOpen_ = false;
-  deflateInput(Z_FINISH);
+  if (!entryComplete_) deflateInput(Z_FINISH);
   if (entry_.storedSize > kMaxSize) fail(kFileError);
   if (keys_) {
     append32(pending_, kDataDescriptorSignature);
@@ -164,13 +174,16 @@ void ZipWriter::deflateInput(int flushMode) {
     const int status = deflate(deflater_.get(), flushMode);
     if (status < 0) return fail(status);
 
-    const auto output = std::span(deflated_).first(deflated_.size() - deflater_->avail_out);
-    if (keys_) encryptBytes(*keys_, output);
-    appendBytes(pending_, output);
-    entry_.storedSize += output.size();
-    if (pending_.size() >= kBlockSize) flush();
+    store(std::span(deflated_).first(deflated_.size() - deflater_->avail_out));
     if (flushMode == Z_FINISH ? status == Z_STREAM_END : deflater_->avail_in == 0) return;
   }
+}
+
+void ZipWriter::store(std::span<uint8_t> deflated) {
+  if (keys_) encryptBytes(*keys_, deflated);
+  appendBytes(pending_, deflated);
+  entry_.storedSize += deflated.size();
+  if (pending_.size() >= kBlockSize) flush();
 }
 
 // A small entry is still pending as a whole, and then costs one write in all.

@@ -37,6 +37,8 @@ class ZipWriter {
   // entries than the end record can count.
   int32_t openEntry(std::string_view name, std::string_view password);
   int32_t writeEntry(std::span<const uint8_t> bytes);
+  // In place of `writeEntry`: gives the entry all of its content, which is taken on trust.
+  int32_t writeDeflated(DeflatedContent content);
   int32_t closeEntry();
   [[nodiscard]] int32_t close();
 
@@ -51,6 +53,7 @@ class ZipWriter {
 
   int32_t resetDeflater();
   void deflateInput(int flushMode);
+  void store(std::span<uint8_t> deflated);
   void patchLocalHeader();
   void appendEntryFields(std::vector<uint8_t>& record) const;
   void appendCrcAndSizes(std::vector<uint8_t>& record) const;
@@ -70,6 +73,7 @@ class ZipWriter {
   std::vector<uint8_t> deflated_;
 
   bool entryOpen_ = false;
+  bool entryComplete_ = false;  // its deflate stream has ended
   int32_t entryStatus_ = kOk;
   Entry entry_;
   std::string name_;
