@@ -2,6 +2,7 @@
 
 import io
 import resource
+import shutil
 import signal
 import subprocess
 import sys
@@ -217,6 +218,8 @@ class Probe(unittest.TestCase):
         self.path.write_bytes(usual_package().bytes())
         self.probe("set", 2, 0, 3, status=1)
         self.probe("set", 0, 0, 4, status=1)
+        without_server = shutil.copy(PROBE, self.scratch)
+        self.assertIn("alert 12: ", self.probe("list", status=1, executable=without_server))
         self.path.chmod(0o444)
         self.assertIn("alert 16: ", self.probe("set", 0, 0, 3, status=1))
 
