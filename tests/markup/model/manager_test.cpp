@@ -32,7 +32,6 @@ struct Views : MxKvBaseTab, MxKvBaseTree, MxKvBaseDetails {
   MOCK_METHOD(void, refresh, (bool, bool));
   MOCK_METHOD(bool, postRefresh, (bool));
   MOCK_METHOD(bool, isDescriptionShown, (), (const));
-  MOCK_METHOD(void, commitPendingEdit, ());
 };
 
 using Manager = ModelTest;
@@ -56,7 +55,6 @@ TEST_F(Manager, TellsItsViewsWhatChanged) {
   testing::StrictMock<Views> views;
   const InSequence inOrder;
 
-  EXPECT_CALL(views, commitPendingEdit).WillOnce([&] { EXPECT_EQ(manager.currentSet, kNoIndex); });
   EXPECT_CALL(views, refresh(true, false));
   manager.select({0, 1, 1});
   EXPECT_EQ(manager.setAt(0).rememberedSelection, (MxKvSelectionPath{kNoIndex, 1, 1}));

@@ -3,6 +3,7 @@
 
 #include <csignal>
 #include <filesystem>
+#include <set>
 
 #include "markup/file_checks.h"
 #include "model_fixture.h"
@@ -41,17 +42,23 @@ struct Save : ModelTest {
     return manager.setAt(0);
   }
 
-  // Runs `strike` in place of the file operation of that number. False when the save had fewer.
-  bool saveStriking(
-      int number, bool& saved, void (*strike)() = [] {}) {
-    int seen = 0;
-    const os::ScopedHooks hooks({.fails = [&](os::FileOperation, os::PathView) {
-      if (seen++ != number) return false;
+  struct Outcome {
+    bool saved = false;
+    std::optional<os::FileOperation> struck;  // Nothing when the save had fewer operations.
+  };
+
+  // Saves while the file operation of that number runs `strike` and fails.
+  Outcome saveStriking(
+      int number, void (*strike)() = [] {}) {
+    Outcome outcome;
+    const os::ScopedHooks hooks({.fails = [&](os::FileOperation operation, os::PathView) {
+      if (number-- != 0) return false;
+      outcome.struck = operation;
       strike();
       return true;
     }});
-    saved = manager.setAt(0).saveToPackage();
-    return seen > number;
+    outcome.saved = manager.setAt(0).saveToPackage();
+    return outcome;
   }
 
   const std::u16string path = write(sample::uniformPackage(2, 2));
@@ -98,16 +105,16 @@ TEST_F(Save, WritesNothingWithoutAChangeAndFailsWithoutAPackage) {
 
 TEST_F(Save, KeepsTheOldPackageAndTheChangesWhicheverFileOperationFails) {
   const auto temporaries = namesIn(os::temporaryFolder());
-  int failures = 0;
+  std::set<os::FileOperation> fatal, survived;
   for (int number = 0;; ++number) {
     SCOPED_TRACE(number);
     MxKvMarkupSetRecord& set = reopenChanged();
-    bool saved = false;
-    if (!saveStriking(number, saved)) break;
+    const auto [saved, struck] = saveStriking(number);
+    if (!struck) break;
     EXPECT_THAT(namesIn(files.path()), ElementsAre("a.kwx"));
     EXPECT_EQ(namesIn(os::temporaryFolder()), temporaries);
+    (saved ? survived : fatal).insert(*struck);
     if (!saved) {
-      ++failures;
       ASSERT_EQ(contents(path), before);
       EXPECT_THAT(user.alerts(), ElementsAre(7));
       EXPECT_TRUE(set.isModified());
@@ -118,7 +125,10 @@ TEST_F(Save, KeepsTheOldPackageAndTheChangesWhicheverFileOperationFails) {
     EXPECT_EQ(again.sheets.at(1).markups.at(0).status, Done);
     EXPECT_EQ(occurrences(again.sheets[1].markups[0].history, kStatusLine), 1);
   }
-  EXPECT_GT(failures, 10);
+  using enum os::FileOperation;
+  EXPECT_THAT(fatal, ElementsAre(Open, Create, Read, Write, Sync, Close, Rename));
+  // A read may be tried again, and the last open only takes the lock back.
+  EXPECT_THAT(survived, testing::IsSubsetOf({Open, Read}));
 }
 
 TEST_F(Save, LeavesTheOldOrTheNewPackageWhereverTheProcessIsKilled) {
@@ -129,11 +139,7 @@ TEST_F(Save, LeavesTheOldOrTheNewPackageWhereverTheProcessIsKilled) {
     SCOPED_TRACE(number);
     reopenChanged().unlockPackage();  // Or this process would keep the child from saving.
     const pid_t child = fork();
-    if (child == 0) {
-      bool saved = false;
-      saveStriking(number, saved, [] { raise(SIGKILL); });
-      _exit(saved ? 0 : 1);
-    }
+    if (child == 0) _exit(saveStriking(number, [] { raise(SIGKILL); }).saved ? 0 : 1);
     ASSERT_EQ(waitpid(child, &status, 0), child);
     ASSERT_TRUE(status == 0 || WIFSIGNALED(status));
     const bool isOld = contents(path) == before;
