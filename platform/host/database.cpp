@@ -1,12 +1,12 @@
 #include "host/database.h"
 
 #include <algorithm>
-#include <charconv>
 
 #include "host/application_services.h"
 #include "host/editor.h"
 #include "host/key_value.h"
 #include "host/user_interface.h"
+#include "host/whole_number.h"
 #include "os/file_system.h"
 #include "os/text.h"
 
@@ -44,10 +44,7 @@ std::unique_ptr<MxDbLayout> readLayout(const host::KeyValueSection& section) {
 }  // namespace
 
 MxDbHandle MxDbHandle::fromText(std::u16string_view text) {
-  const std::string digits = os::toUtf8(os::trim(text));
-  const char* end = digits.data() + digits.size();
-  MxDbHandle handle;
-  return std::from_chars(digits.data(), end, handle.value, 16).ptr == end ? handle : MxDbHandle{};
+  return {host::wholeNumber<uint64_t>(os::toUtf8(os::trim(text)), 16).value_or(0)};
 }
 
 MxDbObject::MxDbObject(MxDbHandle handle) : id_(newObjectId()), handle_(handle) {}

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "host/percent_coding.h"
+#include "host/whole_number.h"
 #include "os/file_system.h"
 #include "os/text.h"
 
@@ -21,15 +22,6 @@ std::string_view trimmed(std::string_view text) {
 }
 
 std::u16string decode(std::string_view text) { return os::toUtf16(percentDecode(trimmed(text))); }
-
-template <class Number, class... Base>
-std::optional<Number> wholeNumber(std::string_view text, Base... base) {
-  Number number{};
-  const char* end = text.data() + text.size();
-  const auto [stop, error] = std::from_chars(text.data(), end, number, base...);
-  if (error != std::errc() || stop != end) return std::nullopt;
-  return number;
-}
 
 template <class Values>
 auto findKey(Values& values, std::u16string_view key) {

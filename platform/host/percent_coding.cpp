@@ -1,23 +1,18 @@
 #include "host/percent_coding.h"
 
-#include <charconv>
 #include <cstdint>
+
+#include "host/whole_number.h"
 
 namespace host {
 
 std::string percentDecode(std::string_view text) {
   std::string bytes;
   for (size_t at = 0; at < text.size(); ++at) {
-    uint8_t byte = text[at];
-    if (byte == '%' && text.size() - at > 2) {
-      const char* digits = &text[at + 1];
-      uint8_t coded = 0;
-      if (std::from_chars(digits, digits + 2, coded, 16).ptr == digits + 2) {
-        byte = coded;
-        at += 2;
-      }
-    }
-    bytes += static_cast<char>(byte);
+    const bool escapes = text[at] == '%' && text.size() - at > 2;
+    const auto coded = escapes ? wholeNumber<uint8_t>(text.substr(at + 1, 2), 16) : std::nullopt;
+    bytes += coded ? static_cast<char>(*coded) : text[at];
+    if (coded) at += 2;
   }
   return bytes;
 }

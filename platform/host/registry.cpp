@@ -1,8 +1,7 @@
 #include "host/registry.h"
 
-#include <charconv>
-
 #include "host/application_services.h"
+#include "host/whole_number.h"
 #include "os/file_system.h"
 #include "os/replace.h"
 #include "os/text.h"
@@ -56,12 +55,7 @@ std::optional<std::u16string> Registry::readText(std::u16string_view key,
 
 std::optional<uint32_t> Registry::readNumber(std::u16string_view key,
                                              std::u16string_view name) const {
-  const std::string digits = os::toUtf8(read(key, name, kNumber).value_or(u""));
-  const char* end = digits.data() + digits.size();
-  uint32_t number = 0;
-  const auto [stop, error] = std::from_chars(digits.data(), end, number);
-  if (error != std::errc() || stop != end) return std::nullopt;
-  return number;
+  return wholeNumber<uint32_t>(os::toUtf8(read(key, name, kNumber).value_or(u"")));
 }
 
 std::vector<std::u16string> Registry::valueNames(std::u16string_view key) const {

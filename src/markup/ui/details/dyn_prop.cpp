@@ -110,7 +110,7 @@ MxKvDynProp::MxKvDynProp(DetailsValue id, const MxKvSelectionPath& selection)
   }
   description = loadResourceString(StringId::FirstPropertyDescription + static_cast<int>(id));
   if (id == kPreviewProperty) {
-    displayName = getSheetPreview(path, value) ? value : u"No Preview Available";
+    displayName = getSheetPreview(path, value) ? value : loadResourceString(StringId::NoPreview);
     categoryName = loadResourceString(StringId::PreviewCaption);
   } else {
     value = detailsValueText(path, id);
