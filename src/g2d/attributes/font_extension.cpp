@@ -1,0 +1,20 @@
+#include "g2d/attributes/font_extension.h"
+
+#include "g2d/io/stream_file.h"
+
+VG_Result VG_Font_Extension::write(VG_Stream_File& file) {
+  VG_TRY(file.write_prologue());
+  VG_TRY(file.write_line("(FontExtension "));
+  VG_TRY(first_name_.write(file, true));
+  VG_TRY(file.write_text(' '));
+  VG_TRY(second_name_.write(file, true));
+  return file.write_text(')');
+}
+
+VG_Reading VG_Font_Extension::read_operands(const VG_Opcode& opcode, VG_Stream_File& file) {
+  if (!opcode.is_ascii()) co_return VG_Result::Opcode_Not_Valid;
+  VG_READ(first_name_.read(file));
+  VG_READ(second_name_.read(file));
+  VG_READ(opcode.read_end(file));
+  co_return VG_Result::Success;
+}

@@ -1,0 +1,44 @@
+#include "g2d/attributes/url_list.h"
+
+#include <algorithm>
+
+#include "g2d/io/stream_file.h"
+#include "g2d/state/drawing_state.h"
+
+// A growing list must move its items: copies would forget that they were emitted.
+static_assert(std::is_nothrow_move_constructible_v<VG_URL_Item>);
+
+VG_URL_Item::VG_URL_Item(VG_Stream_String address, int32_t index, VG_Stream_String friendly_name)
+    : texts_(std::make_shared<Texts>(Texts{std::move(address), std::move(friendly_name)})),
+      index_(index) {}
+
+bool VG_URL_Item::is_same_link(const VG_URL_Item& other) const {
+  return address() == other.address() && friendly_name() == other.friendly_name();
+}
+
+bool VG_URL_List::equals(const VG_URL_List& other) const {
+  return std::ranges::equal(items_, other.items_, &VG_URL_Item::is_same_link);
+}
+
+VG_URL_Item* VG_URL_List::find_to_change(int32_t index) {
+  const auto position = by_index_.find(items_, index, std::mem_fn(&VG_URL_Item::index));
+  return position ? &items_[*position] : nullptr;
+}
+
+VG_Result VG_URL_List::write(VG_Stream_File& file) {
+  if (is_empty()) return VG_Result::Success;
+  if (file.target_version() < VG_Version::kUrlItems) return file.write_text(items_[0].address());
+  for (const VG_URL_Item& item : items_) {
+    if (&item != &items_.front()) VG_TRY(file.write_text(' '));
+    VG_TRY(write_item(item, file));
+  }
+  return VG_Result::Success;
+}
+
+VG_Result VG_URL_List::write_item(const VG_URL_Item& item, VG_Stream_File& file) {
+  VG_URL_Item* listed = file.desired_drawing_state().get<VG_URL_List>().find_to_change(item.index_);
+  if (listed && listed->emitted_.is_set(file)) return file.write_text(item.index_);
+  VG_TRY(file.write_text('(', item.index_, ' ', item.address(), ' ', item.friendly_name(), ')'));
+  if (listed) listed->emitted_.set(file);
+  return VG_Result::Success;
+}

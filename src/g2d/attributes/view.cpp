@@ -1,0 +1,59 @@
+#include "g2d/attributes/view.h"
+
+#include "g2d/definitions/named_view.h"
+#include "g2d/io/stream_file.h"
+#include "g2d/state/drawing_state.h"
+
+VG_Result VG_View::write(VG_Stream_File& file) {
+  const VG_Logical_Box box = named_ ? box_ : view_box_to_write(box_, file);
+  VG_TRY(file.write_prologue());
+  VG_TRY(file.write_line("(View "));
+  VG_TRY(named_ ? name_.write(file, true) : file.write_text(box.minimum, ' ', box.maximum));
+  return file.write_text(')');
+}
+
+VG_Result VG_View::sync(VG_Stream_File& file) {
+  const VG_View& current = file.current_drawing_state().change<VG_View>();
+  if (equals(current) && (!named_ || name_ == current.name_)) return VG_Result::Success;
+  if (named_) {
+    auto& views = file.desired_drawing_state().change<VG_Named_View_List>();
+    VG_Named_View* definition = views.find_by_name(name_);
+    if (!definition) return VG_Result::Named_View_Not_Found;
+    VG_TRY(definition->write(file));
+  }
+  VG_TRY(apply(file));
+  return write(file);
+}
+
+VG_Result VG_View::apply(VG_Stream_File& file) {
+  VG_View& current = file.current_drawing_state().change<VG_View>();
+  current.box_ = box_;
+  current.name_ = name_;
+  return VG_Result::Success;
+}
+
+VG_Reading VG_View::read_operands(const VG_Opcode& opcode, VG_Stream_File& file) {
+  if (!opcode.is_ascii()) co_return VG_Result::Opcode_Not_Valid;
+  uint8_t first = 0;
+  VG_READ(file.peek_past_whitespace(first));
+  named_ = first == '\'' || first == '"' || first == '{';
+  if (named_) {
+    VG_READ(read_reference(file));
+  } else {
+    VG_READ(file.read_ascii_box(box_));
+    box_ = {file.transformed(box_.minimum), file.transformed(box_.maximum)};
+  }
+  VG_READ(opcode.read_end(file));
+  co_return VG_Result::Success;
+}
+
+VG_Reading VG_View::read_reference(VG_Stream_File& file) {
+  auto& views = file.current_drawing_state().change<VG_Named_View_List>();
+  if (views.is_empty()) co_return VG_Result::Corrupt_Data;
+  VG_READ(name_.read(file));
+  if (name_.is_empty()) co_return VG_Result::Success;
+  const VG_Named_View* definition = views.find_by_name(name_);
+  if (!definition || !definition->box()) co_return VG_Result::Corrupt_Data;
+  box_ = *definition->box();
+  co_return VG_Result::Success;
+}

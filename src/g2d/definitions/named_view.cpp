@@ -1,0 +1,72 @@
+#include "g2d/definitions/named_view.h"
+
+#include "g2d/io/stream_file.h"
+#include "g2d/state/drawing_state.h"
+
+// A growing list must move its views: copies would forget that they were written.
+static_assert(std::is_nothrow_move_constructible_v<VG_Named_View>);
+
+namespace {
+
+// Unlike everything else that is read, a named view is translated first and never rotated.
+VG_Logical_Point corner_as_read(VG_Logical_Point corner, VG_Stream_File& file) {
+  if (!file.transform_switch()) return corner;
+  const VG_Transform& transform = file.transform();
+  const auto convert = [](double value, int32_t translation, double scale) {
+    return clamp_to_int32((value + translation) * scale);
+  };
+  return {convert(corner.x, transform.translation.x, transform.scale_x),
+          convert(corner.y, transform.translation.y, transform.scale_y)};
+}
+
+}  // namespace
+
+VG_Logical_Box view_box_to_write(VG_Logical_Box box, VG_Stream_File& file) {
+  VG_Logical_Box ordered = VG_Logical_Box::empty();
+  ordered.extend(file.transformed(box.minimum));
+  ordered.extend(file.transformed(box.maximum));
+  return ordered;
+}
+
+void VG_Named_View::set_box(VG_Logical_Box box) {
+  box_ = box;
+  written_.clear();
+}
+
+VG_Result VG_Named_View::write(VG_Stream_File& file) {
+  if (!box_) return VG_Result::Usage_Error;
+  if (written_.is_set(file)) return VG_Result::Success;
+  VG_TRY(file.write_prologue());
+  // The prologue may have synchronised a view that refers to this one.
+  if (written_.is_set(file)) return VG_Result::Success;
+  const VG_Logical_Box box = view_box_to_write(*box_, file);
+  VG_TRY(file.write_line("(NamedView ", box.minimum, ' ', box.maximum, ' ', name_, ')'));
+  written_.set(file);
+  return VG_Result::Success;
+}
+
+VG_Result VG_Named_View::apply(VG_Stream_File& file) {
+  return file.current_drawing_state().change<VG_Named_View_List>().add(*this);
+}
+
+VG_Reading VG_Named_View::read_operands(const VG_Opcode& opcode, VG_Stream_File& file) {
+  if (!opcode.is_ascii()) co_return VG_Result::Opcode_Not_Valid;
+  VG_Logical_Box box;
+  VG_READ(file.read_ascii_box(box));
+  set_box({corner_as_read(box.minimum, file), corner_as_read(box.maximum, file)});
+  VG_READ(name_.read(file));
+  VG_READ(opcode.read_end(file));
+  co_return VG_Result::Success;
+}
+
+VG_Named_View* VG_Named_View_List::find_by_name(const VG_Stream_String& name) {
+  const auto key_of = [](const VG_Named_View& view) { return name_key(view.name()); };
+  const auto position = by_name_.find(items_, name_key(name), key_of);
+  return position ? &items_[*position] : nullptr;
+}
+
+VG_Result VG_Named_View_List::write(VG_Stream_File& file) {
+  VG_TRY(file.write_prologue());
+  for (VG_Named_View& view : items_) VG_TRY(view.write(file));
+  return VG_Result::Success;
+}

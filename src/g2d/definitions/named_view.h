@@ -1,0 +1,53 @@
+#pragma once
+
+#include <optional>
+
+#include "g2d/lists/list_index.h"
+#include "g2d/lists/list_object.h"
+#include "g2d/model/item_list.h"
+#include "g2d/state/stream_mark.h"
+#include "g2d/values/geometry.h"
+
+// Gives a name to a box of the drawing.
+class VG_Named_View final : public VG_Object {
+ public:
+  VG_Named_View() = default;
+  // Any two opposite corners.
+  VG_Named_View(VG_Logical_Box box, VG_Stream_String name) : box_(box), name_(std::move(name)) {}
+
+  VG_Type_Id type_id() const override { return VG_Type_Id::Named_View; }
+  const VG_Stream_String& name() const { return name_; }
+  const std::optional<VG_Logical_Box>& box() const { return box_; }
+  void set_box(VG_Logical_Box box);
+
+  // Writes it once in a stream, and once more after each `set_box`. Without a box: Usage_Error.
+  VG_Result write(VG_Stream_File& file) override;
+  VG_Result apply(VG_Stream_File& file) override;
+
+ private:
+  VG_Reading read_operands(const VG_Opcode& opcode, VG_Stream_File& file) override;
+
+  std::optional<VG_Logical_Box> box_;
+  VG_Stream_String name_;
+  VG_Stream_Mark written_;
+};
+
+// The named views of a drawing state.
+class VG_Named_View_List final : public VG_Item_List<VG_Named_View>, public VG_List_Object {
+ public:
+  static constexpr VG_Type_Id kTypeId = VG_Type_Id::Named_View_List;
+  VG_Type_Id type_id() const override { return kTypeId; }
+
+  void remove_all() { *this = VG_Named_View_List(); }
+  // The first view of that name, or null. Valid until the list changes.
+  VG_Named_View* find_by_name(const VG_Stream_String& name);
+
+  // Writes the views that the stream does not have yet.
+  VG_Result write(VG_Stream_File& file) override;
+
+ private:
+  VG_List_Index<std::string, VG_Among_Equals::First_Wins> by_name_;
+};
+
+// The box of a view as it is written: transformed, and with its minimum corner first.
+VG_Logical_Box view_box_to_write(VG_Logical_Box box, VG_Stream_File& file);

@@ -1,0 +1,37 @@
+#include "g2d/definitions/trusted_font_list.h"
+
+#include "g2d/io/stream_file.h"
+
+namespace {
+
+constexpr size_t kMaxNameLength = 65535;
+
+}  // namespace
+
+VG_Result VG_Trusted_Font_List::write(VG_Stream_File& file) {
+  for (const VG_Trusted_Font_Item& item : items_) {
+    if (item.name.form() == VG_Stream_String::Wide) return VG_Result::Usage_Error;
+  }
+  VG_TRY(file.write_prologue());
+  VG_TRY(file.write_line("(TrustedFontList "));
+  for (const VG_Trusted_Font_Item& item : items_) {
+    if (&item != &items_.front()) VG_TRY(file.write_text(' '));
+    VG_TRY(item.name.write(file, true));
+    VG_TRY(file.write_text(' '));
+  }
+  return file.write_text(')');
+}
+
+VG_Reading VG_Trusted_Font_List::read_operands(const VG_Opcode& opcode, VG_Stream_File& file) {
+  if (!opcode.is_ascii()) co_return VG_Result::Opcode_Not_Valid;
+  for (uint8_t next = 0;;) {
+    VG_READ(file.peek_past_whitespace(next));
+    if (next == ')') break;
+    std::string name;
+    VG_READ(file.read_quoted_string(name, kMaxNameLength));
+    const VG_Trusted_Font_Item item{VG_Stream_String(name)};
+    VG_READ(add(item));
+  }
+  VG_READ(opcode.read_end(file));
+  co_return VG_Result::Success;
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "g2d/model/item_list.h"
+#include "g2d/model/object.h"
+#include "g2d/values/stream_string.h"
+
+struct VG_Trusted_Font_Item {
+  VG_Stream_String name;
+};
+
+// The names of the fonts that a viewer may take to be installed.
+class VG_Trusted_Font_List final : public VG_Object, public VG_Item_List<VG_Trusted_Font_Item> {
+ public:
+  VG_Type_Id type_id() const override { return VG_Type_Id::Trusted_Font_List; }
+
+  // The format has no room for a 16-bit name: Usage_Error.
+  VG_Result write(VG_Stream_File& file) override;
+
+ private:
+  VG_Reading read_operands(const VG_Opcode& opcode, VG_Stream_File& file) override;
+};

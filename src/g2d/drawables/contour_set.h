@@ -1,0 +1,38 @@
+#pragma once
+
+#include <vector>
+
+#include "g2d/drawables/point_set.h"
+#include "g2d/model/drawable.h"
+
+// Closed contours: one list of points, and how many of them each contour takes.
+class VG_Contour_Set final : public VG_Drawable {
+ public:
+  VG_Contour_Set() = default;
+  VG_Contour_Set(std::vector<int32_t> point_counts, VG_Points points) {
+    set(std::move(point_counts), points);
+  }
+  // One contour.
+  explicit VG_Contour_Set(VG_Point_Set outline)
+      : point_counts_{outline.count()}, point_set_(std::move(outline)) {}
+
+  VG_Type_Id type_id() const override { return VG_Type_Id::Contour_Set; }
+  const std::vector<int32_t>& point_counts() const { return point_counts_; }
+  VG_Points points() const { return point_set_.points(); }
+  const VG_Point_Set& point_set() const { return point_set_; }
+  // Throws Usage_Error unless the counts, none of them negative, add up to the points.
+  void set(std::vector<int32_t> point_counts, VG_Points points);
+  bool operator==(const VG_Contour_Set& other) const;
+
+  VG_Result write(VG_Stream_File& file) override;
+  // The object alone, as it stands inside a viewport: nothing is flushed or synchronised.
+  VG_Result write_contours(VG_Stream_File& file) const;
+  void extend_bounds(VG_Stream_File& file) override;
+
+ private:
+  VG_Reading read_operands(const VG_Opcode& opcode, VG_Stream_File& file) override;
+  bool fits_binary_form() const;
+
+  std::vector<int32_t> point_counts_;
+  VG_Point_Set point_set_;
+};

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <memory>
+
+#include "g2d/drawables/point_set.h"
+#include "g2d/model/drawable.h"
+
+// A drawable that is a list of points. One without points writes nothing, and succeeds.
+class VG_Point_Set_Drawable : public VG_Drawable {
+ public:
+  VG_Points points() const { return point_set_.points(); }
+  // See VG_Point_Set for `copy`.
+  void set(VG_Points points, bool copy = true) { point_set_.set(points, copy); }
+
+  void extend_bounds(VG_Stream_File& file) final;
+
+ protected:
+  VG_Point_Set_Drawable() = default;
+  VG_Point_Set_Drawable(VG_Points points, bool copy) : point_set_(points, copy) {}
+
+  VG_Reading read_point_set(const VG_Opcode& opcode, VG_Stream_File& file,
+                            VG_Point_Set_Opcodes opcodes);
+
+  // `defer` for the classes that merge.
+  template <class Self>
+  VG_Result defer_as(VG_Stream_File& file) const {
+    return defer_copy(file, [] { return std::unique_ptr<VG_Point_Set_Drawable>(new Self); });
+  }
+  // The points of `other`; none when this one is empty or only one of the two is transformed.
+  VG_Points points_to_merge(const VG_Drawable& other) const;
+
+  VG_Point_Set point_set_;
+
+ private:
+  VG_Result defer_copy(VG_Stream_File& file,
+                       std::unique_ptr<VG_Point_Set_Drawable> (*make_empty)()) const;
+};

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "g2d/drawables/point_set_drawable.h"
+
+// A strip of triangles: every point makes one with the two before it. Strips that share an end edge
+// are merged. Fewer than three points write nothing.
+class VG_Polytriangle final : public VG_Point_Set_Drawable {
+ public:
+  VG_Polytriangle() = default;
+  explicit VG_Polytriangle(VG_Points points, bool copy = true) : VG_Point_Set_Drawable(points, copy) {}
+
+  VG_Type_Id type_id() const override { return VG_Type_Id::Polytriangle; }
+
+  VG_Result write(VG_Stream_File& file) override;
+  VG_Result defer(VG_Stream_File& file) override { return defer_as<VG_Polytriangle>(file); }
+  VG_Result emit(VG_Stream_File& file) override;
+  bool merge(const VG_Drawable& other) override;
+
+ private:
+  VG_Reading read_operands(const VG_Opcode& opcode, VG_Stream_File& file) override;
+};

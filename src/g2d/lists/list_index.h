@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "g2d/values/stream_string.h"
+
+enum class VG_Among_Equals { First_Wins, Newest_Wins };
+
+// Finds items by a key in a list that only grows. It catches up with the list when it is asked, so
+// a list that nobody searches pays nothing for it.
+template <class Key, VG_Among_Equals Rule>
+class VG_List_Index {
+ public:
+  // The position of the item for which `key_of` gives `key`.
+  template <class Item, class Key_Of>
+  std::optional<size_t> find(const std::vector<Item>& items, const Key& key, Key_Of key_of) {
+    for (; covered_ < items.size(); ++covered_) {
+      const auto entry = positions_.try_emplace(key_of(items[covered_]), covered_).first;
+      if (Rule == VG_Among_Equals::Newest_Wins) entry->second = covered_;
+    }
+    const auto found = positions_.find(key);
+    return found == positions_.end() ? std::nullopt : std::optional(found->second);
+  }
+
+ private:
+  std::unordered_map<Key, size_t> positions_;
+  size_t covered_ = 0;
+};
+
+// Two names have the same key exactly when they are equal.
+std::string name_key(const VG_Stream_String& name);

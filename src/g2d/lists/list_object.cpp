@@ -1,0 +1,12 @@
+#include "g2d/lists/list_object.h"
+
+#include "g2d/io/stream_file.h"
+
+VG_Result VG_List_Object::write(VG_Stream_File& file) {
+  VG_TRY(file.write_prologue());
+  return VG_Result::Internal_Error;
+}
+
+VG_Reading VG_List_Object::read_operands(const VG_Opcode&, VG_Stream_File&) {
+  co_return VG_Result::Internal_Error;
+}

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "g2d/model/object.h"
+
+// A list that the stream file or a drawing state keeps. It never stands in a stream, so reading,
+// skipping and processing it are Internal_Error; so is writing, unless its class says otherwise.
+class VG_List_Object : public VG_Object {
+ public:
+  VG_Result process(VG_Stream_File&) final { return VG_Result::Internal_Error; }
+  VG_Result write(VG_Stream_File& file) override;
+
+ private:
+  VG_Reading read_operands(const VG_Opcode&, VG_Stream_File&) final;
+};

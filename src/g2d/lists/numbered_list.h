@@ -1,0 +1,56 @@
+#pragma once
+
+#include <algorithm>
+
+#include "g2d/lists/list_index.h"
+#include "g2d/lists/list_object.h"
+#include "g2d/model/item_list.h"
+
+// The layers or the object nodes that a stream has mentioned. Lookups find the newest entry, and
+// their result is valid until the list changes.
+template <class Item, VG_Type_Id Id>
+class VG_Numbered_List : public VG_Item_List<Item>, public VG_List_Object {
+ public:
+  static constexpr VG_Type_Id kTypeId = Id;
+  VG_Type_Id type_id() const final { return Id; }
+
+  // A bare mention of a known number tells nothing new, and adds no entry.
+  VG_Result add(const Item& item) try {
+    if (item.name().is_empty() && find(item.number())) return VG_Result::Success;
+    VG_TRY(VG_Item_List<Item>::add(item));
+    largest_number_ = std::max(largest_number_, item.number());
+    return VG_Result::Success;
+  } catch (const std::bad_alloc&) {
+    return VG_Result::Out_Of_Memory;
+  }
+
+  void remove_all() {
+    VG_Item_List<Item>::remove_all();
+    by_number_ = {};
+    by_name_ = {};
+    largest_number_ = 0;
+  }
+
+  const Item* find(int32_t number) {
+    return at(by_number_.find(this->items_, number, [](const Item& i) { return i.number(); }));
+  }
+
+  // Nothing has the empty name.
+  const Item* find_by_name(const VG_Stream_String& name) {
+    if (name.is_empty()) return nullptr;
+    const auto key_of = [](const Item& item) { return name_key(item.name()); };
+    return at(by_name_.find(this->items_, name_key(name), key_of));
+  }
+
+  // At least 0.
+  int32_t largest_number() const { return largest_number_; }
+
+ private:
+  const Item* at(std::optional<size_t> position) const {
+    return position ? &this->items_[*position] : nullptr;
+  }
+
+  VG_List_Index<int32_t, VG_Among_Equals::Newest_Wins> by_number_;
+  VG_List_Index<std::string, VG_Among_Equals::Newest_Wins> by_name_;
+  int32_t largest_number_ = 0;
+};

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <array>
+#include <memory>
+#include <span>
+
+#include "g2d/model/attribute.h"
+#include "g2d/state/change_bits.h"
+
+// Covers the view, background, plot-optimised flag, inked area and pen pattern options.
+struct VG_Rendering_Options {
+  uint32_t mask = 0;
+};
+
+// Covers the metadata texts, the timestamps, the named views and the units.
+struct VG_Drawing_Info {
+  uint32_t mask = 0;
+  // Both are 0 until a header has been read.
+  int32_t major_version = 0;
+  int32_t minor_version = 0;
+
+  int32_t version() const { return major_version * 100 + minor_version; }
+};
+
+// One value of every attribute, rendering option and item of drawing information, the plot
+// information, and the table of URL items (VG_URL_List). A member is addressed by its class:
+//
+//   file.desired_drawing_state().change<VG_Color>() = VG_Color(VG_RGBA32(255, 0, 0));
+//   int32_t weight = file.current_drawing_state().get<VG_Line_Weight>().weight();
+//
+// A stream file has two states: what its writer wants, and what the stream has established.
+class VG_Drawing_State {
+ public:
+  VG_Drawing_State();
+  VG_Drawing_State(const VG_Drawing_State&) = delete;
+  VG_Drawing_State& operator=(const VG_Drawing_State&) = delete;
+  ~VG_Drawing_State();
+
+  template <class Member>
+  Member& get() {
+    return static_cast<Member&>(member(Member::kTypeId));
+  }
+  // As `get`, and sets the member's change bit, if it has one.
+  template <class Member>
+  Member& change() {
+    return static_cast<Member&>(change_member(Member::kTypeId));
+  }
+  VG_Attribute& change(VG_Type_Id attribute) {
+    return static_cast<VG_Attribute&>(change_member(attribute));
+  }
+  // The same by class id, which must be that of a member.
+  VG_Object& member(VG_Type_Id id) { return *members_[static_cast<size_t>(id)]; }
+  VG_Object& change_member(VG_Type_Id id);
+
+  // For the desired state. Synchronises every changed rendering option, then those changed
+  // attributes that are in `required_mask`. Their change bits are cleared, even after a failure.
+  VG_Result sync(VG_Stream_File& file, uint32_t required_mask);
+  // As `sync`, taking the attributes as changed.
+  VG_Result sync_as_changed(VG_Stream_File& file, uint32_t required_mask) {
+    attribute_mask |= required_mask;
+    return sync(file, required_mask);
+  }
+
+  // Never 0, and different for every state. That of a current state thus names one stream.
+  uint64_t identity() const { return identity_; }
+
+  uint32_t attribute_mask = 0;
+  VG_Rendering_Options rendering_options;
+  VG_Drawing_Info drawing_info;
+
+  static constexpr size_t kIdCount = static_cast<size_t>(VG_Type_Id::PenPat_Options) + 1;
+
+ private:
+  VG_Result sync_each(VG_Stream_File& file, uint32_t bits, std::span<const VG_Type_Id> id_by_bit);
+
+  std::array<std::unique_ptr<VG_Object>, kIdCount> members_;
+  uint64_t identity_;
+};
