@@ -5,9 +5,11 @@
 
 // The colour behind the drawing. Only streams below version 6.00 carry it: for later targets
 // `write` succeeds and writes nothing.
-class VG_Background final : public VG_Simple_Attribute<VG_Background, VG_Type_Id::Background, VG_Color> {
+class VG_Background final
+    : public VG_Simple_Attribute<VG_Background, VG_Type_Id::Background, VG_Color> {
  public:
-  explicit VG_Background(const VG_Color& color = VG_Color(VG_RGBA32(0, 0, 0))) : VG_Simple_Attribute(color) {}
+  explicit VG_Background(const VG_Color& color = VG_Color(VG_RGBA32(0, 0, 0)))
+      : VG_Simple_Attribute(color) {}
 
   VG_Result write(VG_Stream_File& file) override;
 

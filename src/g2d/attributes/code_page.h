@@ -5,7 +5,8 @@
 #include "g2d/attributes/simple_attribute.h"
 
 // The code page of the stream's 8-bit texts.
-class VG_Code_Page final : public VG_Simple_Attribute<VG_Code_Page, VG_Type_Id::Code_Page, int32_t> {
+class VG_Code_Page final
+    : public VG_Simple_Attribute<VG_Code_Page, VG_Type_Id::Code_Page, int32_t> {
  public:
   explicit VG_Code_Page(int32_t number = 1252) : VG_Simple_Attribute(number) {}
 

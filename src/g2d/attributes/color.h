@@ -32,7 +32,9 @@ class VG_Color final : public VG_Attribute_Of<VG_Color, VG_Type_Id::Color> {
   int32_t index() const { return index_; }
   bool has_index() const { return index_ != kNoIndex; }
   VG_Index_Mode index_mode() const { return index_mode_; }
-  bool equals(const VG_Color& other) const { return rgba_ == other.rgba_ && index_ == other.index_; }
+  bool equals(const VG_Color& other) const {
+    return rgba_ == other.rgba_ && index_ == other.index_;
+  }
 
   VG_Result write(VG_Stream_File& file) override;
   VG_Result skip(const VG_Opcode& opcode, VG_Stream_File& file) override {

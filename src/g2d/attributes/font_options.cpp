@@ -9,11 +9,11 @@
 namespace {
 
 constexpr VG_Keyword kCharsets[] = {
-    {0, "ANSI"},      {1, "DEFAULT"},       {2, "SYMBOL"},       {77, "MAC"},
-    {87, "UNICODE"},  {128, "SHIFTJIS"},    {129, "HANGEUL"},    {130, "JOHAB"},
-    {134, "GB2312"},  {136, "CHINESEBIG5"}, {161, "GREEK"},      {162, "TURKISH"},
-    {163, "VIETNAMESE"}, {177, "HEBREW"},   {178, "ARABIC"},     {186, "BALTIC"},
-    {204, "RUSSIAN"}, {222, "THAI"},        {238, "EASTEUROPE"}, {255, "OEM"},
+    {0, "ANSI"},         {1, "DEFAULT"},       {2, "SYMBOL"},       {77, "MAC"},
+    {87, "UNICODE"},     {128, "SHIFTJIS"},    {129, "HANGEUL"},    {130, "JOHAB"},
+    {134, "GB2312"},     {136, "CHINESEBIG5"}, {161, "GREEK"},      {162, "TURKISH"},
+    {163, "VIETNAMESE"}, {177, "HEBREW"},      {178, "ARABIC"},     {186, "BALTIC"},
+    {204, "RUSSIAN"},    {222, "THAI"},        {238, "EASTEUROPE"}, {255, "OEM"},
 };
 constexpr VG_Keyword kPitches[] = {{0, "default"}, {1, "fixed"}, {2, "variable"}};
 constexpr VG_Keyword kFamilies[] = {{0, "unknown"}, {16, "roman"},  {32, "swiss"},

@@ -6,7 +6,8 @@
 #include "g2d/values/geometry.h"
 
 // The four corners of what is drawn, or none. Writing it for version 6.00 or later is Usage_Error.
-class VG_Inked_Area final : public VG_Simple_Attribute<VG_Inked_Area, VG_Type_Id::Inked_Area, std::optional<VG_Corners>> {
+class VG_Inked_Area final
+    : public VG_Simple_Attribute<VG_Inked_Area, VG_Type_Id::Inked_Area, std::optional<VG_Corners>> {
  public:
   explicit VG_Inked_Area(std::optional<VG_Corners> bounds = {}) : VG_Simple_Attribute(bounds) {}
 

@@ -6,7 +6,8 @@
 
 // One of the predefined line patterns, 0 to 31. It displaces the dash pattern in force. An unknown
 // name reads as Solid.
-class VG_Line_Pattern final : public VG_Simple_Attribute<VG_Line_Pattern, VG_Type_Id::Line_Pattern, int32_t> {
+class VG_Line_Pattern final
+    : public VG_Simple_Attribute<VG_Line_Pattern, VG_Type_Id::Line_Pattern, int32_t> {
  public:
   static constexpr int32_t kSolid = 1;
 

@@ -5,7 +5,8 @@
 #include "g2d/attributes/simple_attribute.h"
 
 // The width of lines, in logical units.
-class VG_Line_Weight final : public VG_Simple_Attribute<VG_Line_Weight, VG_Type_Id::Line_Weight, int32_t> {
+class VG_Line_Weight final
+    : public VG_Simple_Attribute<VG_Line_Weight, VG_Type_Id::Line_Weight, int32_t> {
  public:
   explicit VG_Line_Weight(int32_t weight = 0) : VG_Simple_Attribute(weight) {}
 

@@ -5,7 +5,8 @@
 #include "g2d/attributes/simple_attribute.h"
 
 // The size of the markers of a polymarker.
-class VG_Marker_Size final : public VG_Simple_Attribute<VG_Marker_Size, VG_Type_Id::Marker_Size, int32_t> {
+class VG_Marker_Size final
+    : public VG_Simple_Attribute<VG_Marker_Size, VG_Type_Id::Marker_Size, int32_t> {
  public:
   explicit VG_Marker_Size(int32_t size = 0) : VG_Simple_Attribute(size) {}
 

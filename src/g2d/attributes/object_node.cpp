@@ -62,7 +62,8 @@ VG_Reading VG_Object_Node::read_operands(const VG_Opcode& opcode, VG_Stream_File
   } else if (opcode.is('n') || opcode.is(kNextNodeOpcode)) {
     int16_t difference = 1;
     if (opcode.is('n')) VG_READ(file.read_binary(difference));
-    number_ = wrapping_add(file.current_drawing_state().change<VG_Object_Node>().number_, difference);
+    number_ =
+        wrapping_add(file.current_drawing_state().change<VG_Object_Node>().number_, difference);
   } else {
     co_return VG_Result::Opcode_Not_Valid;
   }

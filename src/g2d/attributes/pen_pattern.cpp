@@ -71,10 +71,8 @@ VG_Reading VG_Pen_Pattern::read_ascii_color_map(VG_Stream_File& file) {
   int32_t indicator = 0;
   VG_READ(file.read_ascii_signed(indicator));
   if (indicator != 1) co_return indicator == 0 ? VG_Result::Success : VG_Result::Internal_Error;
-  VG_Opcode map_opcode;
-  VG_READ(map_opcode.read(file));
   color_map_ = VG_Color_Map();
-  VG_READ(color_map_->read(map_opcode, file));
+  VG_READ(color_map_->read_nested(file));
   co_return VG_Result::Success;
 }
 

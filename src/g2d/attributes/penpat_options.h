@@ -5,9 +5,12 @@
 #include "g2d/attributes/simple_attribute.h"
 
 // Four flags for the rendering of pen patterns. The format gives them no names.
-class VG_PenPat_Options final : public VG_Simple_Attribute<VG_PenPat_Options, VG_Type_Id::PenPat_Options, std::array<bool, 4>> {
+class VG_PenPat_Options final
+    : public VG_Simple_Attribute<VG_PenPat_Options, VG_Type_Id::PenPat_Options,
+                                 std::array<bool, 4>> {
  public:
-  explicit VG_PenPat_Options(std::array<bool, 4> flags = {true, true, true, false}) : VG_Simple_Attribute(flags) {}
+  explicit VG_PenPat_Options(std::array<bool, 4> flags = {true, true, true, false})
+      : VG_Simple_Attribute(flags) {}
 
   VG_Result write(VG_Stream_File& file) override;
 

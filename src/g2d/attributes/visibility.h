@@ -3,7 +3,8 @@
 #include "g2d/attributes/simple_attribute.h"
 
 // Whether drawables are shown.
-class VG_Visibility final : public VG_Simple_Attribute<VG_Visibility, VG_Type_Id::Visibility, bool> {
+class VG_Visibility final
+    : public VG_Simple_Attribute<VG_Visibility, VG_Type_Id::Visibility, bool> {
  public:
   explicit VG_Visibility(bool visible = true) : VG_Simple_Attribute(visible) {}
 

@@ -24,7 +24,7 @@ bool rest_fit_16(VG_Points points) {
 
 template <class Coordinate>
 VG_Result write_deltas(VG_Stream_File& file, VG_Points points, std::span<const VG_RGBA32> colors) {
-  std::array<uint8_t, kPointsPerWrite * (2 * sizeof(Coordinate) + sizeof(VG_RGBA32))> bytes;
+  std::array<uint8_t, kPointsPerWrite*(2 * sizeof(Coordinate) + sizeof(VG_RGBA32))> bytes;
   VG_Logical_Point previous = file.last_point();
   file.set_last_point(points.back());
   for (size_t i = 0; i < points.size();) {

@@ -6,7 +6,8 @@
 class VG_Polymarker final : public VG_Point_Set_Drawable {
  public:
   VG_Polymarker() = default;
-  explicit VG_Polymarker(VG_Points points, bool copy = true) : VG_Point_Set_Drawable(points, copy) {}
+  explicit VG_Polymarker(VG_Points points, bool copy = true)
+      : VG_Point_Set_Drawable(points, copy) {}
 
   VG_Type_Id type_id() const override { return VG_Type_Id::Polymarker; }
 

@@ -20,10 +20,12 @@ Edge first_edge(VG_Points strip) { return {strip[0], strip[1]}; }
 Edge last_edge(VG_Points strip) { return {strip.rbegin()[0], strip.rbegin()[1]}; }
 Edge reversed(Edge edge) { return {edge.second, edge.first}; }
 
-// The edge from the last point to the first is no end of a strip, but a lone triangle can be turned.
+// The edge from the last point to the first is no end of a strip, but a lone triangle can be
+// turned.
 void turn_shared_edge_to_the_end(std::span<VG_Logical_Point> triangle, VG_Points other) {
   const auto shared = [&](VG_Logical_Point point) { return std::ranges::count(other, point) > 0; };
-  if (shared(triangle[0]) && shared(triangle[2])) std::ranges::rotate(triangle, triangle.begin() + 1);
+  if (shared(triangle[0]) && shared(triangle[2]))
+    std::ranges::rotate(triangle, triangle.begin() + 1);
 }
 
 bool join_strip(Strip& strip, VG_Points added) {

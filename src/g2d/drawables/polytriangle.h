@@ -7,7 +7,8 @@
 class VG_Polytriangle final : public VG_Point_Set_Drawable {
  public:
   VG_Polytriangle() = default;
-  explicit VG_Polytriangle(VG_Points points, bool copy = true) : VG_Point_Set_Drawable(points, copy) {}
+  explicit VG_Polytriangle(VG_Points points, bool copy = true)
+      : VG_Point_Set_Drawable(points, copy) {}
 
   VG_Type_Id type_id() const override { return VG_Type_Id::Polytriangle; }
 

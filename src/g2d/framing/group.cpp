@@ -24,7 +24,7 @@ VG_Result enter_new_node(VG_Stream_File& file, const VG_Object_Node& node) {
 }
 
 VG_Result enter_group(VG_Stream_File& file, const VG_Stream_String& name) {
-  const VG_Object_Node_List& nodes = file.object_nodes();
+  VG_Object_Node_List& nodes = file.object_nodes();
   if (const VG_Object_Node* known = nodes.find_by_name(name)) return enter_node(file, *known);
   return enter_new_node(file, VG_Object_Node(file, wrapping_add(nodes.largest_number(), 1), name));
 }

@@ -1,5 +1,6 @@
 #include "g2d/framing/header.h"
 
+#include "g2d/attributes/font.h"
 #include "g2d/io/stream_file.h"
 #include "g2d/state/drawing_state.h"
 
@@ -21,6 +22,11 @@ int32_t two_digits(char tens, char ones) {
   return is_digit(tens) && is_digit(ones) ? (tens - '0') * 10 + (ones - '0') : -1;
 }
 
+VG_Font placeholder_font(const char* name) {
+  constexpr uint16_t kNeutral = 1024;
+  return VG_Font(name, false, false, false, 0, 0, 0, kNeutral, 0, kNeutral, kNeutral, 0, 0);
+}
+
 }  // namespace
 
 VG_Result VG_KWX_Header::write(VG_Stream_File& file) {
@@ -28,8 +34,8 @@ VG_Result VG_KWX_Header::write(VG_Stream_File& file) {
   const int32_t version = file.target_version();
   if (version < VG_Version::kDefaultFont) {
     // Readers of these versions assume no font, so the first text must be preceded by one.
-    file.current_drawing_state().change<VG_Font>() = VG_Font::placeholder("undefined_font");
-    file.desired_drawing_state().change<VG_Font>() = VG_Font::placeholder("courier");
+    file.current_drawing_state().change<VG_Font>() = placeholder_font("undefined_font");
+    file.desired_drawing_state().change<VG_Font>() = placeholder_font("courier");
   }
   const VG_Compression_Scope uncompressed(file, false);
   VG_TRY(file.write_text(version < VG_Version::kPackages ? kKwxLead : kG2dLead));

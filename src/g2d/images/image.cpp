@@ -50,11 +50,6 @@ const Format_Row& row_of(Format format) {
   return *std::ranges::find(kFormats, format, &Format_Row::format);
 }
 
-// The count byte and the entries.
-size_t binary_size(const VG_Color_Map& map) {
-  return 1 + kPixelSize * static_cast<size_t>(map.size());
-}
-
 void exchange_red_and_blue(std::span<uint8_t> pixels) {
   for (size_t i = 0; i + kPixelSize <= pixels.size(); i += kPixelSize)
     std::swap(pixels[i], pixels[i + 2]);
@@ -129,7 +124,7 @@ VG_Result VG_Raster_Image::check_for_writing(bool binary) const {
 
 VG_Result VG_Raster_Image::write_binary(VG_Stream_File& file, const VG_Logical_Box& corners) {
   const bool has_map = row_of(value_.format).has_color_map;
-  const size_t map_size = has_map ? binary_size(*value_.color_map) : 0;
+  const size_t map_size = has_map ? value_.color_map->binary_entries_size() : 0;
   VG_TRY(file.write_binary_opcode(static_cast<uint16_t>(value_.format),
                                   kFixedOperandSize + map_size + value_.data.size()));
   const VG_Logical_Box deltas{file.relativize(corners.minimum), file.relativize(corners.maximum)};
@@ -149,7 +144,7 @@ VG_Result VG_Raster_Image::write_ascii(VG_Stream_File& file, const VG_Logical_Bo
                                 corners.minimum, ' ', corners.maximum));
   if (row.has_color_map) {
     if (value_.format == Format::Group4X)
-      VG_TRY(file.write_text(' ', binary_size(*value_.color_map)));
+      VG_TRY(file.write_text(' ', value_.color_map->binary_entries_size()));
     VG_TRY(file.write_text(' '));
     VG_TRY(value_.color_map->write(file));
   }

@@ -34,6 +34,10 @@ class VG_Byte_Reader : public VG_Byte_Source {
   // --- ASCII operands
 
   VG_Result eat_whitespace();
+  VG_Result peek_past_whitespace(uint8_t& byte) {
+    VG_TRY(eat_whitespace());
+    return peek(byte);
+  }
   VG_Result read_ascii_signed(int32_t& value);
   VG_Result read_ascii_unsigned(uint32_t& value);
   VG_Result read_ascii_uint16(uint16_t& value);

@@ -96,7 +96,7 @@ VG_Result VG_Byte_Writer::stop_compression() {
 }
 
 VG_Result VG_Byte_Writer::write_count(int32_t count) {
-  if (count < 1 || count > kMaxBinaryCount) return VG_Result::Usage_Error;
+  if (!fits_binary_count(count)) return VG_Result::Usage_Error;
   if (count <= UINT8_MAX) return write_byte(static_cast<uint8_t>(count));
   return write_binary(uint8_t{0}, static_cast<uint16_t>(count - 256));
 }

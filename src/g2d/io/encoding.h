@@ -25,6 +25,8 @@ inline std::string_view text_of(VG_Bytes bytes) {
 // The largest number that a binary count field carries.
 inline constexpr int32_t kMaxBinaryCount = 65791;
 
+constexpr bool fits_binary_count(int32_t count) { return count >= 1 && count <= kMaxBinaryCount; }
+
 // Values whose binary form is their little-endian image in memory.
 template <class T>
 inline constexpr bool kIsBinaryValue = std::is_arithmetic_v<T> && !std::is_same_v<T, bool>;

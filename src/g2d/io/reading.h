@@ -16,6 +16,7 @@
 // survive the wait; whatever a coroutine takes by reference must do so too (pass no temporaries).
 
 #include <coroutine>
+#include <cstddef>
 #include <utility>
 
 #include "g2d/values/result.h"

@@ -1,5 +1,6 @@
 #include "g2d/io/stream_file.h"
 
+#include "g2d/attributes/color_map.h"
 #include "g2d/attributes/dash_pattern.h"
 #include "g2d/attributes/layer.h"
 #include "g2d/attributes/object_node.h"
@@ -193,7 +194,6 @@ VG_Result VG_Stream_File::forget_stream() {
   reset_reader();
   reset_writer();
   *directory_ = {};
-  desired_state_->forget_stream();
   make_stream_state();
   return VG_Result::Success;
 }
@@ -324,8 +324,7 @@ void VG_Stream_File::set_directory(const VG_Directory& directory) { *directory_ 
 
 VG_Result VG_Stream_File::write_prologue() {
   VG_TRY(flush_pending_drawable());
-  desired_state_->attribute_mask |= VG_Attribute_Bit::kBlockRef;
-  return desired_state_->sync(*this, VG_Attribute_Bit::kBlockRef);
+  return desired_state_->sync_as_changed(*this, VG_Attribute_Bit::kBlockRef);
 }
 
 VG_Result VG_Stream_File::defer_drawable(VG_Drawable& drawable) {

@@ -57,6 +57,10 @@ class VG_Stream_File final : public VG_Byte_Reader, public VG_Byte_Writer {
   bool transform_switch() const { return apply_transform_; }
   void set_transform_switch(bool on) { apply_transform_ = on; }
   VG_Transform& transform() { return transform_; }
+  // The point as it is while the transform switch is off.
+  VG_Logical_Point transformed(VG_Logical_Point point) const {
+    return apply_transform_ ? transform_point(point, transform_) : point;
+  }
   // A rotating transform also rotates the matrix of the units.
   bool rotate_units_switch() const { return rotate_units_; }
   void set_rotate_units_switch(bool on) { rotate_units_ = on; }

@@ -29,7 +29,7 @@ VG_Result VG_Informational::write(VG_Stream_File& file) {
 }
 
 VG_Result VG_Informational::apply(VG_Stream_File& file) {
-  VG_Object& stored = file.current_drawing_state().drawing_info.change(type_id());
+  VG_Object& stored = file.current_drawing_state().change_member(type_id());
   static_cast<VG_Informational&>(stored).text_ = text_;
   if (type_id() == VG_Type_Id::Creator && names_old_creator(text_.wide_view())) {
     file.set_old_creator_switch(true);

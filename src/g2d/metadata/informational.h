@@ -29,6 +29,8 @@ class VG_Informational : public VG_Object {
 template <VG_Type_Id Id>
 class VG_Informational_Of final : public VG_Informational {
  public:
+  static constexpr VG_Type_Id kTypeId = Id;
+
   VG_Informational_Of() : VG_Informational({}) {}
   explicit VG_Informational_Of(VG_Stream_String text) : VG_Informational(std::move(text)) {}
 

@@ -11,7 +11,7 @@ VG_Result VG_Timestamp::write(VG_Stream_File& file) {
 }
 
 VG_Result VG_Timestamp::apply(VG_Stream_File& file) {
-  VG_Object& stored = file.current_drawing_state().drawing_info.change(type_id());
+  VG_Object& stored = file.current_drawing_state().change_member(type_id());
   static_cast<VG_Timestamp&>(stored).value_ = value_;
   return VG_Result::Success;
 }

@@ -37,6 +37,8 @@ class VG_Timestamp : public VG_Object {
 template <VG_Type_Id Id>
 class VG_Timestamp_Of final : public VG_Timestamp {
  public:
+  static constexpr VG_Type_Id kTypeId = Id;
+
   VG_Timestamp_Of() : VG_Timestamp(Value{}) {}
   VG_Timestamp_Of(int32_t time, VG_Stream_String first_text, VG_Stream_String second_text)
       : VG_Timestamp({time, std::move(first_text), std::move(second_text)}) {}

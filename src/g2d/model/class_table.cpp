@@ -3,12 +3,17 @@
 #include <algorithm>
 #include <optional>
 
-#include "g2d/attributes/line_weight.h"
+#include "g2d/attributes/all.h"
 #include "g2d/blocks/block_ref.h"
 #include "g2d/blocks/directory.h"
 #include "g2d/blocks/guid_list.h"
 #include "g2d/blocks/sign_data.h"
 #include "g2d/compress/moniker.h"
+#include "g2d/definitions/named_view.h"
+#include "g2d/definitions/plot_info.h"
+#include "g2d/definitions/trusted_font_list.h"
+#include "g2d/definitions/units.h"
+#include "g2d/drawables/all.h"
 #include "g2d/framing/embed.h"
 #include "g2d/framing/embedded_font.h"
 #include "g2d/framing/group.h"
@@ -40,19 +45,19 @@ std::unique_ptr<VG_Object> make(const VG_Opcode& opcode) {
 constexpr VG_Class kClasses[] = {
     {Id::Alignment, "VG_Alignment", Definition_Kind, 1, make<VG_Alignment>},
     {Id::Author, "VG_Author", Informational_Kind, 2, make<VG_Author>},
-    {Id::Background, "VG_Background", Attribute_Kind, 3, nullptr},
+    {Id::Background, "VG_Background", Attribute_Kind, 3, make<VG_Background>},
     {Id::Block_Meaning, "VG_Block_Meaning", Definition_Kind, 4, make<VG_Block_Meaning>},
     {Id::BlockRef, "VG_BlockRef", Attribute_Kind, 5, make<VG_BlockRef>},
-    {Id::Code_Page, "VG_Code_Page", Attribute_Kind, 6, nullptr},
-    {Id::Color, "VG_Color", Attribute_Kind, 7, nullptr},
-    {Id::Color_Map, "VG_Color_Map", Attribute_Kind, 8, nullptr},
+    {Id::Code_Page, "VG_Code_Page", Attribute_Kind, 6, make<VG_Code_Page>},
+    {Id::Color, "VG_Color", Attribute_Kind, 7, make<VG_Color>},
+    {Id::Color_Map, "VG_Color_Map", Attribute_Kind, 8, make<VG_Color_Map>},
     {Id::Comments, "VG_Comments", Informational_Kind, 9, make<VG_Comments>},
     {Id::Compressed_Data_Moniker, "VG_Compressed_Data_Moniker", Compression_Kind, 10, make<VG_Compressed_Data_Moniker>},
-    {Id::Contour_Set, "VG_Contour_Set", Drawable_Kind, 11, nullptr},
+    {Id::Contour_Set, "VG_Contour_Set", Drawable_Kind, 11, make<VG_Contour_Set>},
     {Id::Copyright, "VG_Copyright", Informational_Kind, 12, make<VG_Copyright>},
     {Id::Creation_Time, "VG_Creation_Time", Definition_Kind, 13, make<VG_Creation_Time>},
     {Id::Creator, "VG_Creator", Informational_Kind, 14, make<VG_Creator>},
-    {Id::Dash_Pattern, "VG_Dash_Pattern", Attribute_Kind, 15, nullptr},
+    {Id::Dash_Pattern, "VG_Dash_Pattern", Attribute_Kind, 15, make<VG_Dash_Pattern>},
     {Id::Description, "VG_Description", Informational_Kind, 16, make<VG_Description>},
     {Id::Directory, "VG_Directory", Structure_Kind, 17, make<VG_Directory>},
     {Id::KWX_Header, "VG_KWX_Header", Structure_Kind, 19, make<VG_KWX_Header>},
@@ -61,59 +66,59 @@ constexpr VG_Class kClasses[] = {
     {Id::Encryption, "VG_Encryption", Definition_Kind, 22, make<VG_Encryption>},
     {Id::End_Of_KWX, "VG_End_Of_KWX", Structure_Kind, 23, make<VG_End_Of_KWX>},
     {Id::FileTime, "VG_FileTime", Informational_Kind, 24, make<VG_FileTime>},
-    {Id::Fill, "VG_Fill", Attribute_Kind, 25, nullptr},
-    {Id::Fill_Pattern, "VG_Fill_Pattern", Attribute_Kind, 26, nullptr},
-    {Id::Filled_Ellipse, "VG_Filled_Ellipse", Drawable_Kind, 27, nullptr},
-    {Id::Font, "VG_Font", Attribute_Kind, 28, nullptr},
-    {Id::Font_Extension, "VG_Font_Extension", Attribute_Kind, 29, nullptr},
-    {Id::Gouraud_Polyline, "VG_Gouraud_Polyline", Drawable_Kind, 30, nullptr},
-    {Id::Gouraud_Polytriangle, "VG_Gouraud_Polytriangle", Drawable_Kind, 31, nullptr},
+    {Id::Fill, "VG_Fill", Attribute_Kind, 25, make<VG_Fill>},
+    {Id::Fill_Pattern, "VG_Fill_Pattern", Attribute_Kind, 26, make<VG_Fill_Pattern>},
+    {Id::Filled_Ellipse, "VG_Filled_Ellipse", Drawable_Kind, 27, make<VG_Filled_Ellipse>},
+    {Id::Font, "VG_Font", Attribute_Kind, 28, make<VG_Font>},
+    {Id::Font_Extension, "VG_Font_Extension", Attribute_Kind, 29, make<VG_Font_Extension>},
+    {Id::Gouraud_Polyline, "VG_Gouraud_Polyline", Drawable_Kind, 30, make<VG_Gouraud_Polyline>},
+    {Id::Gouraud_Polytriangle, "VG_Gouraud_Polytriangle", Drawable_Kind, 31, make<VG_Gouraud_Polytriangle>},
     {Id::Group_Begin, "VG_Group_Begin", Structure_Kind, 32, make<VG_Group_Begin>},
     {Id::Group_End, "VG_Group_End", Structure_Kind, 33, make<VG_Group_End>},
     {Id::Guid, "VG_Guid", Definition_Kind, 34, make<VG_Guid>},
     {Id::Guid_List, "VG_Guid_List", Structure_Kind, 35, make<VG_Guid_List>},
     {Id::Image, "VG_Image", Drawable_Kind, 36, make<VG_Image>},
-    {Id::Inked_Area, "VG_Inked_Area", Attribute_Kind, 37, nullptr},
+    {Id::Inked_Area, "VG_Inked_Area", Attribute_Kind, 37, make<VG_Inked_Area>},
     {Id::Keywords, "VG_Keywords", Informational_Kind, 38, make<VG_Keywords>},
-    {Id::Layer, "VG_Layer", Attribute_Kind, 39, nullptr},
-    {Id::Line_Pattern, "VG_Line_Pattern", Attribute_Kind, 40, nullptr},
-    {Id::Line_Style, "VG_Line_Style", Attribute_Kind, 41, nullptr},
+    {Id::Layer, "VG_Layer", Attribute_Kind, 39, make<VG_Layer>},
+    {Id::Line_Pattern, "VG_Line_Pattern", Attribute_Kind, 40, make<VG_Line_Pattern>},
+    {Id::Line_Style, "VG_Line_Style", Attribute_Kind, 41, make<VG_Line_Style>},
     {Id::Line_Weight, "VG_Line_Weight", Attribute_Kind, 42, make<VG_Line_Weight>},
-    {Id::Marker_Size, "VG_Marker_Size", Attribute_Kind, 43, nullptr},
-    {Id::Marker_Symbol, "VG_Marker_Symbol", Attribute_Kind, 44, nullptr},
-    {Id::Merge_Control, "VG_Merge_Control", Attribute_Kind, 45, nullptr},
+    {Id::Marker_Size, "VG_Marker_Size", Attribute_Kind, 43, make<VG_Marker_Size>},
+    {Id::Marker_Symbol, "VG_Marker_Symbol", Attribute_Kind, 44, make<VG_Marker_Symbol>},
+    {Id::Merge_Control, "VG_Merge_Control", Attribute_Kind, 45, make<VG_Merge_Control>},
     {Id::Modification_Time, "VG_Modification_Time", Definition_Kind, 46, make<VG_Modification_Time>},
-    {Id::Named_View, "VG_Named_View", Definition_Kind, 47, nullptr},
-    {Id::Object_Node, "VG_Object_Node", Attribute_Kind, 49, nullptr},
+    {Id::Named_View, "VG_Named_View", Definition_Kind, 47, make<VG_Named_View>},
+    {Id::Object_Node, "VG_Object_Node", Attribute_Kind, 49, make<VG_Object_Node>},
     {Id::Orientation, "VG_Orientation", Definition_Kind, 50, make<VG_Orientation>},
-    {Id::Origin, "VG_Origin", Drawable_Kind, 51, nullptr},
-    {Id::Outline_Ellipse, "VG_Outline_Ellipse", Drawable_Kind, 52, nullptr},
+    {Id::Origin, "VG_Origin", Drawable_Kind, 51, make<VG_Origin>},
+    {Id::Outline_Ellipse, "VG_Outline_Ellipse", Drawable_Kind, 52, make<VG_Outline_Ellipse>},
     {Id::Password, "VG_Password", Definition_Kind, 53, make<VG_Password>},
-    {Id::Pen_Pattern, "VG_Pen_Pattern", Attribute_Kind, 54, nullptr},
-    {Id::PenPat_Options, "VG_PenPat_Options", Attribute_Kind, 55, nullptr},
-    {Id::Plot_Info, "VG_Plot_Info", Definition_Kind, 56, nullptr},
-    {Id::Plot_Optimized, "VG_Plot_Optimized", Attribute_Kind, 57, nullptr},
+    {Id::Pen_Pattern, "VG_Pen_Pattern", Attribute_Kind, 54, make<VG_Pen_Pattern>},
+    {Id::PenPat_Options, "VG_PenPat_Options", Attribute_Kind, 55, make<VG_PenPat_Options>},
+    {Id::Plot_Info, "VG_Plot_Info", Definition_Kind, 56, make<VG_Plot_Info>},
+    {Id::Plot_Optimized, "VG_Plot_Optimized", Attribute_Kind, 57, make<VG_Plot_Optimized>},
     {Id::PNG_Group4_Image, "VG_PNG_Group4_Image", Drawable_Kind, 58, make<VG_PNG_Group4_Image>},
-    {Id::Polygon, "VG_Polygon", Drawable_Kind, 59, nullptr},
-    {Id::Polyline, "VG_Polyline", Drawable_Kind, 60, nullptr},
-    {Id::Polymarker, "VG_Polymarker", Drawable_Kind, 61, nullptr},
-    {Id::Polytriangle, "VG_Polytriangle", Drawable_Kind, 62, nullptr},
-    {Id::Projection, "VG_Projection", Attribute_Kind, 63, nullptr},
+    {Id::Polygon, "VG_Polygon", Drawable_Kind, 59, make<VG_Polygon>},
+    {Id::Polyline, "VG_Polyline", Drawable_Kind, 60, make<VG_Polyline>},
+    {Id::Polymarker, "VG_Polymarker", Drawable_Kind, 61, make<VG_Polymarker>},
+    {Id::Polytriangle, "VG_Polytriangle", Drawable_Kind, 62, make<VG_Polytriangle>},
+    {Id::Projection, "VG_Projection", Attribute_Kind, 63, make<VG_Projection>},
     {Id::SignData, "VG_SignData", Structure_Kind, 64, make<VG_SignData>},
     {Id::Source_Creation_Time, "VG_Source_Creation_Time", Definition_Kind, 65, make<VG_Source_Creation_Time>},
     {Id::Source_Filename, "VG_Source_Filename", Informational_Kind, 66, make<VG_Source_Filename>},
     {Id::Source_Modification_Time, "VG_Source_Modification_Time", Definition_Kind, 67, make<VG_Source_Modification_Time>},
     {Id::Subject, "VG_Subject", Informational_Kind, 68, make<VG_Subject>},
-    {Id::Text, "VG_Text", Drawable_Kind, 69, nullptr},
+    {Id::Text, "VG_Text", Drawable_Kind, 69, make<VG_Text>},
     {Id::Title, "VG_Title", Informational_Kind, 70, make<VG_Title>},
-    {Id::Trusted_Font_List, "VG_Trusted_Font_List", Definition_Kind, 71, nullptr},
-    {Id::Units, "VG_Units", Definition_Kind, 72, nullptr},
+    {Id::Trusted_Font_List, "VG_Trusted_Font_List", Definition_Kind, 71, make<VG_Trusted_Font_List>},
+    {Id::Units, "VG_Units", Definition_Kind, 72, make<VG_Units>},
     {Id::Unknown, "VG_Unknown", Unknown_Kind, 73, make<VG_Unknown>},
-    {Id::URL, "VG_URL", Attribute_Kind, 74, nullptr},
+    {Id::URL, "VG_URL", Attribute_Kind, 74, make<VG_URL>},
     {Id::UserData, "VG_UserData", Structure_Kind, 75, make<VG_UserData>},
-    {Id::View, "VG_View", Attribute_Kind, 76, nullptr},
-    {Id::Viewport, "VG_Viewport", Attribute_Kind, 77, nullptr},
-    {Id::Visibility, "VG_Visibility", Attribute_Kind, 78, nullptr},
+    {Id::View, "VG_View", Attribute_Kind, 76, make<VG_View>},
+    {Id::Viewport, "VG_Viewport", Attribute_Kind, 77, make<VG_Viewport>},
+    {Id::Visibility, "VG_Visibility", Attribute_Kind, 78, make<VG_Visibility>},
     {Id::Layer_List, "VG_Layer_List", Definition_Kind, 0, nullptr},
     {Id::Named_View_List, "VG_Named_View_List", Definition_Kind, 0, nullptr},
     {Id::Object_Node_List, "VG_Object_Node_List", Definition_Kind, 0, nullptr},
@@ -333,7 +338,6 @@ VG_Result object_from_opcode(VG_Stream_File& file, const VG_Opcode& opcode, VG_D
   if (!type) return VG_Result::Unknown_Opcode;
 
   const VG_Class& row = class_of(according_to_fill(*type, state));
-  if (!row.make) return VG_Result::Internal_Error;
   object = row.make(opcode);
   return VG_Result::Success;
 } catch (const std::bad_alloc&) {

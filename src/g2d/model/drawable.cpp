@@ -1,5 +1,6 @@
 #include "g2d/model/drawable.h"
 
+#include "g2d/attributes/line_weight.h"
 #include "g2d/io/stream_file.h"
 #include "g2d/state/drawing_state.h"
 

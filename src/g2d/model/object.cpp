@@ -29,6 +29,10 @@ VG_Result VG_Object::skip_ascii_form(const VG_Opcode& opcode, VG_Stream_File& fi
   return reading_.under_way() ? read(opcode, file) : opcode.skip_past_matching_paren(file);
 }
 
+VG_Result VG_Object::skip_ascii_or_read(const VG_Opcode& opcode, VG_Stream_File& file) {
+  return opcode.is_ascii() ? skip_ascii_form(opcode, file) : read(opcode, file);
+}
+
 VG_Result VG_Object::process(VG_Stream_File& file) { return file.action(type_id())(*this, file); }
 
 VG_Result VG_Object::apply(VG_Stream_File&) { return VG_Result::Success; }

@@ -62,6 +62,9 @@ class VG_Object {
 
   // A `skip` for the classes that have only an extended ASCII form.
   VG_Result skip_ascii_form(const VG_Opcode& opcode, VG_Stream_File& file);
+  // A `skip` that passes over the extended ASCII form and reads any other.
+  VG_Result skip_ascii_or_read(const VG_Opcode& opcode, VG_Stream_File& file);
+  bool read_under_way() const { return reading_.under_way(); }
 
  private:
   VG_Resumable reading_;

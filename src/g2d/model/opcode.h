@@ -25,6 +25,7 @@ class VG_Opcode {
 
   VG_Opcode_Type type() const { return type_; }
   bool is_single_byte() const { return type_ == VG_Opcode_Type::Single_Byte; }
+  bool is(uint8_t single_byte) const { return is_single_byte() && byte() == single_byte; }
   bool is_ascii() const { return type_ == VG_Opcode_Type::Extended_ASCII; }
   bool is_binary() const { return type_ == VG_Opcode_Type::Extended_Binary; }
   bool is_extended() const { return is_ascii() || is_binary(); }

@@ -7,4 +7,6 @@ bool VG_Stream_Mark::is_set(VG_Stream_File& file) const {
   return stream_ == file.current_drawing_state().identity();
 }
 
-void VG_Stream_Mark::set(VG_Stream_File& file) { stream_ = file.current_drawing_state().identity(); }
+void VG_Stream_Mark::set(VG_Stream_File& file) {
+  stream_ = file.current_drawing_state().identity();
+}

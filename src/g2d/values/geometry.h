@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <limits>
 
@@ -23,6 +24,9 @@ constexpr VG_Logical_Point operator+(VG_Logical_Point a, VG_Logical_Point b) {
 constexpr VG_Logical_Point operator-(VG_Logical_Point a, VG_Logical_Point b) {
   return {wrapping_subtract(a.x, b.x), wrapping_subtract(a.y, b.y)};
 }
+
+// Of a quadrilateral.
+using VG_Corners = std::array<VG_Logical_Point, 4>;
 
 struct VG_Logical_Box {
   VG_Logical_Point minimum;
@@ -53,3 +57,8 @@ struct VG_Transform {
 // Both throw Internal_Error unless the rotation is 0, 90, 180 or 270.
 VG_Logical_Point transform_point(VG_Logical_Point point, const VG_Transform& transform);
 VG_Logical_Point transform_point_in_place(VG_Logical_Point& point, const VG_Transform& transform);
+
+// Adds the whole quarter turns of the transform to an angle that counts 65,536 to the turn.
+constexpr uint16_t transform_angle(uint16_t angle, const VG_Transform& transform) {
+  return static_cast<uint16_t>(angle + transform.rotation / 90 % 4 * 16384);
+}
