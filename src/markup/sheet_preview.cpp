@@ -61,7 +61,7 @@ std::optional<std::string> readSheetThumbnail(const std::u16string& path,
   std::int32_t version = 0;
   return KWXReader::classifyHeader(header, version) == KWXReader::FileType::Package
              ? readPackageThumbnail(path, password, sheetName)
-             : std::nullopt;
+             : readStreamThumbnail(path);
 }
 
 }  // namespace

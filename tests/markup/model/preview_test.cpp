@@ -1,3 +1,6 @@
+#include "g2d/blocks/block_ref.h"
+#include "g2d/images/image.h"
+#include "g2d/io/stream_file.h"
 #include "markup/sheet_preview.h"
 #include "model_fixture.h"
 #include "os/hooks.h"
@@ -51,6 +54,40 @@ TEST_F(Preview, IsReadOnceAndNeverStandsForAnotherSheet) {
     EXPECT_FALSE(getPreviewFile(path, u"C", {}, file));
   }
   EXPECT_EQ(of(path, u"A"), "first");
+}
+
+// A single stream of version 00.55 with one block, which holds an image of the bytes "PNG!".
+std::string streamWithImage(const std::u16string& path, VG_Block_Kind kind) {
+  const std::string name = os::toSystemPath(path);
+  VG_Stream_File file;
+  file.file_name().set_ascii(static_cast<std::int32_t>(name.size()), name.data());
+  file.set_mode(VG_Stream_File::Write);
+  file.set_target_version(55);
+  VG_PNG_Group4_Image image(
+      {.format = VG_Image_Format::PNG, .columns = 1, .rows = 1, .data = {'P', 'N', 'G', '!'}});
+  EXPECT_EQ(file.open(), VG_Result::Success);
+  EXPECT_EQ(VG_BlockRef(kind).write(file), VG_Result::Success);
+  EXPECT_EQ(image.write(file), VG_Result::Success);
+  EXPECT_EQ(file.close(), VG_Result::Success);
+  return support::contents(path);
+}
+
+TEST_F(Preview, OfASingleStreamIsTheImageInItsThumbnailBlock) {
+  const std::string stream = streamWithImage(files / u"é.kwx", VG_Block_Kind::Thumbnail);
+  const auto ofVersion = [&](const char* version) {
+    return std::string(stream).replace(stream.find("00.55"), 5, version);
+  };
+  const std::pair<std::string, std::optional<std::string>> cases[] = {
+      {stream, "PNG!"},
+      {ofVersion("05.55"), "PNG!"},
+      {ofVersion("05.54"), std::nullopt},
+      {streamWithImage(files / u"é.kwx", VG_Block_Kind::Preview), std::nullopt},
+      {stream.substr(0, stream.find("PNG!") + 2), std::nullopt},
+      {"neither a package nor a stream", std::nullopt},
+  };
+  for (const auto& [bytes, preview] : cases) {
+    EXPECT_EQ(of(files.write(u"é.kwx", bytes), u""), preview) << bytes.substr(0, 12);
+  }
 }
 
 }  // namespace
