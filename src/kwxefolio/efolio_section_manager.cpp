@@ -106,15 +106,17 @@ bool EFolioSectionManager::getSectionInfo(const String& name, String& sourceHref
 
 bool EFolioSectionManager::findSection(const String& sourceHref, const String& title,
                                        String& sourceProvider, String& name) {
+  const KWXManifest::Section* first = nullptr;
   for (const auto& [sectionName, data] : sections_) {
     const KWXManifest::Section& section = *data.section;
     if (section.source->href.value() != sourceHref) continue;
     if (!title.empty() && section.title.value() != title) continue;
-    sourceProvider = section.source->provider.value();
-    name = sectionName;
-    return true;
+    if (!first || sectionName.compare(first->nameAttribute.value()) < 0) first = &section;
   }
-  return false;
+  if (!first) return false;
+  sourceProvider = first->source->provider.value();
+  name = first->nameAttribute.value();
+  return true;
 }
 
 bool EFolioSectionManager::addInterface(const String& objectId, const String& name,

@@ -1,9 +1,9 @@
 // The section manager of every package that this toolkit writes.
 #pragma once
 
-#include <map>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <unordered_set>
 
 #include "kwxarchive/section_manager.h"
@@ -58,12 +58,6 @@ class EFolioSectionManager final : public KWXWriter::SectionManager {
     List<KWXManifest::Resource> resources;
   };
 
-  struct ByName {
-    bool operator()(const String& left, const String& right) const {
-      return left.compare(right) < 0;
-    }
-  };
-
   SectionData* dataOf(const KWXWriter::SectionDescriptor* section);
   // True when the name was still free in every letter case.
   bool reserve(const String& name);
@@ -71,7 +65,7 @@ class EFolioSectionManager final : public KWXWriter::SectionManager {
   List<KWXManifest::AnyProperty> productProperties_;
   List<KWXManifest::AnyProperty> properties_;
   List<KWXManifest::Interface> interfaces_;
-  std::map<String, SectionData, ByName> sections_;
+  std::unordered_map<String, SectionData, KWXUtil::StringHash> sections_;
   KWXUtil::Vector<SectionData*> sectionOrder_;
   std::unordered_set<std::string> usedNames_;  // of sections and entries, as lookup keys
 };

@@ -133,6 +133,7 @@ bool ZipReader::readDirectory() {
 
 void ZipReader::readCentralRecords(std::span<const uint8_t> records, size_t count) {
   entries_.reserve(std::min(count, records.size() / kCentralRecordSize));
+  index_.reserve(entries_.capacity());
   Fields fields(records);
   while (entries_.size() < count) {
     Entry entry;

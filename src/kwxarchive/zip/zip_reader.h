@@ -2,11 +2,11 @@
 #pragma once
 
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <span>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "kwxarchive/zip/format.h"
@@ -55,7 +55,7 @@ class ZipReader {
   uint64_t bytesBeforeArchive_ = 0;
   std::vector<Entry> entries_;
   int32_t endStatus_ = kEndOfList;  // what comes after the last sound record
-  std::map<std::string, size_t> index_;
+  std::unordered_map<std::string, size_t> index_;
   size_t current_ = 0;
 };
 
