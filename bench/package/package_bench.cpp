@@ -105,8 +105,8 @@ double ratio(const std::function<void()>& work, const std::function<void()>& flo
 void measureMemory(const support::TempDir& folder) {
   constexpr size_t kEntryMegabytes = 100;
   {
-    std::minstd_rand random;
-    const std::string block = drawing(kMegabyte, random);
+    std::string block(kMegabyte, '\0');  // Noise is the worst case: it is as large when deflated.
+    std::ranges::generate(block, std::minstd_rand());
     os::File file(folder / u"large", os::OpenMode::Create);
     for (size_t i = 0; i < kEntryMegabytes; ++i) bench::require(file.write(block), "room on disk");
     support::NewPackage package(folder / u"source");

@@ -79,7 +79,7 @@ TEST_F(Writer, ASourceThatCannotBeReadFailsTheEntryAndThePackage) {
   }
 }
 
-TEST_F(Writer, NoFailedFileOperationEndsInSuccess) {
+TEST_F(Writer, SucceedsAfterAFailedFileOperationOnlyWithAWholePackage) {
   std::string noise(150'000, '\0');
   std::ranges::generate(noise, std::minstd_rand());
   const String from = source(
@@ -89,15 +89,28 @@ TEST_F(Writer, NoFailedFileOperationEndsInSuccess) {
         support::manifestXml(sectionXml("t", "s", {{"s\\big"}, {"s\\d.xml", "descriptor"}}))}});
   for (int victim = 0;; ++victim) {
     int operations = 0;
-    const os::ScopedHooks hooks({.fails = [&](auto, auto) { return operations++ == victim; }});
+    os::FileOperation failed{};
+    const os::ScopedHooks hooks({.fails = [&](os::FileOperation operation, auto) {
+      if (operations == victim) failed = operation;
+      return operations++ == victim;
+    }});
     bool whole = false;
     static_cast<void>(KWX::catchResult([&] {
       NewPackage copy(path, "secret");
       static_cast<void>(Aggregator(from, {}).aggregateAll(copy.writer, true, true, true));
       whole = copy.writer.close();
     }));
-    ASSERT_EQ(whole, operations <= victim) << "operation " << victim;
-    if (whole) break;
+    SCOPED_TRACE(victim);
+    if (operations <= victim) {
+      EXPECT_TRUE(whole);
+      break;
+    }
+    if (!whole) continue;
+    // Only a read can be made good, by a second try.
+    EXPECT_EQ(failed, os::FileOperation::Read);
+    KwxReader reader{String(path), "secret"};
+    EXPECT_EQ(support::readEntry(reader, "s\\big"), noise);
+    EXPECT_EQ(support::readEntry(reader, "s\\d.xml"), "<d/>");
   }
 }
 

@@ -124,7 +124,12 @@ int32_t ZipWriter::writeDeflated(DeflatedContent content) {
   entryComplete_ = true;
   entry_.uncompressedSize = content.uncompressedSize;
   crc_ = content.crc;
-  store(content.bytes);
+  // In blocks, so that a large entry is not held a second time among the pending bytes.
+  for (std::span<uint8_t> rest = content.bytes; !rest.empty() && entryStatus_ == kOk;) {
+    const size_t size = std::min(rest.size(), kBlockSize);
+    store(rest.first(size));
+    rest = rest.subspan(size);
+  }
   return entryStatus_;
 }
 
