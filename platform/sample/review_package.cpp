@@ -13,6 +13,7 @@
 #include "kwxefolio/efolio_namespace.h"
 #include "kwxefolio/efolio_section_manager.h"
 #include "kwxefolio/global.h"
+#include "kwxefolio/graphic_resource.h"
 #include "kwxefolio/page_descriptor.h"
 #include "kwxefolio/resource_role.h"
 #include "os/replace.h"
@@ -97,6 +98,19 @@ void describePage(KWXEFolio::EFolioPage& page, const ReviewPackage& package, siz
   }
 }
 
+void writeGraphics(KWXEFolio::EFolioPageDescriptor& section, const Sheet& sheet) {
+  constexpr double kScale = 1 / kGraphicsUnitsPerMillimetre;
+  auto stream = graphicsOf(sheet);
+  if (!stream) throw KWX::KwxResult(KWX::KwxResult::Failed);
+
+  const auto resource = KWXUtil::makeRef<KWXEFolio::EFolioGraphicResource>();
+  resource->transform.setValues({kScale, 0, 0, 0, 0, kScale, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1});
+  section.page()->resources->items.push_back(resource);
+  static_cast<void>(
+      section.addResource(resource, new BytesHandler(ResourceRole::Graphics2d, "application/x-g2d",
+                                                     "graphics.g2d", std::move(*stream))));
+}
+
 void writeSheet(KWXWriter::KwxWriter& writer, const ReviewPackage& package, size_t index) {
   const Sheet& sheet = package.sheets[index];
   const auto section = KWXEFolio::EFolioSectionManager::createPage(
@@ -113,6 +127,7 @@ void writeSheet(KWXWriter::KwxWriter& writer, const ReviewPackage& package, size
     static_cast<void>(section->addResource(
         resource, new BytesHandler(role, mime, fileName, given ? *given : make(sheet))));
   };
+  if (!sheet.strokes.empty()) writeGraphics(*section, sheet);
   add(ResourceRole::Thumbnail, "image/png", "thumbnail.png", sheet.thumbnail, thumbnailOf);
   add(ResourceRole::Metadata, String(host::kDrawingStateMime), "state.txt", sheet.drawingState,
       drawingStateOf);

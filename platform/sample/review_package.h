@@ -42,7 +42,7 @@ struct Sheet {
   double paperWidth = 420;  // In millimetres.
   double paperHeight = 297;
   std::optional<double> plotOrder{};  // Otherwise the sheet's number.
-  std::vector<Stroke> strokes{};      // What is drawn on the paper.
+  std::vector<Stroke> strokes{};      // With any, the sheet has "sheetN\graphics.g2d".
   int thumbnailWidth = 212;           // In pixels.
   std::u16string descriptorName = u"descriptor.xml";
 
