@@ -1,0 +1,76 @@
+// Reads arbitrary bytes as a graphics stream, in every way in which a stream can be read.
+
+#include <cstdlib>
+#include <vector>
+
+#include "g2d/model/drawable.h"
+#include "support/g2d/memory_file.h"
+
+namespace {
+
+using support::MemoryFile;
+
+// A few compressed bytes can stand for millions of objects, which would show nothing new.
+constexpr size_t kMaxObjects = 2000;
+
+struct Outcome {
+  std::vector<VG_Type_Id> classes;
+  std::string copy;  // The objects, written again.
+  VG_Result end;
+
+  bool operator==(const Outcome&) const = default;
+};
+
+Outcome readAndCopy(const std::string& stream, size_t trickle) {
+  MemoryFile in(stream);
+  in.trickle = trickle;
+  MemoryFile out;
+  out.file.set_binary_switch(stream.size() % 2 == 0);
+  out.file.set_target_version(stream.size() % 3 == 0 ? 55 : 600);
+  if (in.open(VG_Stream_File::Read) != VG_Result::Success ||
+      out.open(VG_Stream_File::Write) != VG_Result::Success) {
+    std::abort();
+  }
+
+  Outcome outcome;
+  while (outcome.classes.size() < kMaxObjects && (outcome.end = in.readObject()) == VG_Result::Success) {
+    VG_Object& object = *in.file.current_object();
+    outcome.classes.push_back(object.type_id());
+    if ((outcome.end = object.process(in.file)) != VG_Result::Success) break;
+    if (auto* drawable = dynamic_cast<VG_Drawable*>(&object)) drawable->extend_bounds(in.file);
+    (void)object.write(out.file);
+  }
+  (void)out.file.close();
+  outcome.copy = out.bytes;
+  return outcome;
+}
+
+void skipEverything(const std::string& stream) {
+  MemoryFile in(stream);
+  in.file.transform() = {{5, -5}, 3.5, -1e9, 90};
+  in.file.set_transform_switch(true);
+  VG_Result result = in.open(VG_Stream_File::Read);
+  while (result == VG_Result::Success) result = in.file.next_object_shell();
+}
+
+void openBlocks(const std::string& stream, VG_Stream_File::Mode mode) {
+  MemoryFile file(stream);
+  // Appending reads to the end, however far that is; compressed stretches are covered above.
+  file.file.set_action(VG_Type_Id::Compressed_Data_Moniker, no_op_action);
+  if (file.open(mode) != VG_Result::Success) {
+    if (file.bytes != stream) std::abort();
+  } else if (mode == VG_Stream_File::Block_Append) {
+    (void)file.file.write_text("(Title more)");
+  }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  const std::string stream(text_of({data, size}));
+  if (readAndCopy(stream, 0) != readAndCopy(stream, 1 + size % 5)) std::abort();
+  skipEverything(stream);
+  openBlocks(stream, VG_Stream_File::Block_Read);
+  openBlocks(stream, VG_Stream_File::Block_Append);
+  return 0;
+}

@@ -1,0 +1,64 @@
+"""Drives the graphics toolkit on real files."""
+
+import subprocess
+import sys
+import tempfile
+import unittest
+from pathlib import Path
+
+PROBE = sys.argv.pop(1)
+HEADER = b"(G2D V06.00)"
+END = b"(EndOfKWX)\r\n"
+DRAWING = (
+    HEADER + b"(Title Plan)(Layer 3 Walls)(Color 255,0,0,255)(LineWeight 5)"
+    b"(LineStyle (LineJoin round))P 3 0,0 10,0 10,10 L 10,10 100000,5 "
+    b"S 4 M 1 7,8 F P 3 1,1 2,2 3,1 f(Font (Height 500))(Text 10,20 Hi)" + END
+)
+
+
+def probe(*arguments):
+    run = subprocess.run([PROBE, *map(str, arguments)], capture_output=True, text=True, timeout=60)
+    return run.returncode, run.stdout.splitlines()
+
+
+class ProbeTest(unittest.TestCase):
+    def setUp(self):
+        self.folder = Path(self.enterContext(tempfile.TemporaryDirectory()))
+        self.source = self.folder / "Übersicht.g2d"
+        self.source.write_bytes(DRAWING)
+
+    def copy(self, source, name, *options):
+        self.assertEqual(probe("copy", source, self.folder / name, *options)[0], 0)
+        return self.folder / name
+
+    def test_lists_objects_with_their_points(self):
+        status, lines = probe("list", self.source)
+        self.assertEqual(status, 0)
+        self.assertEqual(lines[:2], ["VG_KWX_Header", "VG_Title"])
+        self.assertIn("VG_Polyline 0,0 10,0 10,10", lines)
+        self.assertIn("VG_Polygon 1,1 2,2 3,1", lines)
+        self.assertEqual(lines[-2:], ["VG_End_Of_KWX", "result 16"])
+
+    def test_says_what_ended_the_reading(self):
+        self.source.write_bytes(HEADER + b"(Title a)\x17\x01")
+        self.assertEqual(probe("count", self.source), (1, ["objects 2", "result 3"]))
+        self.assertEqual(probe("count", self.folder / "missing"), (1, ["objects 0", "result 9"]))
+
+    def test_copies_lose_nothing_in_any_form(self):
+        text = self.copy(self.source, "text", "--ascii").read_bytes()
+        for part in (b"(Layer 3 Walls)", b"(LineJoin round)", b"S 4", b"(Height 500)", b"Plan"):
+            self.assertIn(part, text)
+        for options in ([], ["--compress"], ["--ascii", "--compress"], ["--target", 55]):
+            with self.subTest(options):
+                copy = self.copy(self.source, "copy", *options)
+                self.assertEqual(self.copy(copy, "back", "--ascii").read_bytes(), text)
+
+    def test_a_copy_that_cannot_be_written_fails(self):
+        self.assertEqual(probe("copy", self.source, "/dev/full")[0], 1)
+
+    def test_a_copy_never_destroys_its_source(self):
+        self.assertEqual(probe("copy", self.source, self.source)[0], 1)
+        self.assertEqual(self.source.read_bytes(), DRAWING)
+
+
+unittest.main()
