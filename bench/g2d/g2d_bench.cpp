@@ -10,10 +10,10 @@
 #include "g2d/compress/history_text.h"
 #include "g2d/drawables/polyline.h"
 #include "g2d/io/stream_file.h"
+#include "measure.h"
 #include "os/file.h"
 #include "os/temporary.h"
 #include "os/text.h"
-#include "support/measure.h"
 
 namespace {
 
@@ -33,12 +33,15 @@ class Drawing {
  public:
   Drawing() {
     std::mt19937 random(1);
-    const auto within = [&](int32_t reach) { return static_cast<int32_t>(random() % (2 * reach + 1)) - reach; };
+    const auto within = [&](int32_t reach) {
+      return static_cast<int32_t>(random() % (2 * reach + 1)) - reach;
+    };
     VG_Logical_Point pen;
     for (size_t size = 0; size < kPlainSize / kRepeats;) {
       std::vector<VG_Logical_Point> points(2 + random() % 60);
       pen = pen + VG_Logical_Point{within(5000), within(5000)};
-      for (VG_Logical_Point& point : points) point = pen = pen + VG_Logical_Point{within(40), within(40)};
+      for (VG_Logical_Point& point : points)
+        point = pen = pen + VG_Logical_Point{within(40), within(40)};
       strokes_.emplace_back(points);
       size += 2 + 4 * points.size();
     }
@@ -82,7 +85,8 @@ void readStream(const Drawing& drawing, os::PathView path) {
   open(file, path, VG_Stream_File::Read);
   VG_Result result;
   while (result == VG_Result::Success) result = file.read_and_process_object();
-  bench::require(result == VG_Result::End_Of_Stream && static_cast<size_t>(file.object_count()) > drawing.strokeCount() * 99 / 100,
+  bench::require(result == VG_Result::End_Of_Stream &&
+                     static_cast<size_t>(file.object_count()) > drawing.strokeCount() * 99 / 100,
                  "reading the stream");
 }
 
@@ -152,11 +156,13 @@ int main() {
   const Timing zlib = measure(drawing, {.name = "zlib", .compress = true});
   measure(drawing, {.name = "LZ", .target = 38, .compress = true});
   measure(drawing, {.name = "ASCII", .binary = false});
-  bench::report("graphics stream: memory added by 35 MB", bench::peakMegabytes() - memoryBefore, 4, "MB");
+  bench::report("graphics stream: memory added by 35 MB", bench::peakMegabytes() - memoryBefore, 4,
+                "MB");
 
   const std::vector<uint8_t> plainBytes = contents(plain.file.path());
   const std::vector<uint8_t> zlibBytes = contents(zlib.file.path());
-  const double inflating = bench::seconds([&] { bareInflate(VG_Bytes(zlibBytes).subspan(kHeaderAndMonikerSize)); }, kRuns);
+  const double inflating = bench::seconds(
+      [&] { bareInflate(VG_Bytes(zlibBytes).subspan(kHeaderAndMonikerSize)); }, kRuns);
   const double deflating = bench::seconds([&] { bareDeflate(plainBytes); }, kRuns);
   bench::report("graphics stream: read zlib / bare inflate", zlib.reading / inflating, 1.5);
   bench::report("graphics stream: write zlib / bare deflate", zlib.writing / deflating, 1.3);

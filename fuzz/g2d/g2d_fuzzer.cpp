@@ -33,7 +33,8 @@ Outcome readAndCopy(const std::string& stream, size_t trickle) {
   }
 
   Outcome outcome;
-  while (outcome.classes.size() < kMaxObjects && (outcome.end = in.readObject()) == VG_Result::Success) {
+  while (outcome.classes.size() < kMaxObjects &&
+         (outcome.end = in.readObject()) == VG_Result::Success) {
     VG_Object& object = *in.file.current_object();
     outcome.classes.push_back(object.type_id());
     if ((outcome.end = object.process(in.file)) != VG_Result::Success) break;

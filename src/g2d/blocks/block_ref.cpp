@@ -20,6 +20,14 @@ VG_Result read_number(VG_Stream_File& file, bool binary, uint32_t& number) {
 
 }  // namespace
 
+VG_Result write_uncompressed(VG_Stream_File& file, const std::function<VG_Result()>& write) {
+  const bool compression = file.compression_switch();
+  file.set_compression_switch(false);
+  VG_TRY(write());
+  file.set_compression_switch(compression);
+  return VG_Result::Success;
+}
+
 VG_Result tell_object_offset(VG_Stream_File& file, uint32_t& offset) {
   int64_t position = 0;
   VG_TRY(file.tell(position));
@@ -64,9 +72,10 @@ bool VG_BlockRef::equals(const VG_BlockRef& other) const {
 VG_Result VG_BlockRef::write_block_ref(VG_Stream_File& file, bool as_directory_entry) {
   if (file.target_version() >= VG_Version::kPackages) return VG_Result::Usage_Error;
   VG_TRY(file.flush_pending_drawable());
-  const VG_Compression_Scope uncompressed(file, false);
-  VG_TRY(write_opening(file, as_directory_entry));
-  VG_TRY(write_operands(file, as_directory_entry));
+  VG_TRY(write_uncompressed(file, [&]() -> VG_Result {
+    VG_TRY(write_opening(file, as_directory_entry));
+    return write_operands(file, as_directory_entry);
+  }));
   return as_directory_entry ? VG_Result() : file.directory().add(*this);
 }
 

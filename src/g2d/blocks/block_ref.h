@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "g2d/blocks/block_fields.h"
 #include "g2d/model/attribute.h"
 
@@ -70,6 +72,9 @@ class VG_BlockRef final : public VG_Attribute_Of<VG_BlockRef, VG_Type_Id::BlockR
   Purpose purpose_ = Purpose::In_Stream;
   bool understood_ = true;
 };
+
+// Writes a block reference or a directory. After a failure the compression switch stays off.
+VG_Result write_uncompressed(VG_Stream_File& file, const std::function<VG_Result()>& write);
 
 // The offset of the block reference or directory whose "{" or line break has just been written.
 VG_Result tell_object_offset(VG_Stream_File& file, uint32_t& offset);

@@ -24,11 +24,12 @@ VG_Result VG_Directory::rewrite_block_references(VG_Stream_File& file) const {
 VG_Result VG_Directory::write(VG_Stream_File& file) {
   if (file.target_version() >= VG_Version::kPackages) return VG_Result::Usage_Error;
   VG_TRY(file.flush_pending_drawable());
-  const VG_Compression_Scope uncompressed(file, false);
-  VG_TRY(file.binary_switch() ? file.write_byte('{') : file.write_tab_level());
-  VG_TRY(tell_object_offset(file, directory_offset_));
-  file.directory().update_last_block_size(directory_offset_);
-  return file.binary_switch() ? write_binary(file) : write_ascii(file);
+  return write_uncompressed(file, [&]() -> VG_Result {
+    VG_TRY(file.binary_switch() ? file.write_byte('{') : file.write_tab_level());
+    VG_TRY(tell_object_offset(file, directory_offset_));
+    file.directory().update_last_block_size(directory_offset_);
+    return file.binary_switch() ? write_binary(file) : write_ascii(file);
+  });
 }
 
 VG_Result VG_Directory::write_binary(VG_Stream_File& file) {

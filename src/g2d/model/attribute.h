@@ -12,8 +12,6 @@ class VG_Attribute : public VG_Object {
   VG_Result apply(VG_Stream_File& file) override;
 
   virtual bool operator==(const VG_Attribute& other) const = 0;
-
- protected:
   // `other` is of the same class.
   virtual void assign(const VG_Attribute& other) = 0;
 };
@@ -33,7 +31,6 @@ class VG_Attribute_Of : public VG_Attribute {
   // Without it, comparing two of a class would be ambiguous with the reversed comparison.
   friend bool operator==(const Self& a, const Self& b) { return a.equals(b); }
 
- protected:
   void assign(const VG_Attribute& other) final {
     static_cast<Self&>(*this) = static_cast<const Self&>(other);
   }

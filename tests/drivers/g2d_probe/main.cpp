@@ -130,7 +130,8 @@ VG_Result copy_stream(std::string_view from, std::string_view to, VG_Stream_File
   VG_Stream_File in;
   VG_TRY(open(in, from, VG_Stream_File::Read));
   VG_TRY(open(out, to, VG_Stream_File::Write));
-  const VG_Result result = scan(in, [&](VG_Object& object, VG_Stream_File&) { return copy_object(object, in, out); });
+  const VG_Result result =
+      scan(in, [&](VG_Object& object, VG_Stream_File&) { return copy_object(object, in, out); });
   VG_TRY(out.close());
   return result;
 }

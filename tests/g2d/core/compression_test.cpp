@@ -30,7 +30,8 @@ std::vector<uint8_t> mixedData() {
     const size_t from = random() % data.size();
     const auto style = random() % 3;
     for (size_t i = 0; i < length; ++i) {
-      data.push_back(style == 0 ? static_cast<uint8_t>(random()) : data[style == 1 ? from : from + i]);
+      data.push_back(style == 0 ? static_cast<uint8_t>(random())
+                                : data[style == 1 ? from : from + i]);
     }
   }
   return data;
@@ -59,13 +60,15 @@ TEST(Compression, ReadsKnownStretches) {
 TEST(Compression, RefusesMatchesOutsideTheHistory) {
   for (const auto& [version, distance] :
        {std::pair{"00.38", "FFFF"}, {"00.38", "0100"}, {"00.22", "0800"}}) {
-    EXPECT_EQ(resultOfReading(lzStream(version, repeatingTitle(distance))), VG_Result::Corrupt_Data);
+    EXPECT_EQ(resultOfReading(lzStream(version, repeatingTitle(distance))),
+              VG_Result::Corrupt_Data);
   }
 }
 
 TEST(Compression, ReadsAnOperandThatStraddlesTheEndOfAStretch) {
-  const std::string stream =
-      "(KWX V00.38)" + kLzMoniker + fromHex("03 7B 0B00 00 7D 0000 4D01 0100000002000000 7D") + "(Title a)" + kEnd;
+  const std::string stream = "(KWX V00.38)" + kLzMoniker +
+                             fromHex("03 7B 0B00 00 7D 0000 4D01 0100000002000000 7D") +
+                             "(Title a)" + kEnd;
   for (size_t trickle : {0, 1}) EXPECT_EQ(titlesIn(stream, trickle), Texts{"a"});
 }
 

@@ -1,11 +1,11 @@
 #include "g2d/attributes/object_node.h"
 #include "g2d/blocks/sign_data.h"
-#include "g2d/metadata/timestamp.h"
 #include "g2d/framing/embed.h"
 #include "g2d/framing/embedded_font.h"
 #include "g2d/framing/group.h"
 #include "g2d/framing/unknown.h"
 #include "g2d/framing/user_data.h"
+#include "g2d/metadata/timestamp.h"
 #include "g2d/state/drawing_state.h"
 #include "streams.h"
 
@@ -28,19 +28,22 @@ TEST(Framing, RefusesWhatCouldNotBeReadBack) {
 
 TEST(Framing, TakesSizesForClaims) {
   const char* const beforeASize[] = {
-      "7B 00000000 6201 2727",                                               // user data
-      "7B 00000000 6601 30",                                                 // signature
-      "7B 00000000 3E01 01000000 01 01",                                     // font
+      "7B 00000000 6201 2727",                                                  // user data
+      "7B 00000000 6601 30",                                                    // signature
+      "7B 00000000 3E01 01000000 01 01",                                        // font
       "7B 00000000 0C00 0100 0100 0000000000000000 0000000000000000 07000000",  // image
   };
   for (const char* start : beforeASize) {
     SCOPED_TRACE(start);
-    EXPECT_EQ(resultOfReading(kHeader + fromHex(start) + fromHex("FFFFFFFF")), VG_Result::Corrupt_Data);
-    EXPECT_EQ(resultOfReading(kHeader + fromHex(start) + fromHex("FFFFFF7F 01")), VG_Result::End_Of_File);
+    EXPECT_EQ(resultOfReading(kHeader + fromHex(start) + fromHex("FFFFFFFF")),
+              VG_Result::Corrupt_Data);
+    EXPECT_EQ(resultOfReading(kHeader + fromHex(start) + fromHex("FFFFFF7F 01")),
+              VG_Result::End_Of_File);
   }
   EXPECT_EQ(resultOfReading(kHeader + fromHex("7B 01000000 FF7F")), VG_Result::Bad_Opcode_Size);
   EXPECT_EQ(resultOfReading(kHeader + fromHex("7B FFFFFFFF FF7F")), VG_Result::Corrupt_Data);
-  EXPECT_EQ(resultOfReading(kHeader + fromHex("7B 00000000 6801 FFFFFFFF")), VG_Result::Internal_Error);
+  EXPECT_EQ(resultOfReading(kHeader + fromHex("7B 00000000 6801 FFFFFFFF")),
+            VG_Result::Internal_Error);
 }
 
 TEST(Framing, KeepsUnknownObjectsByteForByte) {
@@ -51,7 +54,8 @@ TEST(Framing, KeepsUnknownObjectsByteForByte) {
   };
   for (const std::string& object : objects) {
     for (bool compress : {false, true}) {
-      const std::string stream = written([&](File& file) { return file.write_text(object); }, {.compress = compress});
+      const std::string stream =
+          written([&](File& file) { return file.write_text(object); }, {.compress = compress});
       EXPECT_TRUE(bodyOf(writing(objectsIn<VG_Unknown>(stream, 3).at(0))) == object);
     }
   }
@@ -73,7 +77,8 @@ TEST(Framing, SplitsAndEscapesTheTextsOfAnEmbed) {
 }
 
 TEST(Framing, TurnsGroupsIntoObjectNodes) {
-  MemoryFile in(kBlockHeader + "(GroupBegin a)(GroupEnd)(GroupBegin b)(GroupBegin a)(GroupBegin '')");
+  MemoryFile in(kBlockHeader +
+                "(GroupBegin a)(GroupEnd)(GroupBegin b)(GroupBegin a)(GroupBegin '')");
   ASSERT_OK(in.open(File::Read));
   ASSERT_OK(in.readObject());
   for (int32_t number : {1, 0, 2, 1, 3}) {

@@ -24,7 +24,8 @@ VG_Image_Value withColors(VG_Image_Value value, size_t count) {
 // White and then black pixels, as one row.
 Bytes encodedRow(size_t white, size_t black) {
   Bytes row(bitonal_row_size(white + black));
-  for (size_t column = white; column < white + black; ++column) row[column / 8] |= 0x80 >> column % 8;
+  for (size_t column = white; column < white + black; ++column)
+    row[column / 8] |= 0x80 >> column % 8;
   return encode_group3x(row, 1, white + black);
 }
 
@@ -65,7 +66,8 @@ TEST(Image, WritesNothingWhenItsPartsDoNotFit) {
       {onePixel(Format::RGBA, {1, 2, 3}), VG_Result::Corrupt_Data},
       {onePixel(Format::PNG, {0}), VG_Result::Internal_Error},
   };
-  for (const auto& [value, result] : cases) EXPECT_EQ(bodyOf(writing(VG_Image(value)), {}, result), "");
+  for (const auto& [value, result] : cases)
+    EXPECT_EQ(bodyOf(writing(VG_Image(value)), {}, result), "");
 }
 
 TEST(Image, RefusesDamagedText) {

@@ -42,10 +42,12 @@ TEST(ByteReader, ReadsIntegers) {
                                                      {"4294967295 ", -1},
                                                      {"4294967296 ", kCorrupt},
                                                      {"x", kCorrupt}});
-  expectOperands<uint32_t>(&File::read_ascii_unsigned, {{"04294967295)", UINT32_MAX}, {"-1 ", kCorrupt}});
+  expectOperands<uint32_t>(&File::read_ascii_unsigned,
+                           {{"04294967295)", UINT32_MAX}, {"-1 ", kCorrupt}});
   expectOperands<int16_t>(&File::read_ascii_int16, {{"-32767 ", -32767}, {"-32768 ", kCorrupt}});
   expectOperands<uint16_t>(&File::read_ascii_uint16, {{"65535 ", 65535}, {"65536 ", kCorrupt}});
-  expectOperands<int32_t>(&File::read_count, {{fromHex("FF 21"), 255}, {fromHex("00 2C00 21"), 300}});
+  expectOperands<int32_t>(&File::read_count,
+                          {{fromHex("FF 21"), 255}, {fromHex("00 2C00 21"), 300}});
 }
 
 TEST(ByteReader, ReadsDoubles) {
@@ -59,8 +61,8 @@ TEST(ByteReader, ReadsDoubles) {
 }
 
 TEST(ByteReader, ReadsPointsAndColours) {
-  expectOperands<VG_Logical_Box>(&File::read_ascii_box,
-                                 {{"10, 20 -1,2)", {{{10, 20}, {-1, 2}}}}, {"10 ,20 1,2)", kCorrupt}});
+  expectOperands<VG_Logical_Box>(
+      &File::read_ascii_box, {{"10, 20 -1,2)", {{{10, 20}, {-1, 2}}}}, {"10 ,20 1,2)", kCorrupt}});
   expectOperands<VG_RGBA32>(&File::read_ascii_rgba, {{"255,1,2,3)", {{255, 1, 2, 3}}},
                                                      {"256,0,0,0)", kCorrupt},
                                                      {"1,2,3)", kCorrupt},
@@ -124,7 +126,7 @@ TEST(StreamString, ComparesFormsAsWellAsCharacters) {
 
 TEST(ByteWriter, QuotesWhatWouldNotReadBackBare) {
   const std::pair<const char*, std::string> cases[] = {
-      {"Arial", "Arial"}, {"a b", "'a b'"},   {nullptr, "''"},
+      {"Arial", "Arial"}, {"a b", "'a b'"}, {nullptr, "''"},
       {"\"a", "'\"a'"},   {"\ta", "'\ta'"}, {R"(it's\)", R"('it\'s\\')"}};
   for (const auto& row : cases) {
     EXPECT_EQ(bodyOf([&](File& file) { return file.write_quoted_string(row.first); }), row.second);
@@ -134,8 +136,8 @@ TEST(ByteWriter, QuotesWhatWouldNotReadBackBare) {
 TEST(ByteWriter, FormatsNumbers) {
   EXPECT_EQ(bodyOf([](File& file) {
               VG_TRY(file.write_ascii_signed_6(-42));
-              return file.write_text(' ', VG_Fixed{-5}, ' ', VG_Fixed{-1234.5678}, ' ', 1.0 / 3, ' ',
-                                     1e20, ' ', VG_Logical_Point{INT32_MIN, INT32_MIN});
+              return file.write_text(' ', VG_Fixed{-5}, ' ', VG_Fixed{-1234.5678}, ' ', 1.0 / 3,
+                                     ' ', 1e20, ' ', VG_Logical_Point{INT32_MIN, INT32_MIN});
             }),
             "   -42 -0000000005 -0001234.57 0.33333333333 1e+20 -2147483648,-2147483648");
 }
@@ -149,7 +151,9 @@ TEST(ByteWriter, WritesOnlyCountsThatFit) {
 }
 
 TEST(ByteWriter, BreaksHexDataIntoLines) {
-  const Writing write = [](File& file) { return file.write_hex_data(std::vector<uint8_t>(31, 0xAA)); };
+  const Writing write = [](File& file) {
+    return file.write_hex_data(std::vector<uint8_t>(31, 0xAA));
+  };
   EXPECT_EQ(bodyOf(write), "\t" + std::string(60, 'A') + "\tAA");
   EXPECT_EQ(bodyOf(write, {.binary = false}), "\r\n\t" + std::string(60, 'A') + "\r\n\tAA");
 }

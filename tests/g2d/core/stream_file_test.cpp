@@ -64,7 +64,8 @@ TEST(StreamFile, TellsACutBetweenObjectsFromACutInsideOne) {
 TEST(StreamFile, ReportsAWriteThatFailsOnlyWhenItIsFlushed) {
   const support::TempDir folder;
   for (auto failing : {os::FileOperation::Write, os::FileOperation::Close}) {
-    const os::ScopedHooks hooks({.fails = [&](auto operation, auto) { return operation == failing; }});
+    const os::ScopedHooks hooks(
+        {.fails = [&](auto operation, auto) { return operation == failing; }});
     File file;
     ASSERT_OK(openOnDisk(file, folder / u"full", File::Write));
     EXPECT_EQ(file.close(), VG_Result::Write_Failed);
