@@ -4,6 +4,23 @@
 #include "g2d/io/stream_file.h"
 #include "g2d/state/drawing_state.h"
 
+namespace {
+
+bool begins_name(uint8_t byte) { return byte == '\'' || byte == '"' || byte == '{'; }
+
+// A 16-bit name has to be read, for a scan could take its bytes for syntax.
+VG_Reading discard_operands(const VG_Opcode& opcode, VG_Stream_File& file) {
+  if (!opcode.is_ascii()) co_return VG_Result::Opcode_Not_Valid;
+  uint8_t first = 0;
+  VG_Stream_String name;
+  VG_READ(file.peek_past_whitespace(first));
+  if (begins_name(first)) VG_READ(name.read(file));
+  VG_READ(opcode.read_end(file));
+  co_return VG_Result::Success;
+}
+
+}  // namespace
+
 VG_Result VG_View::write(VG_Stream_File& file) {
   const VG_Logical_Box box = named_ ? box_ : view_box_to_write(box_, file);
   VG_TRY(file.write_prologue());
@@ -32,11 +49,15 @@ VG_Result VG_View::apply(VG_Stream_File& file) {
   return VG_Result::Success;
 }
 
+VG_Result VG_View::skip(const VG_Opcode& opcode, VG_Stream_File& file) {
+  return resume_or_begin([&] { return discard_operands(opcode, file); });
+}
+
 VG_Reading VG_View::read_operands(const VG_Opcode& opcode, VG_Stream_File& file) {
   if (!opcode.is_ascii()) co_return VG_Result::Opcode_Not_Valid;
   uint8_t first = 0;
   VG_READ(file.peek_past_whitespace(first));
-  named_ = first == '\'' || first == '"' || first == '{';
+  named_ = begins_name(first);
   if (named_) {
     VG_READ(read_reference(file));
   } else {

@@ -22,6 +22,8 @@ class VG_View final : public VG_Attribute_Of<VG_View, VG_Type_Id::View> {
   // Named_View_Not_Found).
   VG_Result sync(VG_Stream_File& file) override;
   VG_Result apply(VG_Stream_File& file) override;
+  // It looks no name up: the definition may have been skipped too.
+  VG_Result skip(const VG_Opcode& opcode, VG_Stream_File& file) override;
 
  private:
   VG_Reading read_operands(const VG_Opcode& opcode, VG_Stream_File& file) override;

@@ -1,0 +1,264 @@
+// What a writer sends for the state that it wants, and what it refuses.
+
+#include <zlib.h>
+
+#include "g2d/attributes/all.h"
+#include "g2d/definitions/named_view.h"
+#include "g2d/definitions/plot_info.h"
+#include "g2d/definitions/trusted_font_list.h"
+#include "g2d/drawables/all.h"
+#include "g2d/state/drawing_state.h"
+#include "samples.h"
+
+namespace g2d_objects_test {
+namespace {
+
+template <class Attribute>
+Writing want(Attribute attribute) {
+  return [attribute](VG_Stream_File& file) {
+    file.desired_drawing_state().change<Attribute>() = attribute;
+    return VG_Result::Success;
+  };
+}
+
+template <class Attribute>
+Writing send(Attribute attribute) {
+  return inTurn(want(attribute),
+                [](VG_Stream_File& file) { return file.desired_drawing_state().sync(file, ~0u); });
+}
+
+Writing transformBy(VG_Transform transform) {
+  return [transform](VG_Stream_File& file) {
+    file.transform() = transform;
+    file.set_transform_switch(true);
+    return VG_Result::Success;
+  };
+}
+
+VG_URL link(int32_t index, const char* address) {
+  VG_URL url;
+  EXPECT_OK(url.add_item(index, address, "n"));
+  return url;
+}
+
+// A drawable that depends on the attributes of lines and leaves the last point at (0, 0).
+const VG_Polyline kDot(Points{{0, 0}});
+const std::string kDotBytes = fromHex("10 01 0000 0000");
+const VG_Contour_Set kOutline({3}, Points{{0, 0}, {9, 0}, {9, 9}});
+const std::string kOutlineText = " \r\n   (Contour 1 3 0,0 9,0 9,9) ";
+
+struct Case {
+  const char* what;
+  Writing write;
+  std::string body;
+  int32_t target = 600;
+};
+
+void expectBodies(const std::vector<Case>& cases) {
+  for (const auto& [what, write, body, target] : cases) {
+    EXPECT_EQ(bodyOf(write, {.target = target}), body) << what;
+  }
+}
+
+TEST(Synchronisation, SendsOnlyWhatChangedAndWhatTheDrawableNeeds) {
+  using Style = VG_Line_Style;
+  const Style round = with<Style::VG_Line_Join>(Style(), VG_Join::Round);
+  const VG_Color red(VG_RGBA32(255, 0, 0));
+  const VG_Viewport viewport("V", kOutline);
+  expectBodies({
+      {"once", inTurn(want(red), kDot, want(red), kDot), fromHex("03 FF0000FF") + kDotBytes},
+      {"no change", inTurn(want(VG_Color()), kDot), kDotBytes},
+      {"not needed", inTurn(want(VG_Marker_Size(3)), want(VG_Code_Page(1)), kDot), kDotBytes},
+      {"rendering options always", inTurn(want(VG_Plot_Optimized(true)), VG_Fill(true)),
+       "(PlotOptimized 1)F"},
+      {"a symbol needs a size",
+       inTurn(want(VG_Marker_Symbol(2)), VG_Polymarker(kDot.points()), want(VG_Marker_Size(1)),
+              VG_Polymarker(kDot.points())),
+       fromHex("8D 01 00000000  73 01000000") + "G 2" + fromHex("8D 01 00000000")},
+      {"a join needs a weight", inTurn(want(round), kDot), kDotBytes},
+      {"a join", inTurn(want(VG_Line_Weight(5)), want(round), kDot),
+       fromHex("17 05000000") + "(LineStyle (LineJoin round))" + kDotBytes},
+      {"the changed font options, after the extension",
+       inTurn(want(with<VG_Font_Option_Height>(VG_Font(), -500)), want(VG_Font_Extension("a", "b")),
+              VG_Text({10, 20}, "Hi")),
+       "(FontExtension 'a' 'b')" + fromHex("06 2000 F4010000  78 0A000000 14000000") + "'Hi'"},
+      {"a viewport", inTurn(send(viewport), send(viewport)), "(Viewport V" + kOutlineText + ")"},
+      {"links that differ only in their texts", inTurn(send(link(0, "a")), send(link(0, "b"))),
+       "(URL (0 a n))(URL (0 b n))"},
+  });
+}
+
+TEST(Synchronisation, KeepsTheWritersStateInStepWithTheReaders) {
+  using Scale = VG_Fill_Pattern::VG_Pattern_Scale;
+  const VG_Dash_Pattern dashes(1, {2, 3});
+  const VG_Fill_Pattern scaled = with<Scale>(VG_Fill_Pattern(), 2);
+  VG_Viewport unitsAlone;
+  unitsAlone.set_units({"m", {}});
+  expectBodies({
+      {"a line pattern displaces the dashes",
+       inTurn(send(dashes), send(VG_Line_Pattern(2)), send(dashes)),
+       "(DashPattern 1 \t2,3)\xCC\x02(DashPattern 1 \t2,3)"},
+      {"a scale stays in force",
+       inTurn(send(scaled), send(VG_Fill_Pattern(VG_Fill_Pattern_Id::Diamonds)),
+              send(with<Scale>(VG_Fill_Pattern(), 0))),
+       "(FillPattern Solid (FillPatternScale 2))(FillPattern Diamonds)"
+       "(FillPattern Solid (FillPatternScale 0))"},
+      {"units that were not sent are not current",
+       inTurn(send(unitsAlone), send(VG_Viewport("V", kOutline))),
+       "(Viewport)(Viewport V" + kOutlineText + ")"},
+      {"nothing lands inside a fill pattern", inTurn(want(VG_Plot_Optimized(true)), scaled),
+       "(PlotOptimized 1)(FillPattern Solid (FillPatternScale 2))"},
+      {"nothing lands inside a line style",
+       inTurn(want(VG_Plot_Optimized(true)),
+              with<VG_Line_Style::VG_Adapt_Patterns>(VG_Line_Style(), true)),
+       "(PlotOptimized 1)(LineStyle (AdaptPatterns true))"},
+      {"node differences",
+       inTurn(send(VG_Object_Node(5)), send(VG_Object_Node(6)), send(VG_Object_Node(6, "")),
+              send(VG_Object_Node(40000))),
+       fromHex("4E 05000000  0E  6E 0000  4E 409C0000")},
+      {"no difference from a node that another object has displaced",
+       inTurn(send(VG_Object_Node(5)), VG_Object_Node(9), send(VG_Object_Node(6))),
+       fromHex("4E 05000000  4E 09000000  4E 06000000")},
+  });
+}
+
+TEST(Synchronisation, GivesOldTargetsFormsThatTheyRead) {
+  VG_Font tall;
+  tall.set_option_mask(VG_Font_Option_Height::kBit);
+  const std::string paper = "in 8.5 11 0.25 0.25 8.25 10.75 ((1 0 0)(0 1 0)(0 0 1)))";
+  const Writing turnedPaper = inTurn(transformBy({.rotation = 90}), VG_Plot_Info());
+  const std::vector<VG_RGBA32> colors(3);
+  expectBodies({
+      {"font", inTurn(tall), "(Font (Height 1000))", 30},
+      {"text", inTurn(VG_Text({1, 2}, "a")), fromHex("06 0100") + "'courier'(Text 1,2 a)", 31},
+      {"colour", inTurn(VG_Color(VG_RGBA32(1, 2, 3, 4))), fromHex("03 03020104"), 32},
+      {"weight", inTurn(VG_Line_Weight(5)), "(LineWeight 5)", 36},
+      {"URL", inTurn(link(0, "a")), "(URL a)", 36},
+      {"no rotation", turnedPaper, "(PlotInfo hide " + paper, 39},
+      {"rotation as a word", turnedPaper, "(PlotInfo hide flipped " + paper, 40},
+      {"rotation", turnedPaper, "(PlotInfo hide 90 " + paper, 41},
+      {"viewport", inTurn(VG_Viewport("V", VG_Contour_Set({2, 1}, kOutline.points()))),
+       "(Viewport 'V'\r\n     2 0,0 9,0)", 41},
+      {"nothing", inTurn(VG_Object_Node(1), VG_Gouraud_Polytriangle(kOutline.points(), colors)), "",
+       599},
+      {"no background", inTurn(VG_Background()), ""},
+  });
+}
+
+TEST(Synchronisation, WritesColorsByIndexWhenAsked) {
+  const VG_RGBA32 red(255, 0, 0);
+  const VG_RGBA32 nearlyRed(250, 1, 1);
+  const VG_Color_Map big(std::vector<VG_RGBA32>(301));
+  const VG_Color_Map twins({nearlyRed, nearlyRed});
+  expectBodies({
+      {"exact cube", inTurn(VG_Color(red, VG_Index_Mode::Exact_Cube)), fromHex("03 FF0000FF")},
+      {"cube", inTurn(VG_Color(red, VG_Index_Mode::Cube)), fromHex("63 B4")},
+      {"exact",
+       inTurn(VG_Color(red, VG_Index_Mode::Exact), VG_Color(nearlyRed, VG_Index_Mode::Exact)),
+       fromHex("63 BE  03 FA0101FF")},
+      {"closest, after its map",
+       inTurn(VG_Color(red, VG_Index_Mode::Closest), want(twins),
+              VG_Color(red, VG_Index_Mode::Closest)),
+       fromHex("63 BE  7B 0C000000 0100 02 FA0101FF FA0101FF 7D  63 00")},
+      {"beyond a byte", inTurn(VG_Color(300, big)), "C 300"},
+  });
+  EXPECT_TRUE(bodyOf(inTurn(big)).starts_with("(ColorMap 301\t0,0,0,0 "));
+  EXPECT_THROW(VG_Color(-1, big), VG_Result);
+
+  for (const auto& [version, crc] : {std::pair{38, 0x8E4B405Bu}, {37, 0x718A452Cu}}) {
+    const std::string body = bodyOf(inTurn(send(twins), send(VG_Color_Map(version)))).substr(17);
+    ASSERT_EQ(body.size(), 8u + 1024 + 1);
+    EXPECT_EQ(body.substr(0, 8), fromHex("7B 04040000 0100 00"));
+    EXPECT_EQ(crc32(0, reinterpret_cast<const Bytef*>(&body[8]), 1024), crc);
+  }
+}
+
+TEST(Synchronisation, DefinesNamesOnceInEveryStream) {
+  MemoryFile out;
+  VG_Drawing_State& desired = out.file.desired_drawing_state();
+  ASSERT_OK(desired.get<VG_Named_View_List>().add({{{0, 0}, {1, 1}}, "home"}));
+  ASSERT_OK(desired.get<VG_URL_List>().add({"a", 4, "n"}));
+  const Writing growLists = [&](VG_Stream_File&) -> VG_Result {
+    for (int i = 0; i < 9; ++i) {
+      VG_TRY(desired.get<VG_Named_View_List>().add({{}, "other"}));
+      VG_TRY(desired.get<VG_URL_List>().add({"other", 5, "n"}));
+    }
+    return VG_Result::Success;
+  };
+  const Writing once = inTurn(send(VG_View()), send(VG_View("home")), VG_Layer(3, "Walls"),
+                              link(4, "a"), send(VG_Object_Node(1)));
+  const Writing turnedFont =
+      inTurn(transformBy({.rotation = 90}), send(with<VG_Font_Option_Flags>(VG_Font(), 1)));
+  for (int stream = 0; stream < 2; ++stream) {
+    out.file.set_transform_switch(false);
+    ASSERT_OK(out.open(VG_Stream_File::Write));
+    ASSERT_OK(inTurn(once, growLists, once, turnedFont)(out.file));
+    ASSERT_OK(out.file.close());
+    EXPECT_EQ(out.bytes, kHeader + "(NamedView 0,0 1,1 home)(View 'home')(Layer 3 Walls)" +
+                             "(URL (4 a n))" + fromHex("4E 01000000 AC 03") + "(URL 4)" +
+                             fromHex("06 4004 0040 01000000") + kEnd);
+  }
+}
+
+TEST(Synchronisation, RefusesBeforeTheFirstByte) {
+  VG_Trusted_Font_List wide;
+  ASSERT_OK(wide.add({u"\u00E9"}));
+  const std::pair<Writing, VG_Result> cases[] = {
+      {inTurn(VG_Inked_Area(VG_Corners())), VG_Result::Usage_Error},
+      {inTurn(VG_Named_View()), VG_Result::Usage_Error},
+      {inTurn(wide), VG_Result::Usage_Error},
+      {inTurn(VG_Pen_Pattern(6, 0, VG_Color_Map())), VG_Result::Usage_Error},
+      {inTurn(want(VG_Color(VG_RGBA32())), with<VG_Text_Option_Overscore>(VG_Text(), {1})),
+       VG_Result::Usage_Error},
+      {inTurn(VG_Pen_Pattern(113)), VG_Result::Internal_Error},
+      {inTurn(VG_Fill_Pattern(static_cast<VG_Fill_Pattern_Id>(11))), VG_Result::Internal_Error},
+      {inTurn(VG_Line_Pattern(-1)), VG_Result::Internal_Error},
+      {send(VG_View("nowhere")), VG_Result::Named_View_Not_Found},
+      {inTurn(VG_Polyline(), VG_Polygon(), VG_Polymarker(), VG_Gouraud_Polyline(),
+              VG_Polytriangle(kDot.points())),
+       VG_Result::Success},
+  };
+  for (const auto& [write, result] : cases) EXPECT_EQ(bodyOf(write, {}, result), "");
+  EXPECT_EQ(bodyOf(inTurn(transformBy({}), VG_Inked_Area()), {.target = 55}), "");
+}
+
+TEST(Synchronisation, NeverLetsAPolylineReadAsAPolygon) {
+  const VG_Polyline first(Points{{0, 0}, {10, 0}});
+  const VG_Polyline second(Points{{10, 0}, {10, 10}});
+  expectBodies({
+      {"segments under the fill", inTurn(want(VG_Fill(true)), first, second),
+       fromHex("46  0C 0000 0000 0A00 0000  0C 0000 0000 0000 0A00")},
+      {"a fill that is still to come", inTurn(want(VG_Fill(true)), kDot), kDotBytes},
+      {"after a polygon", inTurn(VG_Polygon(kDot.points()), kDot),
+       "F" + kDotBytes + "f" + kDotBytes},
+  });
+}
+
+TEST(Synchronisation, TransformsWhatIsWrittenAndLeavesTheObjectAlone) {
+  const Points points = {{1, 1}, {2, 1}, {2, 3}};
+  const VG_Corners corners = {{{1, 1}, {2, 1}, {2, 3}, {1, 3}}};
+  const std::pair<Writing, std::string> cases[] = {
+      {inTurn(VG_Polymarker(points)), "M 3 2147483624,12 2147483624,14 2147483618,14"},
+      {inTurn(VG_Contour_Set({1}, VG_Points(points).first(1))), "(Contour 1 1 2147483624,12)"},
+      {inTurn(VG_Outline_Ellipse({{1, 1}, 5, -5, 0, 9, 60000})),
+       "(Ellipse 2147483624,12 10,15 0,9 10848)"},
+      {inTurn(with<VG_Text_Option_Bounds>(VG_Text({1, 1}, "a"), corners)),
+       "(Text 2147483624,12 a (Bounds 2147483624,12 2147483624,14 2147483618,14 2147483618,12))"},
+      {inTurn(VG_Inked_Area(corners)),
+       "(InkedArea 2147483624,12 2147483624,14 2147483618,14 2147483618,12)"},
+      {inTurn(VG_View({{1, 1}, {2, 3}})), "(View 2147483618,12 2147483624,14)"},
+      {inTurn(VG_Units()),
+       "(Units '' \r\n\t\t((-0 2 0 0)\r\n\t\t(-3 0 0 0)\r\n\t\t(-0 0 1 0)\r\n\t\t"
+       "(2147483627 10 0 1)))"},
+  };
+  for (const auto& [write, text] : cases) {
+    const Writing twice =
+        inTurn(transformBy({{10, 20}, 2, 3, 90}), std::ref(write), std::ref(write));
+    const std::string body = bodyOf(twice, {.target = 55, .binary = false});
+    EXPECT_EQ(body.substr(0, body.size() / 2), body.substr(body.size() / 2));
+    EXPECT_EQ(body.substr(body.find_first_not_of("\r\n ", body.size() / 2)), text);
+  }
+}
+
+}  // namespace
+}  // namespace g2d_objects_test
