@@ -6,7 +6,7 @@
 #include "os/text_metrics.h"
 #include "samples.h"
 
-namespace g2d_objects_test {
+namespace g2d_test {
 namespace {
 
 // Each letter stands for a point.
@@ -157,4 +157,4 @@ TEST(Bounds, OfATextComeFromItsCornersOrItsMeasures) {
 }
 
 }  // namespace
-}  // namespace g2d_objects_test
+}  // namespace g2d_test

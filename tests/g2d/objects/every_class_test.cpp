@@ -3,7 +3,7 @@
 #include "g2d/drawables/polymarker.h"
 #include "samples.h"
 
-namespace g2d_objects_test {
+namespace g2d_test {
 namespace {
 
 // Both sides of every version at which a form changes.
@@ -92,4 +92,4 @@ TEST(EveryClass, FailsCleanlyWhenCutShort) {
 }
 
 }  // namespace
-}  // namespace g2d_objects_test
+}  // namespace g2d_test

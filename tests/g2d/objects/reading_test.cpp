@@ -7,7 +7,7 @@
 #include "g2d/state/drawing_state.h"
 #include "samples.h"
 
-namespace g2d_objects_test {
+namespace g2d_test {
 namespace {
 
 std::string streamOf(const std::string& body, int32_t version = 600) {
@@ -224,4 +224,4 @@ TEST(Reading, PlotInformationFollowsItsVersionAndCreator) {
 }
 
 }  // namespace
-}  // namespace g2d_objects_test
+}  // namespace g2d_test

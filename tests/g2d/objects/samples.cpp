@@ -7,7 +7,7 @@
 #include "g2d/drawables/all.h"
 #include "g2d/state/drawing_state.h"
 
-namespace g2d_objects_test {
+namespace g2d_test {
 namespace {
 
 const VG_RGBA32 kFirst(1, 2, 3, 4);
@@ -334,4 +334,4 @@ std::string rewritten(const std::string& stream, Settings settings, size_t trick
   return bodyOf(copy, settings);
 }
 
-}  // namespace g2d_objects_test
+}  // namespace g2d_test

@@ -4,11 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "../core/streams.h"
+#include "support/g2d/streams.h"
 
-namespace g2d_objects_test {
-
-using namespace g2d_core_test;
+namespace g2d_test {
 
 struct Sample {
   std::string name;
@@ -51,4 +49,4 @@ Owner with(Owner owner, typename Option::Value value) {
 // bytes, so this shows everything that was read.
 std::string rewritten(const std::string& stream, Settings settings, size_t trickle = 0);
 
-}  // namespace g2d_objects_test
+}  // namespace g2d_test

@@ -10,7 +10,7 @@
 #include "g2d/state/drawing_state.h"
 #include "samples.h"
 
-namespace g2d_objects_test {
+namespace g2d_test {
 namespace {
 
 template <class Attribute>
@@ -261,4 +261,4 @@ TEST(Synchronisation, TransformsWhatIsWrittenAndLeavesTheObjectAlone) {
 }
 
 }  // namespace
-}  // namespace g2d_objects_test
+}  // namespace g2d_test
