@@ -1,0 +1,216 @@
+#include "g2d/blocks/directory.h"
+#include "g2d/state/drawing_state.h"
+#include "os/text.h"
+#include "support/g2d/streams.h"
+#include "support/temp_dir.h"
+
+namespace g2d_test {
+namespace {
+
+using File = VG_Stream_File;
+using Kind = VG_Block_Kind;
+using Blocks = std::vector<std::pair<uint32_t, uint32_t>>;  // Offsets and sizes.
+
+VG_Result twoBlocks(File& file) {
+  VG_TRY(VG_BlockRef().write(file));
+  VG_TRY(VG_Title("Plan").write(file));
+  return VG_BlockRef().write(file);
+}
+
+// What the directory lists; the references in the stream must give the same sizes.
+Blocks blocksOf(const std::string& stream) {
+  MemoryFile in(stream);
+  EXPECT_OK(in.open(File::Block_Read));
+  int64_t position = 0;
+  EXPECT_OK(in.file.tell(position));
+  EXPECT_EQ(position, in.file.directory().directory_offset());
+
+  const std::vector<VG_BlockRef> references = objectsIn<VG_BlockRef>(stream);
+  Blocks blocks;
+  for (const VG_BlockRef& entry : in.file.directory().items()) {
+    EXPECT_EQ(entry.block_size(), references.at(blocks.size()).block_size());
+    blocks.emplace_back(entry.file_offset(), entry.block_size());
+  }
+  return blocks;
+}
+
+// On a real file, whose reads and writes share one position.
+std::string appended(const std::string& stream, const Writing& write, VG_Result closing = {}) {
+  const support::TempDir folder;
+  const os::Path path = folder.write(u"blocks", stream);
+  File file;
+  file.file_name() = VG_Stream_String(os::toUtf8(path));
+  file.set_mode(File::Block_Append);
+  EXPECT_OK(file.open());
+  EXPECT_OK(write(file));
+  EXPECT_EQ(file.close(), closing);
+  return support::contents(path);
+}
+
+TEST(Blocks, GetTheirOffsetsAndSizesAtClose) {
+  const std::string stream = written(twoBlocks, {.target = 55});
+  EXPECT_EQ(stream, kBlockHeader + fromHex("7B 09000000 5A01 1A000000 3030 7D") + "(Title Plan)" +
+                        fromHex("7B 09000000 5A01 0E000000 3030 7D 7B 2F000000 6001 02000000"
+                                "7B 0D000000 5A01 0C000000 1A000000 3030 7D"
+                                "7B 0D000000 5A01 26000000 0E000000 3030 7D 34000000 7D") +
+                        kEnd);
+  EXPECT_EQ(blocksOf(stream), (Blocks{{12, 26}, {38, 14}}));
+
+  const std::string text = written(writing(VG_BlockRef()), {.target = 55, .binary = false});
+  EXPECT_EQ(text, kBlockHeader +
+                      "\r\n(BlockRef 'Null' 00000000036 0 0 )\r\n(Directory 00000000001 "
+                      "\r\n(BlockRef 'Null' 00000000012 00000000036 0 0 ) 00000000048)\r\n" +
+                      kEnd);
+  EXPECT_EQ(blocksOf(text), (Blocks{{12, 36}}));
+}
+
+TEST(Blocks, OfEveryKindHaveTheirSizeAndReadBack) {
+  const uint32_t sizes[] = {167, 241, 231, 247, 247, 271, 69, 69, 69, 69, 93, 14, 89, 206, 93, 8};
+  for (const uint32_t& size : sizes) {
+    VG_BlockRef block(static_cast<Kind>(static_cast<int>(Kind::Graphics_Hdr) + (&size - sizes)));
+    SCOPED_TRACE(name_of(block.kind()));
+    VG_Block_Fields& fields = block.fields();
+    fields.guid_2 = fields.guid_19 = {0xFFFFFFFF, 65535, 3, {1, 2, 3, 4, 5, 6, 7, 0xFE}};
+    fields.time_4 = {0xFFFFFFFF, 2};
+    fields.flag_6 = fields.flag_24 = true;
+    fields.block_meaning = VG_Block_Meaning::Seal;
+    fields.alignment = VG_Alignment::Align_Top;
+    fields.integer_11 = fields.integers_34[2] = -7;
+    fields.real_25 = fields.reals_31[1] = -2.5;
+    fields.short_27 = 40000;
+    fields.points_32[1] = {-3, 4};
+    fields.password = VG_Password({'\'', ')', 0, '('});
+
+    EXPECT_EQ(bodyOf(writing(block), {.target = 55}).size(), size);
+    for (bool binary : {true, false}) {
+      if (!binary && block.kind() == Kind::Nameless) continue;
+      const std::string stream = written(writing(block), {55, binary});
+      const auto read = objectsIn<VG_BlockRef>(stream, 1);
+      ASSERT_EQ(read.size(), 1u);
+      EXPECT_TRUE(read[0] == block);
+      EXPECT_EQ(read[0] == VG_BlockRef(block.kind()), block.kind() == Kind::Nameless);
+      EXPECT_EQ(blocksOf(stream).size(), 1u);
+    }
+  }
+}
+
+TEST(Blocks, ArePatchedInTheFormInWhichTheyWereWritten) {
+  const std::string stream = written(
+      [](File& file) {
+        VG_TRY(VG_BlockRef().write(file));
+        file.set_binary_switch(false);
+        file.set_indentation_level(2);
+        VG_TRY(VG_BlockRef().write(file));
+        file.set_binary_switch(true);
+        return VG_Result();
+      },
+      {.target = 55});
+  EXPECT_EQ(blocksOf(stream), (Blocks{{12, 14}, {26, 38}}));
+}
+
+TEST(Blocks, ThatAreDueStandBeforeAStretchAndBeforeTheDirectory) {
+  const std::string stream = written(
+      [](File& file) {
+        file.desired_drawing_state().change<VG_BlockRef>() = VG_BlockRef(Kind::Graphics);
+        VG_TRY(file.write_text("(Title Plan)"));
+        file.desired_drawing_state().change<VG_BlockRef>() = VG_BlockRef(Kind::Overlay);
+        return VG_Result();
+      },
+      {.target = 55, .compress = true});
+  EXPECT_EQ(stream.substr(12 + 69, 7), fromHex("7B 00000000 1100"));
+  EXPECT_EQ(blocksOf(stream).size(), 2u);
+  EXPECT_EQ(titlesIn(stream), Texts{"Plan"});
+}
+
+TEST(Blocks, NeedATargetThatHasThem) {
+  EXPECT_EQ(bodyOf(writing(VG_BlockRef()), {}, VG_Result::Usage_Error), "");
+  MemoryFile out;
+  out.file.set_target_version(54);
+  ASSERT_OK(out.open(File::Block_Write));
+  EXPECT_EQ(out.file.close(), VG_Result::Version_Too_Low);
+  EXPECT_EQ(out.file.open(), VG_Result::Already_Open);
+}
+
+TEST(Blocks, DamagedOnesAreRefused) {
+  const std::pair<std::string, VG_Result> cases[] = {
+      {fromHex("7B 09000000 5A01 00000000 3737 29"), VG_Result::Corrupt_Data},
+      {fromHex("7B 0B000000 6001 FFFFFFFF"), VG_Result::Corrupt_Data},
+      {fromHex("7B 0B000000 6001 01000000 7B 00000000 FF7F"), VG_Result::Corrupt_Data},
+      {"(Directory 1 (BlockRef 'Nonsense' 1 2) 12)", VG_Result::Corrupt_Data},
+      {"(Directory 1 (Title 'Null' 1 2 0 0) 12)", VG_Result::Corrupt_Data},
+      {"(BlockRef 'Nonsense' 1 2 3)", VG_Result::End_Of_Stream},
+      {"(BlockMeaning Seal)", VG_Result::End_Of_Stream},
+      {"(Orientation Decoupled)", VG_Result::Internal_Error},
+      {fromHex("7B 05000000 4301 0300 7D"), VG_Result::Internal_Error},
+  };
+  for (const auto& [body, result] : cases) {
+    EXPECT_EQ(resultOfReading(kBlockHeader + body + kEnd), result) << body;
+  }
+}
+
+TEST(Appending, AddsBlocksAndGrowsTheLastOne) {
+  const std::string stream = written(twoBlocks, {.target = 55});
+  const std::string longer = appended(stream, writing(VG_BlockRef()));
+  EXPECT_EQ(longer.substr(0, 52), stream.substr(0, 52));
+  EXPECT_EQ(blocksOf(longer), (Blocks{{12, 26}, {38, 14}, {52, 14}}));
+
+  EXPECT_EQ(blocksOf(appended(stream, writing(VG_Title("a")))).back().second, 14u + 9);
+  const std::string text = written(twoBlocks, {.target = 55, .binary = false});
+  EXPECT_EQ(blocksOf(appended(text, writing(VG_Title("a")))).back().second, 36u + 11);
+}
+
+TEST(Appending, LeavesNothingOfALongerEnding) {
+  const std::string text = written(twoBlocks, {.target = 55, .binary = false});
+  const std::string mixed = appended(text, [](File& file) {
+    file.set_binary_switch(true);
+    return VG_Result();
+  });
+  EXPECT_TRUE(mixed.ends_with("}" + kEnd));
+  EXPECT_EQ(blocksOf(mixed).size(), 2u);
+}
+
+TEST(Appending, PatchesNothingAtAnOffsetThatHoldsNoBlock) {
+  const size_t lastEntryOffset = 88;
+  for (char offset : {0, 26, 120}) {
+    std::string stream = written(twoBlocks, {.target = 55});
+    stream[lastEntryOffset] = offset;
+    const std::string after = appended(stream, writing(VG_Title("a")), VG_Result::Corrupt_Data);
+    EXPECT_EQ(after.substr(0, 52), stream.substr(0, 52));
+  }
+}
+
+TEST(Appending, LeavesAloneWhatItCannotExtend) {
+  const std::string good = written(twoBlocks, {.target = 55});
+  std::string misdirected = good;
+  misdirected[good.size() - kEnd.size() - 5] = 12;
+  const std::pair<std::string, VG_Result> cases[] = {
+      {kHeader + kEnd, VG_Result::Open_Failed},
+      {kBlockHeader + "(Title 'no directory')" + kEnd, VG_Result::Open_Failed},
+      {good + "more", VG_Result::Open_Failed},
+      {misdirected, VG_Result::Open_Failed},
+      {good.substr(0, 52), VG_Result::End_Of_File},
+      {"some other file", VG_Result::Not_A_Stream},
+  };
+  for (const auto& [stream, result] : cases) {
+    MemoryFile file(stream);
+    EXPECT_EQ(file.open(File::Block_Append), result) << stream;
+    EXPECT_OK(file.file.close());
+    EXPECT_EQ(file.bytes, stream);
+  }
+}
+
+TEST(BlockReading, FindsTheDirectoryBehindEachEnding) {
+  for (bool binary : {true, false}) {
+    std::string stream = written(twoBlocks, {55, binary});
+    stream.resize(stream.find_last_of(")}", stream.size() - kEnd.size()) + 1);
+    for (const char* ending : {"\r\n(EndOfKWX)\r\n", "\r\r\n(EndOfKWX)\r\r\n", "(EndOfKWX)\r\n"}) {
+      MemoryFile in(stream + ending);
+      ASSERT_OK(in.open(File::Block_Read));
+      EXPECT_EQ(in.file.binary_switch(), binary);
+      EXPECT_EQ(in.file.directory().count(), 2);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace g2d_test

@@ -1,0 +1,138 @@
+#include "g2d/drawables/polyline.h"
+#include "g2d/model/opcode_statistics.h"
+#include "g2d/state/drawing_state.h"
+#include "os/hooks.h"
+#include "os/text.h"
+#include "support/g2d/streams.h"
+#include "support/temp_dir.h"
+
+namespace g2d_test {
+namespace {
+
+using File = VG_Stream_File;
+
+VG_Result nothing(File&) { return VG_Result::Success; }
+
+VG_Result openOnDisk(File& file, const os::Path& path, File::Mode mode) {
+  file.file_name() = VG_Stream_String(os::toUtf8(path));
+  file.set_mode(mode);
+  return file.open();
+}
+
+TEST(StreamFile, FramesAnEmptyStream) {
+  EXPECT_EQ(written(nothing), kHeader + kEnd);
+  EXPECT_EQ(written(nothing, {.compress = true}), kHeader + kEnd);
+  EXPECT_EQ(written(nothing, {.binary = false}), kHeader + "\r\n" + kEnd);
+  EXPECT_EQ(written(nothing, {.target = 54}), "(KWX V00.54)" + kEnd);
+  EXPECT_EQ(written(nothing, {.target = 55}),
+            kBlockHeader + fromHex("7B 0B000000 6001 00000000 0C000000 7D") + kEnd);
+  EXPECT_EQ(written(nothing, {.target = 55, .binary = false}),
+            kBlockHeader + "\r\n(Directory 00000000000  00000000012)\r\n" + kEnd);
+}
+
+TEST(StreamFile, NamesWhatIsWrongWithAStream) {
+  const std::pair<std::string, VG_Result> cases[] = {
+      {"(KWX V06.00)", VG_Result::Package_Not_Stream},
+      {"(G2D V6.00)x", VG_Result::Not_A_Stream},
+      {"hello world!", VG_Result::Not_A_Stream},
+      {kHeader + ")", VG_Result::Corrupt_Data},
+      {kHeader + "Z", VG_Result::Unknown_Opcode},
+      {kHeader + "B", VG_Result::Opcode_Not_Valid},
+      {kHeader + "(" + std::string(39, 'a') + ")" + kEnd, VG_Result::End_Of_Stream},
+      {kHeader + "(" + std::string(40, 'a') + ")" + kEnd, VG_Result::Corrupt_Data},
+      {kHeader + "(Title{", VG_Result::Corrupt_Data},
+  };
+  for (const auto& [stream, result] : cases) EXPECT_EQ(resultOfReading(stream), result) << stream;
+}
+
+TEST(StreamFile, TellsACutBetweenObjectsFromACutInsideOne) {
+  const support::TempDir folder;
+  const auto resultsOf = [&](const std::string& body) {
+    File file;
+    EXPECT_OK(openOnDisk(file, folder.write(u"cut", kHeader + body), File::Read));
+    std::vector<int> results;
+    do {
+      results.push_back(file.read_and_process_object());
+    } while (results.back() <= VG_Result::Waiting_For_Data);
+    return results;
+  };
+  EXPECT_EQ(resultsOf("(Title a)"), (std::vector{0, 0, 4}));
+  EXPECT_EQ(resultsOf(fromHex("17 0100")), (std::vector{0, 1, 3}));
+  EXPECT_EQ(resultsOf(fromHex("7B 00000000 1100 78F9")), (std::vector{0, 0, 3}));
+}
+
+TEST(StreamFile, ReportsAWriteThatFailsOnlyWhenItIsFlushed) {
+  const support::TempDir folder;
+  for (auto failing : {os::FileOperation::Write, os::FileOperation::Close}) {
+    const os::ScopedHooks hooks(
+        {.fails = [&](auto operation, auto) { return operation == failing; }});
+    File file;
+    ASSERT_OK(openOnDisk(file, folder / u"full", File::Write));
+    EXPECT_EQ(file.close(), VG_Result::Write_Failed);
+  }
+}
+
+TEST(StreamFile, GoesOnAfterAPendingDrawableCouldNotBeWritten) {
+  const VG_Logical_Point points[] = {{0, 0}, {1, 0}, {1, 1}};
+  MemoryFile out;
+  ASSERT_OK(out.open(File::Write));
+  ASSERT_OK(VG_Polyline(points).write(out.file));
+  const VG_Stream_Callbacks working = out.file.stream_callbacks();
+  out.file.set_stream_callbacks({.write = [](auto&&...) { return VG_Result::Write_Failed; }});
+  EXPECT_EQ(VG_Title("a").write(out.file), VG_Result::Write_Failed);
+  out.file.set_stream_callbacks(working);
+  EXPECT_OK(VG_Polyline(points).write(out.file));
+  EXPECT_OK(out.file.close());
+  EXPECT_EQ(objectsIn<VG_Polyline>(out.bytes).size(), 1u);
+}
+
+TEST(StreamFile, StartsAfreshAfterCloseButNotAfterASecondOpen) {
+  MemoryFile in(written(
+      [](File& file) {
+        VG_TRY(VG_Title("first").write(file));
+        return VG_Title("unread").write(file);
+      },
+      {.compress = true}));
+  ASSERT_OK(in.open(File::Read));
+  for (int object = 0; object < 2; ++object) ASSERT_OK(in.file.read_and_process_object());
+  EXPECT_EQ(in.file.open(), VG_Result::Already_Open);
+  EXPECT_OK(in.file.read_and_process_object());
+  EXPECT_EQ(in.file.current_drawing_state().get<VG_Title>().text(), "first");
+  EXPECT_OK(in.file.close());
+
+  in.bytes = "(KWX V06.00)";
+  ASSERT_OK(in.open(File::Read));
+  EXPECT_EQ(in.processAll(), VG_Result::Package_Not_Stream);
+}
+
+TEST(StreamFile, ResumesObjectsThatTheClientOwns) {
+  MemoryFile in(kHeader + "(Title 'a b')(BlockRef 'Nonsense' 1 2)" + kEnd);
+  in.trickle = 1;
+  in.file.set_client_owned_switch(true);
+  ASSERT_OK(in.open(File::Read));
+  std::vector<std::unique_ptr<VG_Object>> objects;
+  while (objects.size() < 4) {
+    ASSERT_OK(in.readObject());
+    objects.emplace_back(in.file.current_object());
+  }
+  EXPECT_EQ(dynamic_cast<VG_Title&>(*objects[1]).text(), "a b");
+  EXPECT_FALSE(objects[2]->materialized());
+  EXPECT_EQ(objects[3]->type_id(), VG_Type_Id::End_Of_KWX);
+}
+
+TEST(StreamFile, CountsOpcodesAndTheirBytes) {
+  MemoryFile in(kHeader + "(Title a) F(Title bc)" + kEnd);
+  in.trickle = 1;
+  ASSERT_OK(in.open(File::Read));
+  ASSERT_EQ(in.processAll(), VG_Result::End_Of_Stream);
+  const VG_Opcode_Statistics& statistics = *in.file.statistics();
+  const size_t title = 303;
+  EXPECT_EQ(statistics.name(title), "EXAO_DEFINE_TITLE");
+  EXPECT_EQ(statistics.count(title), 2);
+  EXPECT_EQ(statistics.byte_total(title), 19);
+  EXPECT_EQ(statistics.byte_total('F'), 2);
+  EXPECT_EQ(in.file.object_count(), 5);
+}
+
+}  // namespace
+}  // namespace g2d_test
