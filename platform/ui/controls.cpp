@@ -1,6 +1,5 @@
 #include "ui/controls.h"
 
-#include <QApplication>
 #include <QWidget>
 
 namespace ui {
@@ -17,10 +16,8 @@ bool isWithin(const QWidget* widget, const QWidget& ancestor) {
 
 void giveFocus(QWidget& control) {
   control.setFocus();
-  // `isActiveWindow` would also be true for a floating palette while its frame is active.
-  if (control.isVisible() && QApplication::activeWindow() != control.window()) {
-    control.activateWindow();
-  }
+  // Also when the window is active now: a request to activate another may be under way.
+  if (control.isVisible()) control.activateWindow();
 }
 
 }  // namespace ui

@@ -104,6 +104,7 @@ void ZrKvGroupCtrl::toggleCollapsed() {
     setCollapsed(!collapsed_);
     resize(width(), kCaptionHeight);
   }
+  clearFocus();  // A pane that kept the focus while collapsed has yet to pass it on.
   setFocus();
 }
 

@@ -92,6 +92,7 @@ TEST_F(MarkupTab, ButtonsWaitForASetAndForAnOverlay) {
 
 TEST_F(MarkupTab, ViewButtonsChooseWhatTheHostShows) {
   open(u"a.kwx");
+  paletteSet().setFloating(true);  // The focus has to come back from the frame's window.
   view({0, 1, 0});
   EXPECT_EQ(shown(), "RD");
   const std::tuple<Qt::Key, ControlId, const char*> steps[] = {{Qt::Key_4, ViewPackage, "RP"},
@@ -144,6 +145,10 @@ TEST_F(MarkupTab, TheSplitButtonKnowsWhichPartWasClicked) {
     click(button, {x, 10}, Qt::LeftButton, modifiers);
     EXPECT_EQ(button.parts(), parts) << x;
   }
+
+  button.setHasDropPart(false);
+  press(Qt::Key_Down, Qt::AltModifier);
+  EXPECT_EQ(button.parts(), Parts{});
 }
 
 TEST_F(MarkupTab, ControlOneAndF1CountOnlyWithoutShift) {

@@ -56,6 +56,14 @@ TEST_F(Panes, OnlyOneCollapsesAtATime) {
   expectSplitAt(155);
 }
 
+TEST_F(Panes, AnExpandedPaneHandsTheFocusToItsContent) {
+  open(u"a.kwx");
+  doubleClick(bottom, {100, 15});
+  ASSERT_TRUE(bottom.isCollapsed());
+  click(bottom, {270, 8});
+  EXPECT_TRUE(hasFocus(ControlId::InspectorHost));
+}
+
 TEST_F(Panes, DraggingTheBarToAnEndCollapsesThatPane) {
   const struct {
     int to, split;
