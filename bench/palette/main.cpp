@@ -3,6 +3,9 @@
 #include <QApplication>
 #include <QTreeWidget>
 
+#include <algorithm>
+#include <cmath>
+
 #include "markup/control_id.h"
 #include "markup/manager.h"
 #include "markup/palette_commands.h"
@@ -19,8 +22,9 @@ namespace {
 
 constexpr int kSheets = 1000;
 constexpr int kMarkups = 20;
-constexpr int kSteps = 100;
-constexpr int kRuns = 9;
+constexpr int kSteps = 20;
+constexpr int kRuns = 5;
+constexpr int kRounds = 10;
 // What "the same" may come to, given the noise of two measurements.
 constexpr double kSameCost = 1.25;
 
@@ -60,8 +64,13 @@ double timeWithPainting(int repeats, const std::function<void(int)>& step) {
 }
 
 struct StepCosts {
-  double selecting;
-  double settingStatus;
+  double selecting = HUGE_VAL;
+  double settingStatus = HUGE_VAL;
+
+  void keepLeast(const StepCosts& other) {
+    selecting = std::min(selecting, other.selecting);
+    settingStatus = std::min(settingStatus, other.settingStatus);
+  }
 };
 
 // Works on the last sheet, with every sheet expanded.
@@ -91,8 +100,13 @@ void measure(MxKvMarkupTreeCtrl& tree) {
   const double rebuilding = timeWithPainting(1, [&](int) { tree.rebuild(); });
   bench::report("rebuild the tree of 1,000 x 20, to a bare tree", rebuilding / floor, 2);
 
-  const StepCosts small = measureSteps(tree, 2);
-  const StepCosts large = measureSteps(tree, kSheets);
+  // In turns, so that a busy spell of the machine hits both alike.
+  StepCosts small;
+  StepCosts large;
+  for (int round = 0; round < kRounds; ++round) {
+    small.keepLeast(measureSteps(tree, 2));
+    large.keepLeast(measureSteps(tree, kSheets));
+  }
   bench::report("select a markup of 1,000 x 20, to 2 x 20", large.selecting / small.selecting,
                 kSameCost);
   bench::report("set a status in 1,000 x 20, to 2 x 20", large.settingStatus / small.settingStatus,
