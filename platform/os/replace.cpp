@@ -33,7 +33,10 @@ std::filesystem::path followLinks(PathView path) {
 
 bool mayBeReplaced(PathView destination) {
   const auto info = fileInfo(destination);
-  return !info || (!info->isReadOnly && File(destination, OpenMode::Update).isOpen());
+  if (!info) return isMissing(destination);
+  std::error_code error;
+  return std::filesystem::is_regular_file(toSystemPath(destination), error) && !info->isReadOnly &&
+         File(destination, OpenMode::Update).isOpen();
 }
 
 mode_t modeOfNewFiles() {

@@ -13,8 +13,9 @@ namespace os {
 TemporaryFile stageBeside(PathView destination, std::u16string_view prefix);
 
 // Puts `finished`, which lies on the same volume, in the place of `destination`, with the mode that
-// `destination` had. Refuses a destination that is read-only or that someone holds with writing
-// denied. On failure `destination` is untouched and `finished` is left for the caller to remove.
+// `destination` had. Refuses a destination that cannot be examined, is no regular file, is
+// read-only, or that someone holds with writing denied. On failure `destination` is untouched and
+// `finished` is left for the caller to remove.
 [[nodiscard]] bool replaceFile(PathView finished, PathView destination);
 
 // Both stage, write and replace; on failure they leave nothing behind.

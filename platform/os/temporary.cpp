@@ -1,5 +1,6 @@
 #include "os/temporary.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -26,6 +27,12 @@ Path createPrivateFolder(PathView parent, std::u16string_view prefix) {
   return toUtf16(name);
 }
 
+bool isOwnFolder(PathView path) {
+  struct stat status {};
+  return lstat(toSystemPath(path).c_str(), &status) == 0 && S_ISDIR(status.st_mode) &&
+         status.st_uid == geteuid();
+}
+
 struct ProcessFolder {
   ~ProcessFolder() {
     if (owner == getpid()) removeFolder(path);
@@ -40,8 +47,9 @@ ProcessFolder processFolder;
 }  // namespace
 
 Path temporaryFolder() {
-  // A cleaner of old temporary files may have removed the folder under a long-running process.
-  if (!exists(processFolder.path)) {
+  // A cleaner of old temporary files may have removed the folder under a long-running process, and
+  // anyone may have taken its name since.
+  if (!isOwnFolder(processFolder.path)) {
     const Path shared = environmentVariable("TMPDIR");
     processFolder.path = createPrivateFolder(shared.empty() ? u"/tmp" : shared, u"mrdx-");
     processFolder.owner = getpid();

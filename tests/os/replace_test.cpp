@@ -55,5 +55,11 @@ TEST_F(Replace, RefusesAFileThatIsLockedOrReadOnly) {
   EXPECT_EQ(contents(file), "old");
 }
 
+TEST_F(Replace, RefusesWhatItCannotExamine) {
+  fs::create_symlink("loop", toSystemPath(dir / u"loop"));
+  EXPECT_FALSE(writeFile(dir / u"loop", "new"));
+  EXPECT_TRUE(fs::is_symlink(toSystemPath(dir / u"loop")));
+}
+
 }  // namespace
 }  // namespace os
