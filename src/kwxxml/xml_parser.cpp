@@ -280,7 +280,7 @@ std::int32_t XmlParser::parse(IStream* stream) {
 
 std::int32_t XmlParser::parse(const String& path) {
   if (stream_) return KwxResult::ParserBusy;
-  if (!os::exists(path.wideView())) return KwxResult::InvalidArgument;
+  if (os::isMissing(path.wideView())) return KwxResult::InvalidArgument;
   if (!os::fileInfo(path.wideView())) return KwxResult::OpenFailed;
   stream_.reset(FileIStream::create(path, FileIStream::kRead));
   return Run(*this, *stream_).readDocument();

@@ -33,8 +33,6 @@ inline void insertPrefixMapping(const KWXUtil::String& key, XmlPrefixMap& map,
 }
 
 // The first mapping of a namespace text wins.
-inline void insertPrefixMappings(const XmlPrefixMappings& mappings, XmlPrefixMap& map) {
-  for (const auto& mapping : mappings) insertPrefixMapping(mapping->namespaceText, map, mapping);
-}
+void insertPrefixMappings(const XmlPrefixMappings& mappings, XmlPrefixMap& map);
 
 }  // namespace KWXXmlFramework

@@ -115,6 +115,7 @@ TEST(XmlParser, ParsesOneFileOrStream) {
   XmlParser parser(nullptr);
   EXPECT_EQ(parser.parse(nullptr), KwxResult::InvalidArgument);
   EXPECT_EQ(parser.parse(path + ".missing"), KwxResult::InvalidArgument);
+  EXPECT_EQ(parser.parse(path + std::string(300, 'x').c_str()), KwxResult::OpenFailed);
   EXPECT_EQ(parser.parse(path), 0);
   EXPECT_EQ(parser.root()->name.utf8View(), "a");
   EXPECT_EQ(parser.parse(path), KwxResult::ParserBusy);

@@ -91,6 +91,16 @@ TEST(XmlWriter, DeclaresSchemasSafelyAndTheirPrefixOnce) {
   EXPECT_EQ(text.utf8(), start + kXsi + end + start + end);
 }
 
+TEST(XmlWriter, TakesTheFirstPrefixOfANamespace) {
+  Root root;
+  for (int number = 99; number >= 0; --number) {
+    root.declare(std::to_string(number).c_str(), "first", "");
+  }
+  root.declare("50", "second", "");
+  root.setName(new XmlName("50", "Root"));
+  EXPECT_TRUE(root.toString().utf8View().starts_with("<first:Root "));
+}
+
 TEST(StringIOHandler, CopiesOutNoMoreThanFits) {
   StringIOHandler sink;
   sink.writeWide(u"éa");
