@@ -35,6 +35,12 @@ class XmlBuilder : public KWXUtil::RefCount, public KWXXmlObjects::XmlAttributeO
   explicit XmlBuilder(Name name) : name_(std::move(name)) {}
   explicit XmlBuilder(const char* qualified);
 
+  // The factory of any child builder.
+  template <class Builder>
+  static KWXUtil::ObjectRef<XmlBuilder> create(const Name& name) {
+    return new Builder(name);
+  }
+
   const Name& name() const { return name_; }
   void setName(const Name& name) { name_ = name; }
 
@@ -88,11 +94,6 @@ class XmlBuilder : public KWXUtil::RefCount, public KWXXmlObjects::XmlAttributeO
   void setResult(KWXUtil::ObjectRef<KWXXmlObjects::XmlObject> object);
 
  private:
-  template <class Builder>
-  static KWXUtil::ObjectRef<XmlBuilder> create(const Name& name) {
-    return new Builder(name);
-  }
-
   template <class Parent, class Member, class Result>
   static void deliver(XmlBuilder& builder, Member Parent::*target, const Result& result) {
     Parent& parent = static_cast<Parent&>(builder);
