@@ -83,17 +83,12 @@ String write(Manifest& manifest) {
   return manifest.toString();
 }
 
-// The time of one rewrite, averaged over `copies` that are alive together. That way the small and
-// the large manifest work through the same amount of memory, and the cache favours neither.
-double rewriteSeconds(const std::string& text, int copies) {
-  const auto rewriteAll = [&] {
-    KWXUtil::Vector<ObjectRef<Manifest>> manifests;
-    for (int i = 0; i < copies; ++i) manifests.push_back(build(text));
-    for (const auto& manifest : manifests) {
-      bench::require(manifest && write(*manifest).utf8View() == text, "the manifest is rewritten");
-    }
-  };
-  return bench::seconds(rewriteAll) / copies;
+// Building, writing and freeing the manifest of `text`.
+double rewriteSeconds(const std::string& text) {
+  return bench::seconds([&] {
+    const ObjectRef<Manifest> manifest = build(text);
+    bench::require(manifest && write(*manifest).utf8View() == text, "the manifest is rewritten");
+  });
 }
 
 }  // namespace
@@ -109,10 +104,8 @@ int main() {
                     bench::seconds([&] { countElementsWithExpat(large); }),
                 kParserBar);
 
-  const double largeSeconds = rewriteSeconds(large, 1);
+  const double largeSeconds = rewriteSeconds(large);
   bench::note("manifest: build and write", largeSeconds * 1000, "ms");
   bench::report("manifest: build and write, ten times the sections",
-                largeSeconds / rewriteSeconds(small, 10), kTenfoldBar);
-  bench::note("manifest: the same against one small manifest alone",
-              largeSeconds / rewriteSeconds(small, 1), "x");
+                largeSeconds / rewriteSeconds(small), kTenfoldBar);
 }

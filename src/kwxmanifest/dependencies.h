@@ -14,7 +14,7 @@ class SectionReference : public Base {
   // The index takes the name's prefix.
   void setName(const KWXUtil::ObjectRef<KWXXmlFramework::XmlName>& name) override {
     Base::setName(name);
-    if (name) sectionIndex.setPrefix(name->prefix());
+    if (name) sectionIndex.takePrefixOf(*name);
   }
 
   bool setNamespace(const KWXUtil::ObjectRef<KWXXmlFramework::XmlNamespace>& space) override {

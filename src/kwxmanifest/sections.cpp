@@ -18,7 +18,7 @@ Source::Source(const String& providerName, const String& reference, const String
 
 void Source::setName(const ObjectRef<XmlName>& name) {
   XmlObject::setName(name);
-  if (name) forEachAttribute([&](auto& attribute) { attribute.setPrefix(name->prefix()); });
+  if (name) forEachAttribute([&](auto& attribute) { attribute.takePrefixOf(*name); });
 }
 
 bool Source::setNamespace(const ObjectRef<XmlNamespace>& space) {

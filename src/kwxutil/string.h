@@ -137,9 +137,10 @@ class String {
   template <class Unit>
   void extend(Form<Unit>& form, std::basic_string_view<Unit> tail);
 
-  mutable Form<char> utf8_;
-  mutable Form<char16_t> wide_;
+  // A document is mostly Strings, so the length lies in the first form's padding.
+  [[no_unique_address]] mutable Form<char> utf8_;
   mutable std::uint32_t length_ = 0;
+  mutable Form<char16_t> wide_;
 };
 
 // The joined text, in the form of `right`.

@@ -51,6 +51,19 @@ void XmlAttributeObject::setName(const ObjectRef<XmlName>& name) {
   if (this->name()->isEmpty()) name_ = name;
 }
 
+bool XmlAttributeObject::setNamespace(const ObjectRef<KWXXmlFramework::XmlNamespace>& space) {
+  name_ = space->find(peekLocalName());
+  return true;
+}
+
+void XmlAttributeObject::takePrefixOf(const XmlName& element) {
+  name_ = element.sibling(peekLocalName());
+}
+
+String XmlAttributeObject::peekLocalName() const {
+  return String(name_ ? name_->localName().utf8() : localPart(nameText_).data(), false);
+}
+
 bool XmlAttributeObject::readFrom(const XmlAttributeRecords& records) {
   const std::string_view qualified = nameText_;
   const std::string_view local = localPart(qualified);

@@ -37,6 +37,10 @@ class XmlAttributeObject : public KWXXmlFramework::XmlNamedEntity {
 
   const KWXUtil::ObjectRef<KWXXmlFramework::XmlName>& name() const override;
   void setName(const KWXUtil::ObjectRef<KWXXmlFramework::XmlName>& name) override;
+  bool setNamespace(const KWXUtil::ObjectRef<KWXXmlFramework::XmlNamespace>& space) override;
+  // `setPrefix` with the prefix of `element`, but the new name is shared with the attributes of
+  // every other element of that name.
+  void takePrefixOf(const KWXXmlFramework::XmlName& element);
 
   // Whether it holds a value of its own; a default is none.
   bool hasValue() const { return hasValue_; }
@@ -60,6 +64,9 @@ class XmlAttributeObject : public KWXXmlFramework::XmlNamedEntity {
 
  private:
   friend class XmlAttributeOwner;
+
+  // Borrows the local name, without making a name for it.
+  KWXUtil::String peekLocalName() const;
 
   const char* nameText_;
   XmlAttributeObject* nextOfOwner_ = nullptr;

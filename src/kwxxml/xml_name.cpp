@@ -42,4 +42,9 @@ String XmlName::outputName(const XmlPrefixMap& prefixes) const {
   return mapping ? qualifiedName(mapping->prefix) : localName();
 }
 
+KWXUtil::ObjectRef<XmlName> XmlName::sibling(const String& local) const {
+  if (auto known = siblings_.lookup(local)) return known;
+  return siblings_.insert(local, new XmlName(prefix_, local))->second;
+}
+
 }  // namespace KWXXmlFramework

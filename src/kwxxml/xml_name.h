@@ -27,10 +27,14 @@ class XmlName : public KWXUtil::RefCount {
   // The name as it is written: prefixed only when `prefixes` maps its namespace.
   KWXUtil::String outputName(const XmlPrefixMap& prefixes) const;
 
+  // The name with this prefix and another local part. It is made once, and shared by all who ask.
+  KWXUtil::ObjectRef<XmlName> sibling(const KWXUtil::String& local) const;
+
  private:
   KWXUtil::String prefix_;
   KWXUtil::String local_;
   KWXUtil::String qualified_;
+  mutable KWXUtil::Map<KWXUtil::String, KWXUtil::ObjectRef<XmlName>> siblings_;
 };
 
 }  // namespace KWXXmlFramework
