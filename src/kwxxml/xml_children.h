@@ -1,6 +1,8 @@
 #pragma once
 
 #include <algorithm>
+#include <cstddef>
+#include <cstdint>
 
 #include "kwxxml/xml_object.h"
 
@@ -10,6 +12,16 @@ namespace KWXXmlObjects {
 
 namespace detail {
 
+inline constexpr uint32_t kFetchAhead = 4;
+
+template <class Child>
+void prefetch(const Child* child) {
+  constexpr size_t kCacheLine = 64;
+  for (size_t offset = 0; child != nullptr && offset < sizeof(Child); offset += kCacheLine) {
+    __builtin_prefetch(reinterpret_cast<const char*>(child) + offset);
+  }
+}
+
 // Whether `test` holds for each entity of a part. It gets null for a child that is missing.
 template <class Child, class Test>
 bool holdsForEach(const KWXUtil::ObjectRef<Child>& child, Test test) {
@@ -18,8 +30,14 @@ bool holdsForEach(const KWXUtil::ObjectRef<Child>& child, Test test) {
 
 template <class Child, class Test>
 bool holdsForEach(const KWXUtil::Vector<KWXUtil::ObjectRef<Child>>& children, Test test) {
-  return std::all_of(children.begin(), children.end(),
-                     [&](const auto& child) { return test(child.Object()); });
+  // A long list outgrows the processor's cache, so the children to come are fetched meanwhile.
+  for (uint32_t index = 0, fetched = 0; index < children.size(); ++index) {
+    for (; fetched < std::min(index + kFetchAhead, children.size()); ++fetched) {
+      prefetch(children[fetched].Object());
+    }
+    if (!test(children[index].Object())) return false;
+  }
+  return true;
 }
 
 template <class Test>

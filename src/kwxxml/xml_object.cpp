@@ -21,16 +21,30 @@ void XmlObject::setElementName(const char* qualified) {
   elementName_.unbind();
 }
 
+const XmlObject::Extras& XmlObject::extras() const {
+  static const Extras none;
+  return extras_ ? *extras_ : none;
+}
+
+XmlObject::Extras& XmlObject::ownExtras() {
+  if (!extras_) extras_ = std::make_unique<Extras>();
+  return *extras_;
+}
+
+void XmlObject::setContent(String content) {
+  if (extras_ || !content.empty()) ownExtras().content = std::move(content);
+}
+
 void XmlObject::addPrefixMappings(const XmlPrefixMappings& mappings) {
-  for (const auto& mapping : mappings) prefixMappings_.push_back(mapping);
+  for (const auto& mapping : mappings) ownExtras().prefixMappings.push_back(mapping);
 }
 
 void XmlObject::removePrefixMapping(const String& namespaceText) {
   if (namespaceText.empty()) return;
-  auto found =
-      std::find_if(prefixMappings_.begin(), prefixMappings_.end(),
-                   [&](const auto& mapping) { return mapping->namespaceText == namespaceText; });
-  if (found != prefixMappings_.end()) prefixMappings_.erase(found);
+  const auto found = std::ranges::find_if(prefixMappings(), [&](const auto& mapping) {
+    return mapping->namespaceText == namespaceText;
+  });
+  if (found != prefixMappings().end()) ownExtras().prefixMappings.erase(found);
 }
 
 void XmlObject::addNamespace(const ObjectRef<XmlNamespace>& space, const String& prefix) {
@@ -39,10 +53,10 @@ void XmlObject::addNamespace(const ObjectRef<XmlNamespace>& space, const String&
     XmlPrefixMappings mappings;
     mappings.push_back(
         new XmlPrefixMapping(space->namespaceText(), prefix, space->schemaLocation()));
-    for (const auto& mapping : prefixMappings_) {
+    for (const auto& mapping : prefixMappings()) {
       if (mapping->prefix != prefix) mappings.push_back(mapping);
     }
-    prefixMappings_ = std::move(mappings);
+    ownExtras().prefixMappings = std::move(mappings);
   }
   setNamespace(space);
 }
@@ -71,9 +85,9 @@ void XmlObject::writeAttributes(XmlWriter& writer) {
 }
 
 void XmlObject::writeDocument(XmlWriter& writer) {
-  insertPrefixMappings(prefixMappings_, writer.prefixes());
+  insertPrefixMappings(prefixMappings(), writer.prefixes());
   writer.startElement(name());
-  writer.declareNamespaces(prefixMappings_);
+  writer.declareNamespaces(prefixMappings());
   writeBody(writer);
   writer.endDocument();
 }
@@ -81,7 +95,7 @@ void XmlObject::writeDocument(XmlWriter& writer) {
 void XmlObject::writeBody(XmlWriter& writer) {
   writeAttributes(writer);
   writeChildren(writer);
-  writer.addText(content_);
+  writer.addText(content());
 }
 
 }  // namespace KWXXmlObjects

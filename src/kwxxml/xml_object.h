@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "kwxxml/xml_attribute.h"
 #include "kwxxml/xml_named_entity.h"
 #include "kwxxml/xml_prefix_mapping.h"
@@ -25,11 +27,13 @@ class XmlObject : public KWXXmlFramework::XmlNamedEntity, public XmlAttributeOwn
   void setElementName(const char* qualified);
 
   // The element's text. It is neither decoded when read nor escaped when written.
-  const KWXUtil::String& content() const { return content_; }
-  void setContent(KWXUtil::String content) { content_ = std::move(content); }
+  const KWXUtil::String& content() const { return extras().content; }
+  void setContent(KWXUtil::String content);
 
   // The namespace declarations. Only a document's root writes them.
-  const KWXXmlFramework::XmlPrefixMappings& prefixMappings() const { return prefixMappings_; }
+  const KWXXmlFramework::XmlPrefixMappings& prefixMappings() const {
+    return extras().prefixMappings;
+  }
   void addPrefixMappings(const KWXXmlFramework::XmlPrefixMappings& mappings);
   // Removes the first mapping of a namespace text that is not empty.
   void removePrefixMapping(const KWXUtil::String& namespaceText);
@@ -60,10 +64,17 @@ class XmlObject : public KWXXmlFramework::XmlNamedEntity, public XmlAttributeOwn
   void writeDocument(KWXXmlFramework::XmlWriter& writer);
 
  private:
+  // What few elements have, and so the others keep no room for.
+  struct Extras {
+    KWXXmlFramework::XmlPrefixMappings prefixMappings;
+    KWXUtil::String content;
+  };
+
+  const Extras& extras() const;
+  Extras& ownExtras();
   void writeBody(KWXXmlFramework::XmlWriter& writer);
 
-  KWXXmlFramework::XmlPrefixMappings prefixMappings_;
-  KWXUtil::String content_;
+  std::unique_ptr<Extras> extras_;
   const char* elementNameText_;
   mutable KWXUtil::ObjectRef<KWXXmlFramework::XmlName> elementName_;
 };
