@@ -30,9 +30,6 @@ class VG_Embed final : public VG_Object {
 
   VG_Type_Id type_id() const override { return VG_Type_Id::Embed; }
   VG_Result write(VG_Stream_File& file) override;
-  VG_Result skip(const VG_Opcode& opcode, VG_Stream_File& file) override {
-    return skip_ascii_form(opcode, file);
-  }
 
  private:
   VG_Reading read_operands(const VG_Opcode& opcode, VG_Stream_File& file) override;

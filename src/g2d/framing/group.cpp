@@ -41,11 +41,20 @@ VG_Result VG_Group_Begin::write(VG_Stream_File& file) {
   return file.write_line("(GroupBegin ", name_, ')');
 }
 
+VG_Result VG_Group_Begin::skip(const VG_Opcode& opcode, VG_Stream_File& file) {
+  return resume_or_begin([&] { return read_name(opcode, file); });
+}
+
 VG_Reading VG_Group_Begin::read_operands(const VG_Opcode& opcode, VG_Stream_File& file) {
+  VG_READ(read_name(opcode, file));
+  co_return enter_group(file, name_);
+}
+
+VG_Reading VG_Group_Begin::read_name(const VG_Opcode& opcode, VG_Stream_File& file) {
   if (!opcode.is_ascii()) co_return VG_Result::Opcode_Not_Valid;
   VG_READ(name_.read(file));
   VG_READ(opcode.read_end(file));
-  co_return enter_group(file, name_);
+  co_return VG_Result::Success;
 }
 
 VG_Result VG_Group_End::write(VG_Stream_File& file) {

@@ -16,12 +16,11 @@ class VG_Group_Begin final : public VG_Object {
 
   VG_Type_Id type_id() const override { return VG_Type_Id::Group_Begin; }
   VG_Result write(VG_Stream_File& file) override;
-  VG_Result skip(const VG_Opcode& opcode, VG_Stream_File& file) override {
-    return skip_ascii_form(opcode, file);
-  }
+  VG_Result skip(const VG_Opcode& opcode, VG_Stream_File& file) override;
 
  private:
   VG_Reading read_operands(const VG_Opcode& opcode, VG_Stream_File& file) override;
+  VG_Reading read_name(const VG_Opcode& opcode, VG_Stream_File& file);
 
   VG_Stream_String name_;
 };

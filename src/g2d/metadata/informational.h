@@ -13,9 +13,6 @@ class VG_Informational : public VG_Object {
 
   VG_Result write(VG_Stream_File& file) final;
   VG_Result apply(VG_Stream_File& file) final;
-  VG_Result skip(const VG_Opcode& opcode, VG_Stream_File& file) final {
-    return skip_ascii_form(opcode, file);
-  }
 
  protected:
   explicit VG_Informational(VG_Stream_String text) : text_(std::move(text)) {}

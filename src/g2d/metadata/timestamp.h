@@ -21,9 +21,6 @@ class VG_Timestamp : public VG_Object {
 
   VG_Result write(VG_Stream_File& file) final;
   VG_Result apply(VG_Stream_File& file) final;
-  VG_Result skip(const VG_Opcode& opcode, VG_Stream_File& file) final {
-    return skip_ascii_form(opcode, file);
-  }
 
  protected:
   explicit VG_Timestamp(Value value) : value_(std::move(value)) {}

@@ -122,6 +122,17 @@ TEST(Blocks, ThatAreDueStandBeforeAStretchAndBeforeTheDirectory) {
   EXPECT_EQ(titlesIn(stream), Texts{"Plan"});
 }
 
+TEST(Blocks, ThatAreSkippedLeaveNoTrace) {
+  for (bool binary : {true, false}) {
+    MemoryFile in(written(writing(VG_BlockRef(Kind::Redline_Hdr)), {55, binary}));
+    ASSERT_OK(in.open(File::Read));
+    for (int object = 0; object < 4; ++object) ASSERT_OK(in.file.next_object_shell());
+    EXPECT_EQ(in.file.current_object()->type_id(), VG_Type_Id::End_Of_KWX);
+    EXPECT_TRUE(in.file.directory().is_empty());
+    EXPECT_EQ(in.file.desired_drawing_state().get<VG_BlockRef>().kind(), Kind::Null);
+  }
+}
+
 TEST(Blocks, NeedATargetThatHasThem) {
   EXPECT_EQ(bodyOf(writing(VG_BlockRef()), {}, VG_Result::Usage_Error), "");
   MemoryFile out;

@@ -67,6 +67,7 @@ TEST(EveryClass, SkipsToWhereReadingEnds) {
     return inTurn(VG_Polymarker(Points{point}))(file);
   };
   forEachSample(false, [&](const Sample& sample, Settings settings) {
+    if (!sample.canBeSkipped) return;
     const std::string stream = written(inTurn(sample.write, binaryMarker), settings);
     MemoryFile in(stream);
     int32_t objects = 0;

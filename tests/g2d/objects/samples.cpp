@@ -21,25 +21,6 @@ const std::string kFarBytes = fromHex("01000000 02000000  70110100 00000000  000
 const std::string kNearText = " 3 1,2 11,2 11,-3";
 const std::string kFarText = " 3 1,2 70001,2 70001,3";
 
-// Its second byte is "}" and its third ")", so no scan for parentheses gets through it.
-const VG_Stream_String kWide(u"\u7D29\u2829");
-const std::string kWideBytes = fromHex("7B 02000000 297D 2928 7D");
-const std::string kWideText = "\"7D292829\"";
-
-const std::string kLine = "\r\n";
-const std::string kDeeper = "\r\n   ";
-
-// For a class with one form, which starts a line in ASCII output.
-Sample oneForm(std::string name, Writing write, const std::string& text, int32_t newest = 600) {
-  return {std::move(name), std::move(write), text, kLine + text, 0, newest};
-}
-
-Sample withWideName(std::string name, Writing write, const std::string& before,
-                    const std::string& after) {
-  return {std::move(name), std::move(write), before + kWideBytes + after,
-          kLine + before + kWideText + after};
-}
-
 // Joins and caps are only sent for lines with a width.
 VG_Result wantWideLines(VG_Stream_File& file) {
   file.desired_drawing_state().get<VG_Line_Weight>() = VG_Line_Weight(1);
@@ -297,7 +278,8 @@ const std::vector<Sample>& samples() {
           pointSetSamples<VG_Polygon>("polygon", "Pp\x10", "F"),
           pointSetSamples<VG_Polymarker>("polymarker", "Mm\x8D"),
           pointSetSamples<VG_Polytriangle>("polytriangle", "Tt\x14"), lineSamples(),
-          gouraudSamples(), ellipseSamples()}) {
+          gouraudSamples(), ellipseSamples(), metadataSamples(), framingSamples(),
+          blockFieldSamples(), imageSamples()}) {
       joined.insert(joined.end(), group.begin(), group.end());
     }
     return joined;

@@ -16,9 +16,36 @@ struct Sample {
   // The target versions at which the sample survives being read. The bytes are those of the newest.
   int32_t oldest = 0;
   int32_t newest = 600;
+  bool canBeSkipped = true;
 };
 
 const std::vector<Sample>& samples();
+
+// Among them:
+std::vector<Sample> metadataSamples();
+std::vector<Sample> framingSamples();
+std::vector<Sample> blockFieldSamples();
+std::vector<Sample> imageSamples();
+
+// Its second byte is "}" and its third ")", so no scan for parentheses gets through it.
+inline const VG_Stream_String kWide(u"\u7D29\u2829");
+inline const std::string kWideBytes = fromHex("7B 02000000 297D 2928 7D");
+inline const std::string kWideText = "\"7D292829\"";
+
+inline const std::string kLine = "\r\n";
+inline const std::string kDeeper = "\r\n   ";
+
+// For a class with one form, which starts a line in ASCII output.
+inline Sample oneForm(std::string name, Writing write, const std::string& text,
+                      int32_t newest = 600) {
+  return {std::move(name), std::move(write), text, kLine + text, 0, newest};
+}
+
+inline Sample withWideName(std::string name, Writing write, const std::string& before,
+                           const std::string& after) {
+  return {std::move(name), std::move(write), before + kWideBytes + after,
+          kLine + before + kWideText + after};
+}
 
 using Points = std::vector<VG_Logical_Point>;
 
