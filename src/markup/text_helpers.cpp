@@ -1,7 +1,5 @@
 #include "markup/text_helpers.h"
 
-#include <algorithm>
-
 #include "markup/ql_string/ql_string.h"
 #include "markup/resources.h"
 
@@ -26,12 +24,17 @@ bool isLowSurrogate(char16_t unit) { return (unit & 0xFC00) == 0xDC00; }
 
 bool fitTextToWidth(std::u16string& text, const TextMeasure& measure, int width) {
   if (text.size() <= 1 || measure(text) <= width) return false;
-  size_t kept = std::max(fittingLength(text, measure, width), kEllipsis.size() + 1);
-  kept -= kEllipsis.size();
+  const size_t fits = fittingLength(text, measure, width);
   // Half a character cannot be drawn.
-  if (isLowSurrogate(text[kept])) kept = kept > 1 ? kept - 1 : kept + 1;
-  text.replace(kept, text.npos, kEllipsis);
+  text.resize(isLowSurrogate(text[fits]) ? fits + 1 : fits);
+  for (size_t count = 0; count < kEllipsis.size(); ++count) removeLastCharacter(text);
+  text += kEllipsis;
   return true;
+}
+
+void removeLastCharacter(std::u16string& text) {
+  const size_t units = !text.empty() && isLowSurrogate(text.back()) ? 2 : 1;
+  if (text.size() > units) text.resize(text.size() - units);
 }
 
 void normalizeLineEnds(std::u16string& text) {

@@ -11,6 +11,9 @@ using TextMeasure = std::function<int(std::u16string_view)>;
 // stays. True when it was shortened.
 bool fitTextToWidth(std::u16string& text, const TextMeasure& measure, int width);
 
+// Unless it is the only one. A surrogate pair is one character.
+void removeLastCharacter(std::u16string& text);
+
 // Takes out the extra carriage returns that repeated text-mode writing puts before a line end.
 void normalizeLineEnds(std::u16string& text);
 

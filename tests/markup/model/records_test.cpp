@@ -5,6 +5,7 @@
 #include "markup/paths.h"
 #include "markup/resources.h"
 #include "markup/text_helpers.h"
+#include "markup/text_writer.h"
 #include "model_fixture.h"
 #include "os/file_system.h"
 
@@ -98,6 +99,29 @@ TEST(ObjectDefinition, IsWrittenByteForByte) {
   EXPECT_THAT(objectDefinitionText(markups),
               HasSubstr(R"(name="_MarkupType" category="hidden" type="string" value="Cloud")"));
   EXPECT_EQ(std::ranges::count(objectDefinitionText({}), '\n'), 4);
+}
+
+TEST(TextWriter, WritesEachEncodingAndReportsAShortWrite) {
+  using enum MxKvTextWriter::Encoding;
+  using namespace std::string_literals;
+  const std::tuple<MxKvTextWriter::Encoding, bool, std::string> cases[] = {
+      {Ansi, false, "\xE9?\n"},
+      {Ansi, true, "\xE9\\U+20AC\r\n"},
+      {Utf8, true, "é€\r\n"},
+      {Utf16LittleEndian, true, "\xE9\0\xAC\x20\r\0\n\0"s},
+      {Utf16BigEndian, false, "\0\xE9\x20\xAC\0\n"s},
+      {MxKvTextWriter::Encoding{}, true, ""},
+  };
+  for (const auto& [encoding, options, expected] : cases) {
+    std::string written;
+    const auto takeOnce = [&](std::string_view bytes) {
+      return written.empty() && !(written = bytes).empty();
+    };
+    MxKvTextWriter writer{takeOnce, encoding, options, options};
+    writer.writeText(u"é€\n");
+    EXPECT_EQ(writer.writeChar(u'x'), MxKvTextWriter::kShortWrite);
+    EXPECT_EQ(written, expected);
+  }
 }
 
 TEST(Paths, GetASeparatorOnlyWhereOneIsMissing) {
