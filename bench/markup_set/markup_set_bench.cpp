@@ -141,8 +141,19 @@ double saveSeconds() {
   });
 }
 
-// Another sheet each time, or the cache would answer.
-double previewSeconds() {
+// The first preview of a package: two spellings of its path take turns, so no cache answers.
+double firstPreviewSeconds(const std::u16string& path) {
+  bool other = false;
+  return bench::seconds([&] {
+    other = !other;
+    std::u16string file;
+    bench::require(getPreviewFile(other ? u"/" + path : path, u"Sheet 1000", {}, file),
+                   "there is a preview");
+  });
+}
+
+// Another sheet each time, as when the user walks the tree.
+double nextPreviewSeconds() {
   int sheet = kSheets;
   return bench::seconds([&] {
     std::u16string file;
@@ -172,5 +183,6 @@ int main() {
   bench::note("markup set: save", save * 1000, "ms");
   bench::report("markup set: save / inflate and deflate",
                 save / bench::seconds([&] { inflateAndDeflate(entries); }), kSaveBar);
-  bench::report("markup set: preview / open", previewSeconds() / open, kPreviewBar);
+  bench::report("markup set: preview / open", firstPreviewSeconds(large) / open, kPreviewBar);
+  bench::note("markup set: preview of the next sheet", nextPreviewSeconds() * 1000, "ms");
 }

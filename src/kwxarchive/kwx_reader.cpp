@@ -113,6 +113,17 @@ String KwxReader::getTypeInfoName() {
   return {};
 }
 
+std::vector<std::string> KwxReader::entryNames() {
+  const std::lock_guard lock(lock_);
+  requireReady();
+  KWXZip::ZipReader& zip = archive();
+  std::vector<std::string> names;
+  int32_t status = zip.goToFirstEntry();
+  for (; status == KWXZip::kOk; status = zip.goToNextEntry()) names.emplace_back(zip.entryName());
+  if (status != KWXZip::kEndOfList) throw KwxResult(KwxResult::ArchiveFailed);
+  return names;
+}
+
 bool KwxReader::hasEntry(const String& entryName) {
   if (entryName.empty()) return false;
   const std::lock_guard lock(lock_);

@@ -5,6 +5,8 @@
 #include <memory>
 #include <mutex>
 #include <span>
+#include <string>
+#include <vector>
 
 #include "kwxarchive/child_stream.h"
 #include "kwxarchive/entry_map.h"
@@ -45,6 +47,8 @@ class KwxReader : public KWXXmlBuilder::XmlBuilderDriver {
   // The name of the first entry that contains ".TYPEINFO", less that many characters; or empty.
   String getTypeInfoName();
 
+  // Every name in the archive's directory, as stored. Throws `ArchiveFailed` when it is damaged.
+  std::vector<std::string> entryNames();
   // A folder entry is also found by its bare name.
   bool hasEntry(const String& entryName);
   // `EntryNotFound`, or `ArchiveFailed` for a damaged entry header.

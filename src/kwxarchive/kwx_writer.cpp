@@ -75,6 +75,18 @@ bool KwxWriter::closeResource() {
   return track(closed);
 }
 
+bool KwxWriter::writeUnlisted(ResourceHandler& handler, const String& entryName) {
+  if (openRecord_ || !archive_) return track(false);
+  if (!track(archive_->openEntry(entryName.utf8View(), password_.utf8View()) == KWXZip::kOk)) {
+    return false;
+  }
+  openRecord(entryName);
+  KwxResourceWriter sink(*this);
+  bool written = false;
+  static_cast<void>(KWX::catchResult([&] { written = handler.writeContent(sink); }));
+  return track(closeResource() && written);
+}
+
 const KwxWriter::ResourceInfo* KwxWriter::findRecord(const String& entryName) const {
   const auto found = records_.find(KWXZip::lookupKey(storedName(entryName)));
   return found == records_.end() ? nullptr : &found->second;

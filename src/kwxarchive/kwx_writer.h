@@ -42,6 +42,8 @@ class KwxWriter {
   [[nodiscard]] bool openResource(SectionDescriptor* section, const String& role,
                                   const String& mime, const String& entryName);
   [[nodiscard]] bool closeResource();
+  // Writes a whole entry that belongs to no section, under exactly these bytes as its name.
+  [[nodiscard]] bool writeUnlisted(ResourceHandler& handler, const String& entryName);
 
   // The last entry that a reader would find under that name, or null.
   const ResourceInfo* findRecord(const String& entryName) const;

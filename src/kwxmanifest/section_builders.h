@@ -73,6 +73,7 @@ class SectionsBuilder
     for (const auto& section : children_) {
       if (section) sections.items.push_back(section);
     }
+    sections.incomplete = children_.size() - sections.items.size();
   }
 };
 

@@ -42,6 +42,9 @@ class Section : public KWXXmlObjects::XmlObject {
 class Sections : public KWXXmlObjects::XmlObjectList<Section> {
  public:
   Sections() : XmlObjectList(Element::kSections) {}
+
+  // How many more the document named, which lacked their source or table of contents.
+  size_t incomplete = 0;
 };
 
 }  // namespace KWXManifest

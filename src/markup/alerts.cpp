@@ -29,21 +29,21 @@ constexpr AlertRow kAlerts[] = {
     {Question},
     {Question},
     {Question},
-    {Stop},  // SaveFailed
-    {Stop},  // NoSheetList
-    {Stop},  // PackageMissing
-    {Stop},  // RepublishFailed
-    {Stop},
+    {Stop},                                                           // SaveFailed
+    {Stop},                                                           // NoSheetList
+    {Stop},                                                           // PackageMissing
+    {Stop},                                                           // RepublishFailed
+    {Stop},                                                           // PackagePartlyRead
     {Stop},                                                           // ServerUnavailable
     {Stop},                                                           // DrawingNotOpened
     {Question, kShadedViewWarning},                                   // ShadedView
     {Question, 0, StringId::BrowseCaption, StringId::CancelCaption},  // DrawingNotFound
     {Question},                                                       // SaveReadOnly
-    {Question},
-    {Question},  // SheetListDiffers
-    {Stop},      // SaveTargetInUse
-    {Stop},      // PackageAlreadyOpen
-    {Stop},      // OverlayFailed
+    {Question},                                                       // DiscardChanges
+    {Question},                                                       // SheetListDiffers
+    {Stop},                                                           // SaveTargetInUse
+    {Stop},                                                           // PackageAlreadyOpen
+    {Stop},                                                           // OverlayFailed
 };
 
 std::u16string loadCaption(std::optional<StringId> id) {

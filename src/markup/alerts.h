@@ -7,16 +7,18 @@
 enum class Alert {
   OpenReadOnly = 1,  // Question; the path.
   NoFileChosen = 2,
-  PackageUnreadable = 3,  // The path.
-  SaveFailed = 7,         // The path.
-  NoSheetList = 8,        // The path.
-  PackageMissing = 9,     // The path; also raised for a drawing.
-  RepublishFailed = 10,   // The path.
+  PackageUnreadable = 3,   // The path.
+  SaveFailed = 7,          // The path.
+  NoSheetList = 8,         // The path.
+  PackageMissing = 9,      // The path; also raised for a drawing.
+  RepublishFailed = 10,    // The path.
+  PackagePartlyRead = 11,  // The path.
   ServerUnavailable = 12,
   DrawingNotOpened = 13,    // The layout's name.
   ShadedView = 14,          // Question that the user can suppress.
   DrawingNotFound = 15,     // Question; the path.
   SaveReadOnly = 16,        // Question; the path.
+  DiscardChanges = 17,      // Question; the path.
   SheetListDiffers = 18,    // Question.
   SaveTargetInUse = 19,     // The path.
   PackageAlreadyOpen = 20,  // The path.

@@ -52,7 +52,8 @@ bool offerPackageViewer(const std::u16string& path) {
 // False for an instance that lacks one of its identifiers. The record takes whatever there is all
 // the same, because a save writes it over the instance.
 bool readMarkupInstance(host::ObjectInstance instance, MxKvMarkupRecord& markup) {
-  const bool complete = instance.id && instance.objectId && instance.nodes && instance.propertiesId;
+  const bool complete = instance.id && instance.objectId && instance.propertiesId &&
+                        instance.nodes && !instance.nodes->empty();
   markup.instanceId = std::move(instance.id).value_or(u"");
   markup.objectRef = std::move(instance.objectId).value_or(u"");
   markup.nodes = std::move(instance.nodes).value_or(u"");
@@ -85,7 +86,9 @@ bool readSectionMarkups(const host::PageSection& section, PackageReader& package
     if (const auto file = package.extract(resource.href)) sheet.readDrawingState(*file);
   }
   const host::PackageResource* definition = section.markupDefinition();
-  return definition && readMarkups(package.instances(definition->href), sheet);
+  if (!definition) return false;
+  sheet.definitionStamp = package.stamp(definition->href);
+  return readMarkups(package.instances(definition->href), sheet);
 }
 
 // True when any sheet has a complete markup.
@@ -134,7 +137,12 @@ void readSheetList(PackageReader& package, MxKvMarkupSetRecord& set) {
 bool importOpenPackage(PackageReader& package, MxKvMarkupSetRecord set,
                        MxKvMarkupManager& manager) {
   set.setReadOnly(isReadOnlyFile(set.path));
-  if (!readSheets(package.sections(), package, set)) return offerPackageViewer(set.path);
+  const bool hasMarkups = readSheets(package.sections(), package, set);
+  if (package.hasMetDamage()) {
+    showAlert(hasMarkups ? Alert::PackagePartlyRead : Alert::PackageUnreadable, set.path);
+    if (!hasMarkups) return true;
+  }
+  if (!hasMarkups) return offerPackageViewer(set.path);
   readSheetList(package, set);
   sortSheetsByPlotOrder(set);
   if (set.sheetOrderDiffers() && !showAlert(Alert::SheetListDiffers)) return false;

@@ -14,6 +14,7 @@
 #include "kwxefolio/sections.h"
 #include "markup/set_record.h"
 #include "markup/temp_file.h"
+#include "markup/unlisted_entries.h"
 
 namespace {
 
@@ -29,9 +30,6 @@ using Handler = KWXWriter::SectionDescriptor::Handler;
 void require(bool succeeded) {
   if (!succeeded) throw KwxResult(KwxResult::Failed);
 }
-
-// Equal for two names of which one would hide the other in an archive.
-std::string keyOf(const String& entryName) { return KWXZip::lookupKey(entryName.utf8View()); }
 
 String entryIn(const Section& section, const String& fileName) {
   return section.nameAttribute.value() + "\\" + fileName;
@@ -77,25 +75,25 @@ struct SourcePage {
   String descriptorHref;
   ObjectRef<EFolioPage> page;
   std::vector<Resource> resources{};
-  const EFolioResource* markupDefinition = nullptr;      // The last, which is the one that is read.
-  std::vector<const KWXManifest::Resource*> unlisted{};  // Only in the table of contents.
+  const EFolioResource* markupDefinition = nullptr;     // The last, which is the one that is read.
+  std::vector<const KWXManifest::Resource*> tocOnly{};  // What the page does not list.
 };
 
 SourcePage readPage(KWXEFolio::EFolioKwxReader& reader, const Section& section,
                     const String& descriptorHref) {
   SourcePage source{&section, descriptorHref, reader.getPage(descriptorHref)};
   require(source.page != nullptr);
-  std::unordered_set<std::string> listed{keyOf(descriptorHref)};
+  std::unordered_set<std::string> listed{entryKey(descriptorHref)};
   for (const auto& resource : source.page->resources->items) {
     source.resources.push_back({resource, resource->href.value()});
-    listed.insert(keyOf(resource->href.value()));
+    listed.insert(entryKey(resource->href.value()));
     if (resource->role.value() == roleText(KWXEFolio::ResourceRole::MarkupObjectDefinition)) {
       source.markupDefinition = resource.Object();
     }
   }
   for (const auto& resource : section.toc->items) {
-    if (!listed.contains(keyOf(resource->href.value()))) {
-      source.unlisted.push_back(resource.Object());
+    if (!listed.contains(entryKey(resource->href.value()))) {
+      source.tocOnly.push_back(resource.Object());
     }
   }
   return source;
@@ -117,43 +115,62 @@ class SectionRewriter {
  public:
   SectionRewriter(KWXEFolio::EFolioKwxReader& reader, KWXWriter::KwxWriter& writer,
                   MxKvMarkupSetRecord& set)
-      : reader_(reader), writer_(writer), copier_(reader, writer), sheets_(set) {}
+      : reader_(reader),
+        writer_(writer),
+        copier_(reader, writer),
+        sheets_(set),
+        unlisted_(reader) {}
 
-  std::vector<RewrittenSheet> rewrite(const KWXAggregator::SectionList& sections) {
-    for (const auto& section : sections) plan(*section);
+  std::vector<RewrittenSheet> rewrite(const KWXManifest::Sections& sections) {
+    for (const auto& section : sections.items) plan(*section);
     for (const SourcePage& page : pages_) claimDescriptorName(*page.section);
+    const std::vector<std::string> unlisted = unlisted_.names();
+    // They may be a section that could not be read, which the new manifest would no longer name.
+    require(unlisted.empty() || sections.incomplete == 0);
+    for (const std::string& name : unlisted) takenNames_.insert(entryKey(String(name)));
+
     for (const SourcePage& page : pages_) writePage(page);
     for (const Section* section : unchanged_) copier_.copySection(*section);
     require(!copier_.firstFailure().failed());
+    for (const std::string& name : unlisted) require(copyUnlistedEntry(name, reader_, writer_));
     return std::move(rewritten_);
   }
 
  private:
   // Entries that are copied under their own names have the first right to them.
   void plan(const Section& section) {
+    // The writer would join two sections of one name.
+    require(sectionNames_.insert(section.nameAttribute.value()).second);
     const String descriptorHref = KWXEFolio::pageDescriptorHref(section);
     if (descriptorHref.empty()) return planUnchanged(section);
-    for (const auto* resource :
-         pages_.emplace_back(readPage(reader_, section, descriptorHref)).unlisted) {
-      if (!hasDescriptorName(section, *resource)) takenNames_.insert(keyOf(resource->href.value()));
+    const SourcePage& page = pages_.emplace_back(readPage(reader_, section, descriptorHref));
+    unlisted_.exclude(descriptorHref);
+    for (const SourcePage::Resource& resource : page.resources) unlisted_.exclude(resource.href);
+    for (const auto* resource : page.tocOnly) {
+      unlisted_.exclude(resource->href.value());
+      if (!hasDescriptorName(section, *resource))
+        takenNames_.insert(entryKey(resource->href.value()));
     }
   }
 
   void planUnchanged(const Section& section) {
     unchanged_.push_back(&section);
+    int descriptors = 0;
     for (const auto& resource : section.toc->items) {
       const String& href = resource->href.value();
       const bool isDescriptor = resource->role.value() == KWXArchive::kDescriptorRole;
-      takenNames_.insert(keyOf(isDescriptor ? entryIn(section, fileNameOf(href)) : href));
+      takenNames_.insert(entryKey(isDescriptor ? entryIn(section, fileNameOf(href)) : href));
+      // The copier takes only the first descriptor.
+      if (!isDescriptor || ++descriptors == 1) unlisted_.exclude(href);
     }
   }
 
   static std::string descriptorKey(const Section& section) {
-    return keyOf(entryIn(section, KWXArchive::kDescriptorFileName));
+    return entryKey(entryIn(section, KWXArchive::kDescriptorFileName));
   }
 
   static bool hasDescriptorName(const Section& section, const KWXManifest::Resource& resource) {
-    return keyOf(resource.href.value()) == descriptorKey(section);
+    return entryKey(resource.href.value()) == descriptorKey(section);
   }
 
   // A descriptor cannot move out of the way, and a clash would hide a page.
@@ -163,7 +180,7 @@ class SectionRewriter {
 
   // A resource whose name is taken gets a generated one.
   const Handler& named(const Handler& handler, const Section& section) {
-    if (!takenNames_.insert(keyOf(entryIn(section, handler->fileName()))).second) {
+    if (!takenNames_.insert(entryKey(entryIn(section, handler->fileName()))).second) {
       handler->setBaseName({});
     }
     return handler;
@@ -179,19 +196,20 @@ class SectionRewriter {
 
     MxKvSheetRecord* sheet = sheets_.take(source.descriptorHref);
     const bool writesMarkups = sheet && needsWriting(sheet) && source.markupDefinition;
+    std::optional<host::EntryStamp> written;
     for (const SourcePage::Resource& resource : source.resources) {
       if (writesMarkups && resource.element.Object() == source.markupDefinition) {
-        writeMarkups(*target, section, resource, *sheet);
+        written = writeMarkups(*target, section, resource, *sheet);
       } else {
         addResource(*target, section, resource, copyOf(*resource.element, resource.href));
       }
     }
-    for (const auto* resource : source.unlisted) copyUnlisted(*target, section, *resource);
+    for (const auto* resource : source.tocOnly) copyTocOnly(*target, section, *resource);
     require(target->close());
 
     if (!sheet) return;
     const std::u16string descriptor(target->descriptorEntryName().wideView());
-    rewritten_.push_back({sheet, descriptor, writesMarkups});
+    rewritten_.push_back({sheet, descriptor, written});
   }
 
   template <class Resource>
@@ -200,8 +218,15 @@ class SectionRewriter {
                                                        resource.mime.value());
   }
 
-  void writeMarkups(EFolioPageDescriptor& target, const Section& section,
-                    const SourcePage::Resource& resource, MxKvSheetRecord& sheet) {
+  host::EntryStamp sourceStamp(const String& href) {
+    KWXZip::ZipEntryInfo info;
+    require(!reader_.getEntryInfo(href, info).failed());
+    return {info.uncompressedSize, info.crc};
+  }
+
+  host::EntryStamp writeMarkups(EFolioPageDescriptor& target, const Section& section,
+                                const SourcePage::Resource& resource, MxKvSheetRecord& sheet) {
+    require(sheet.definitionStamp == sourceStamp(resource.href));
     const os::TemporaryFile file = createMarkupTempFile();
     require(file && sheet.writeObjectDefinition(file.path()));
     const Handler handler = new KWXWriter::FileResourceHandler(
@@ -209,6 +234,8 @@ class SectionRewriter {
     handler->setBaseName(fileNameOf(resource.href));
     handler->setExtension({});
     addResource(target, section, resource, handler);
+    const auto* entry = writer_.findRecord(resource.element->href.value());
+    return {entry->uncompressedSize, entry->crc};
   }
 
   void addResource(EFolioPageDescriptor& target, const Section& section,
@@ -218,8 +245,8 @@ class SectionRewriter {
     require(!target.addResource(resource.element, named(handler, section)).failed());
   }
 
-  void copyUnlisted(EFolioPageDescriptor& target, const Section& section,
-                    const KWXManifest::Resource& resource) {
+  void copyTocOnly(EFolioPageDescriptor& target, const Section& section,
+                   const KWXManifest::Resource& resource) {
     if (hasDescriptorName(section, resource)) {
       require(target.writeResource(named(copyOf(resource, resource.href.value()), section)));
     } else {
@@ -231,6 +258,8 @@ class SectionRewriter {
   KWXWriter::KwxWriter& writer_;
   KWXAggregator::SectionCopier copier_;
   SheetsBySource sheets_;
+  UnlistedEntries unlisted_;
+  std::unordered_set<String, KWXUtil::StringHash> sectionNames_;
   std::vector<SourcePage> pages_;
   std::vector<const Section*> unchanged_;
   std::unordered_set<std::string> takenNames_;  // As keys.
@@ -252,9 +281,8 @@ std::vector<RewrittenSheet> rewrite(const String& source, const String& output,
   require(!aggregator.aggregate(writer, {}, true, true, true).failed());
 
   const auto manifest = aggregator.reader().getManifest();
-  const KWXAggregator::SectionList& sections = manifest->sections->items;
-  auto rewritten = SectionRewriter(aggregator.reader(), writer, set).rewrite(sections);
-  aggregator.copyDependencies(writer, sections);
+  auto rewritten = SectionRewriter(aggregator.reader(), writer, set).rewrite(*manifest->sections);
+  aggregator.copyDependencies(writer, manifest->sections->items);
   require(writer.close());
   return rewritten;
 }

@@ -1,23 +1,35 @@
+#include <unordered_map>
+
 #include "kwxefolio/efolio_reader.h"
 #include "kwxefolio/resource_role.h"
 #include "markup/thumbnail.h"
+#include "os/file_system.h"
 
 namespace {
 
 using KWXUtil::String;
 
-std::optional<std::string> findThumbnail(KWXEFolio::EFolioKwxReader& reader,
-                                         const String& sheetName) {
+// Where the last package keeps its thumbnails, so that another sheet of it costs no parsing.
+struct ThumbnailIndex {
+  std::u16string path;
+  std::u16string password;
+  std::optional<os::FileInfo> file;
+  std::unordered_map<std::u16string, std::u16string> hrefs;  // By sheet name.
+};
+
+ThumbnailIndex lastIndex;
+
+std::unordered_map<std::u16string, std::u16string> thumbnailHrefs(
+    KWXEFolio::EFolioKwxReader& reader) {
   const char* const role = KWXEFolio::roleText(KWXEFolio::ResourceRole::Thumbnail);
+  std::unordered_map<std::u16string, std::u16string> hrefs;
   for (const auto& page : reader.getPages()) {
-    if (page->nameAttribute.value() != sheetName) continue;
     for (const auto& resource : page->resources->items) {
-      if (resource->role.value() == role) {
-        return os::readAll(*reader.getStream(resource->href.value()));
-      }
+      if (resource->role.value() != role) continue;
+      hrefs.emplace(page->nameAttribute.value().wideView(), resource->href.value().wideView());
     }
   }
-  return std::nullopt;
+  return hrefs;
 }
 
 }  // namespace
@@ -27,8 +39,14 @@ std::optional<std::string> readPackageThumbnail(const std::u16string& path,
                                                 const std::u16string& sheetName) {
   std::optional<std::string> bytes;
   static_cast<void>(KWX::catchResult([&] {
+    const auto file = os::fileInfo(path);
     KWXEFolio::EFolioKwxReader reader{String(path), String(password)};
-    bytes = findThumbnail(reader, String(sheetName));
+    if (lastIndex.path != path || lastIndex.password != password || lastIndex.file != file) {
+      lastIndex = {path, password, file, thumbnailHrefs(reader)};
+    }
+    const auto found = lastIndex.hrefs.find(sheetName);
+    if (found != lastIndex.hrefs.end())
+      bytes = os::readAll(*reader.getStream(String(found->second)));
   }));
   return bytes;
 }

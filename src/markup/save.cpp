@@ -52,9 +52,10 @@ bool replaceFile(os::TemporaryFile finished, const std::u16string& destination) 
 }
 
 void markSaved(const std::vector<RewrittenSheet>& rewritten, bool inOwnPackage) {
-  for (const auto& [sheet, source, markupsWritten] : rewritten) {
+  for (const auto& [sheet, source, written] : rewritten) {
     if (inOwnPackage) sheet->setSectionLocation(source);
-    if (!markupsWritten) continue;
+    if (!written) continue;
+    if (inOwnPackage) sheet->definitionStamp = written;
     sheet->clearModified();
     sheet->savedOnlyInCopy = !inOwnPackage;
   }
@@ -64,12 +65,15 @@ void markSaved(const std::vector<RewrittenSheet>& rewritten, bool inOwnPackage) 
 bool writeBack(MxKvMarkupSetRecord& set, const std::u16string& destination) {
   const std::u16string source = host::localPath(set.path);
   const bool ownPackage = os::isSameFile(source, host::localPath(destination));
+  const auto asRead = os::fileInfo(source);
   os::TemporaryFile output = stageFor(destination);
   std::vector<RewrittenSheet> rewritten;
   if (!output || rewritePackage(source, output.path(), set.password, set, rewritten) != 0 ||
-      std::ranges::none_of(rewritten, &RewrittenSheet::markupsWritten)) {
+      std::ranges::none_of(rewritten, [](const auto& each) { return each.written.has_value(); })) {
     return false;
   }
+  // The lock binds only those who ask for it, and a rewrite takes a while.
+  if (ownPackage && os::fileInfo(host::localPath(set.path)) != asRead) return false;
   set.unlockPackage();
   if (!replaceFile(std::move(output), destination)) return false;
   markSaved(rewritten, ownPackage);
@@ -88,8 +92,9 @@ bool MxKvMarkupSetRecord::saveToPackage() {
   if (!isModified()) return true;
 
   std::optional<std::u16string> destination = path;
-  if (readOnly)
+  if (readOnly) {
     destination = showAlert(Alert::SaveReadOnly, path) ? askSavePath(path) : std::nullopt;
+  }
   if (!destination) return true;
 
   const bool saved = writeBack(*this, *destination);

@@ -14,6 +14,15 @@ namespace {
 
 constexpr std::u16string_view kPreviewFileName = u"Thumbnail01.tmp";
 
+// Whose picture a preview is. Another package may come to lie under the same path.
+struct PreviewKey {
+  std::u16string package;
+  std::optional<os::FileInfo> packageFile;
+  std::u16string sheet;
+
+  bool operator==(const PreviewKey&) const = default;
+};
+
 // The preview file, and whose picture it holds. The file goes when the module is unloaded.
 class PreviewCache {
  public:
@@ -21,32 +30,29 @@ class PreviewCache {
 
   const std::u16string& previewFile() const { return previewFile_; }
 
-  bool holds(const std::u16string& package, const std::u16string& sheet) const {
-    return !package.empty() && !sheet.empty() && package == cachedPackage_ && sheet == cachedSheet_;
+  bool holds(const PreviewKey& key) const {
+    return !key.package.empty() && !key.sheet.empty() && key == key_;
   }
 
-  bool store(const std::u16string& package, const std::u16string& sheet, std::string_view bytes) {
+  bool store(const PreviewKey& key, std::string_view bytes) {
     clear();
     const os::Path folder = os::temporaryFolder();
     if (folder.empty()) return false;
     previewFile_ = os::joinPath(folder, kPreviewFileName);
     os::File file(previewFile_, os::OpenMode::CreateNew);
     if (!file.write(bytes) || !file.close()) return false;
-    cachedPackage_ = package;
-    cachedSheet_ = sheet;
+    key_ = key;
     return true;
   }
 
  private:
   void clear() {
-    cachedPackage_.clear();
-    cachedSheet_.clear();
+    key_ = {};
     os::removeFile(previewFile_);
   }
 
   std::u16string previewFile_;
-  std::u16string cachedPackage_;
-  std::u16string cachedSheet_;
+  PreviewKey key_;
 };
 
 PreviewCache cache;
@@ -76,9 +82,11 @@ bool getSheetPreview(const MxKvSelectionPath& path, std::u16string& file) {
 
 bool getPreviewFile(const std::u16string& packagePath, const std::u16string& sheetName,
                     const std::u16string& password, std::u16string& file) {
-  if (!cache.holds(packagePath, sheetName)) {
-    const auto bytes = readSheetThumbnail(host::localPath(packagePath), password, sheetName);
-    if (!bytes || !cache.store(packagePath, sheetName, *bytes)) return false;
+  const std::u16string local = host::localPath(packagePath);
+  const PreviewKey key{packagePath, os::fileInfo(local), sheetName};
+  if (!cache.holds(key)) {
+    const auto bytes = readSheetThumbnail(local, password, sheetName);
+    if (!bytes || !cache.store(key, *bytes)) return false;
   }
   file = cache.previewFile();
   return true;

@@ -6,7 +6,7 @@
 
 // The picture of a sheet, as a file that holds the thumbnail's bytes just as the package does.
 // There is one such file: it is good until the next call, and asking for the same sheet again
-// reads nothing. Every failure gives false, without a message.
+// reads nothing unless the package has changed. Every failure gives false, without a message.
 
 bool getSheetPreview(const MxKvSelectionPath& path, std::u16string& file);
 

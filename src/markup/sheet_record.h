@@ -1,11 +1,13 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "host/companions/markup_core.h"
+#include "host/companions/package_server.h"
 #include "host/database.h"
 #include "markup/markup_record.h"
 #include "markup/viewport_data.h"
@@ -62,6 +64,9 @@ struct MxKvSheetRecord {
   std::unique_ptr<MxDbKwxOverlay> overlay;
   std::u16string source;  // The entry name of the page's descriptor.
 
+  // The object definition in the set's own package, as it was read or last saved. A save replaces
+  // no other: it would hold somebody else's work.
+  std::optional<host::EntryStamp> definitionStamp;
   // Changes were saved into a copy of the package, but the set's own package lacks them, so every
   // further save writes this sheet again.
   bool savedOnlyInCopy = false;

@@ -28,6 +28,14 @@ struct PackageResource {
   std::u16string href;
 };
 
+// Tells one content of an entry from another.
+struct EntryStamp {
+  std::uint64_t size = 0;
+  std::uint32_t crc = 0;
+
+  bool operator==(const EntryStamp&) const = default;
+};
+
 // One plotted page.
 struct PageSection {
   std::u16string source;       // The href of its descriptor, exactly as the manifest gives it.
@@ -74,6 +82,11 @@ class PackageReader {
 
   // The instances of an object-definition resource; none at all when any of it is damaged.
   virtual std::vector<ObjectInstance> instances(const std::u16string& href) = 0;
+  // Whether anything was left out of the pages and instances given so far, because it is damaged.
+  virtual bool hasMetDamage() const = 0;
+
+  // Nothing when there is no such entry.
+  virtual std::optional<EntryStamp> stamp(const std::u16string& href) = 0;
 
   // Copies a resource to a private file, which is deleted with the reader, and gives its path.
   virtual std::optional<std::u16string> extract(const std::u16string& href) = 0;

@@ -47,6 +47,7 @@ class Reader final : public host::PackageReader {
   std::int32_t open(const std::u16string& path, const std::u16string& password) override {
     bool encrypted = false;
     reader_.reset();
+    damaged_ = false;
     const KwxResult result = catchResult([&] {
       auto reader = std::make_unique<KWXEFolio::EFolioKwxReader>(String(path), String(password));
       encrypted = isEncrypted(*reader);
@@ -60,8 +61,10 @@ class Reader final : public host::PackageReader {
   std::vector<host::PageSection> sections() override {
     std::vector<host::PageSection> pages;
     if (!reader_) return pages;
-    for (const auto& section : reader_->getManifest()->sections->items) {
-      static_cast<void>(catchResult([&] { appendPage(*section, pages); }));
+    const auto listed = reader_->getManifest()->sections;
+    damaged_ |= listed->incomplete > 0;
+    for (const auto& section : listed->items) {
+      damaged_ |= catchResult([&] { appendPage(*section, pages); }).failed();
     }
     return pages;
   }
@@ -82,7 +85,16 @@ class Reader final : public host::PackageReader {
     static_cast<void>(catchResult([&] {
       if (const auto document = read(href)) instances = parseObjectDefinition(*document);
     }));
+    damaged_ |= !instances;
     return std::move(instances).value_or(std::vector<host::ObjectInstance>());
+  }
+
+  bool hasMetDamage() const override { return damaged_; }
+
+  std::optional<host::EntryStamp> stamp(const std::u16string& href) override {
+    KWXZip::ZipEntryInfo info;
+    if (!reader_ || reader_->getEntryInfo(String(href), info).failed()) return std::nullopt;
+    return host::EntryStamp{info.uncompressedSize, info.crc};
   }
 
   std::optional<std::u16string> extract(const std::u16string& href) override {
@@ -99,8 +111,9 @@ class Reader final : public host::PackageReader {
  private:
   void appendPage(const KWXManifest::Section& section, std::vector<host::PageSection>& pages) {
     const String descriptor = KWXEFolio::pageDescriptorHref(section);
-    const auto page = descriptor.empty() ? nullptr : reader_->getPage(descriptor);
-    if (!page) return;
+    if (descriptor.empty()) return;
+    const auto page = reader_->getPage(descriptor);
+    if (!page) throw KwxResult(KwxResult::Failed);
     pages.push_back({
         .source = wide(descriptor),
         .name = wide(page->nameAttribute.value()),
@@ -117,6 +130,7 @@ class Reader final : public host::PackageReader {
   }
 
   std::unique_ptr<KWXEFolio::EFolioKwxReader> reader_;  // Null until a package is open.
+  bool damaged_ = false;
 };
 
 }  // namespace

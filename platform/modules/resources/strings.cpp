@@ -122,7 +122,10 @@ constexpr TextPair kAlerts[] = {
      u"Not all of your changes could be saved into this package:\n\n%s\n\n"
      u"The package has come to no harm, and the markup set stays open with your changes. Check "
      u"that the package is still there, that its folder can be written and that the disk has "
-     u"room, then save again."},
+     u"room, then save again.\n\n"
+     u"A package that is damaged, or whose markups another program has changed since you opened "
+     u"it, is never written over. In that case note your changes, close the set and open it "
+     u"again."},
     {8, u"Cannot Republish",
      u"This package has no sheet list, so the drawings of its sheets are not known:\n\n%s\n\n"
      u"Publish the sheets from their drawings instead."},
@@ -131,6 +134,9 @@ constexpr TextPair kAlerts[] = {
     {10, u"Cannot Republish",
      u"The markups of this package could not be written to the temporary folder, so nothing was "
      u"published:\n\n%s\n\nCheck that the disk has room, then try again."},
+    {11, u"Package Is Damaged",
+     u"Part of this package could not be read, so sheets or markups may be missing:\n\n%s\n\n"
+     u"The rest is shown, but changes to it may not be saved. Ask the sender for a new copy."},
     {12, u"Cannot Read Packages",
      u"The component that reads packages could not be loaded, so no markup set can be opened.\n\n"
      u"Repair the installation, then try again."},
@@ -146,6 +152,9 @@ constexpr TextPair kAlerts[] = {
     {16, u"Read-Only Package",
      u"This package was opened read-only, so your changes cannot be saved into it:\n\n%s\n\n"
      u"Do you want to save them into a copy? Otherwise they are lost when the set is closed."},
+    {17, u"Close Without Saving",
+     u"Your changes to this markup set have not been saved:\n\n%s\n\n"
+     u"Do you want to close it all the same, and lose them?"},
     {18, u"Sheets Have Changed",
      u"The sheets of this package have been reordered or removed since it was published, so "
      u"republishing may not give the same set.\n\nDo you want to open it all the same?"},

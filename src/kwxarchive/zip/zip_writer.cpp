@@ -83,7 +83,6 @@ int32_t ZipWriter::openEntry(std::string_view name, std::string_view password) {
 
   name_ = name.empty() ? "-" : name;
   dosDateTime_ = currentDosDateTime();
-  crc_ = 0;
   keys_ = password.empty() ? std::nullopt : std::optional(initKeys(password));
   entry_ = {.headerOffset = position()};
 
@@ -114,7 +113,7 @@ int32_t ZipWriter::writeEntry(std::span<const uint8_t> bytes) {
 
   deflater_->next_in = const_cast<Bytef*>(bytes.data());
   deflater_->avail_in = static_cast<uInt>(bytes.size());
-  crc_ = static_cast<uint32_t>(crc32(crc_, bytes.data(), deflater_->avail_in));
+  entry_.crc = static_cast<uint32_t>(crc32(entry_.crc, bytes.data(), deflater_->avail_in));
   deflateInput(Z_NO_FLUSH);
   return entryStatus_;
 }
@@ -123,7 +122,7 @@ int32_t ZipWriter::writeDeflated(DeflatedContent content) {
   if (!entryOpen_ || entryComplete_ || entry_.uncompressedSize != 0) return kBadArgument;
   entryComplete_ = true;
   entry_.uncompressedSize = content.uncompressedSize;
-  crc_ = content.crc;
+  entry_.crc = content.crc;
   // In blocks, so that a large entry is not held a second time among the pending bytes.
   for (std::span<uint8_t> rest = content.bytes; !rest.empty() && entryStatus_ == kOk;) {
     const size_t size = std::min(rest.size(), kBlockSize);
@@ -215,7 +214,7 @@ void ZipWriter::appendEntryFields(std::vector<uint8_t>& record) const {
 }
 
 void ZipWriter::appendCrcAndSizes(std::vector<uint8_t>& record) const {
-  append32(record, crc_);
+  append32(record, entry_.crc);
   append32(record, entry_.storedSize);
   append32(record, entry_.uncompressedSize);
 }

@@ -26,6 +26,7 @@ class ZipWriter {
     uint64_t dataOffset = 0;
     uint64_t storedSize = 0;  // includes the encryption header
     uint64_t uncompressedSize = 0;
+    uint32_t crc = 0;
   };
 
   // Creates the file, with the package header from kFirstPackageVersion on. Null on failure.
@@ -78,7 +79,6 @@ class ZipWriter {
   Entry entry_;
   std::string name_;
   uint32_t dosDateTime_ = 0;
-  uint32_t crc_ = 0;
   std::optional<ZipCryptKeys> keys_;
 };
 

@@ -1,5 +1,6 @@
 #include "markup/ui/menu_commands.h"
 
+#include "markup/alerts.h"
 #include "markup/manager.h"
 #include "markup/view_markup.h"
 
@@ -9,6 +10,14 @@ namespace {
 bool saveSet(MxKvMarkupManager& manager, const MxKvSelectionPath& path) {
   MxKvMarkupSetRecord* set = manager.findSet(path);
   return set && (!set->isModified() || set->saveToPackage());
+}
+
+// Some saves can never succeed, so the user may give the changes up.
+void closeSet(MxKvMarkupManager& manager, const MxKvSelectionPath& path) {
+  const MxKvMarkupSetRecord* set = manager.findSet(path);
+  if (set && (saveSet(manager, path) || showAlert(Alert::DiscardChanges, set->path))) {
+    manager.closeSet(path.set);
+  }
 }
 
 void setStatus(MxKvMarkupManager& manager, const MxKvSelectionPath& path, MxKvMarkupStatus status) {
@@ -26,7 +35,7 @@ void runMenuCommand(MenuCommand command, MxKvSelectionPath path) {
       manager.openPackageLoop();
       break;
     case MenuCommand::CloseSet:
-      if (saveSet(manager, path)) manager.closeSet(path.set);
+      closeSet(manager, path);
       break;
     case MenuCommand::SaveSet:
       saveSet(manager, path);

@@ -158,6 +158,8 @@ class Probe(unittest.TestCase):
         unlisted = [("metadata", "s\\note", b"note"), ("metadata", "s\\descriptor.xml", b"odd")]
         package.page("s", 1, resources, descriptor="page.xml", unlisted=unlisted)
         package.section(GLOBAL, "g", [("metadata", *resources[-1][1:])])
+        package.section("x", "x", [("descriptor", f"x\\{n}", n.encode()) for n in ("one", "two")])
+        package.entries.update({"stray.txt": b"in no section", "s\\same.ttf": b"nor this"})
         package.dependencies = (
             '<Dependencies sectionIndex="2"><Dependency sectionIndex="1"/></Dependencies>'
         )
@@ -177,8 +179,11 @@ class Probe(unittest.TestCase):
         self.assertEqual(float(all_of(page, "Paper")[0]["width"]), 215.9)
         manifest = saved["manifest.xml"]
         listed = {each["href"] for each in all_of(manifest, "Resource")}
-        self.assertEqual(listed, saved.keys() - {"manifest.xml"})
-        self.assertEqual([each["name"] for each in all_of(manifest, "Section")], ["s", "bare", "g"])
+        self.assertEqual(
+            saved.keys() - listed, {"manifest.xml", "stray.txt", "s\\same.ttf", "x\\two~"}
+        )
+        order = [each["name"] for each in all_of(manifest, "Section")]
+        self.assertEqual(order, ["s", "bare", "g", "x"])
         self.assertEqual(all_of(manifest, "Dependencies"), [{"sectionIndex": "1"}])
         self.assertEqual(all_of(manifest, "Dependency"), [{"sectionIndex": "2"}])
 
@@ -198,12 +203,20 @@ class Probe(unittest.TestCase):
             resource.setrlimit(resource.RLIMIT_FSIZE, (2000, 2000))
 
         twins = usual_package().page("ONE", 3)
+        namesakes = usual_package().section("x", "one", [("metadata", "x\\y", b"y")])
+        respelled = usual_package()
+        respelled.entries["O/DATA"] = b"another file to other tools"
+        sourceless = usual_package()
+        sourceless.sections = sourceless.sections.replace('name="two"><Source', 'name="two"><X')
         cases = {
             "a page's entry is missing": (without("one\\t.png"), None),
             "another section's entry is missing": (without("o\\data"), None),
             "an entry is damaged": (with_wrong_checksum("o\\data"), None),
             "an entry is not deflated": (usual_package().bytes(stored="two\\t.png"), None),
             "two sections have one name": (twins.bytes(), None),
+            "a page and another section have one name": (namesakes.bytes(), None),
+            "two entries differ only in spelling": (respelled.bytes(), None),
+            "a section cannot be read": (sourceless.bytes(), None),
             "the disk is full": (usual_package().bytes(), fill_the_disk),
         }
         for why, (data, prepare) in cases.items():

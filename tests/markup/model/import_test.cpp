@@ -57,7 +57,11 @@ TEST_F(Import, LeavesNoSetBehindWhenItGivesUp) {
   sample::ReviewPackage disordered = sample::uniformPackage(1, 1);
   disordered.sheets[0].plotOrder = 2;
   const sample::ReviewPackage incomplete{
-      .sheets = {{.name = u"S", .definition = "<D><Instance id='a' object='o'/></D>"}}};
+      .sheets = {
+          {.name = u"S",
+           .definition =
+               "<D><Instance id='a' object='o' nodes=''><Properties id='p'/></Instance></D>"}}};
+  const sample::ReviewPackage cut{.sheets = {{.name = u"S", .definition = "<D><Instance"}}};
 
   const struct {
     std::u16string path;
@@ -68,6 +72,7 @@ TEST_F(Import, LeavesNoSetBehindWhenItGivesUp) {
       {files / u"missing.kwx", 9, false, false},
       {files.write(u"text.kwx", "no package"), 3, false, true},
       {files.path(), 3, false, true},
+      {write(cut, u"cut.kwx"), 3, false, true},
       {write(locked, u"locked.kwx"), kPlainMessage, false, true},
       {write(sample::uniformPackage(0, 0), u"no sheets.kwx"), kPlainMessage, false, false},
       {write(sample::uniformPackage(1, 0), u"no markups.kwx"), kPlainMessage, false, false},
@@ -116,13 +121,33 @@ TEST_F(Import, KeepsWhatAnIncompleteInstanceHoldsThroughASave) {
   EXPECT_EQ(markup.label, u"€ é");
 }
 
-TEST_F(Import, TakesNoMarkupFromADefinitionThatIsCutShort) {
+TEST_F(Import, SaysThatADefinitionIsDamagedAndTakesNoneOfIt) {
   sample::ReviewPackage package = sample::uniformPackage(2, 3);
   const std::string whole = sample::objectDefinitionOf(package.sheets[0]);
-  package.sheets[0].definition = whole.substr(0, whole.size() / 2);
-  const MxKvMarkupSetRecord& set = open(write(package));
-  EXPECT_THAT(set.sheets.at(0).markups, IsEmpty());
-  EXPECT_EQ(set.sheets.at(1).markups.size(), 3u);
+  const size_t first = whole.find("<eFolio:Instance ");
+  const size_t length = whole.find("<eFolio:Instance ", first + 1) - first;
+  const std::string zeroed = std::string(whole).replace(first, length, length, '\0');
+  for (const std::string& damaged : {whole.substr(0, whole.size() / 2), zeroed}) {
+    user.messages.clear();
+    package.sheets[0].definition = damaged;
+    const MxKvMarkupSetRecord set = reread(write(package));
+    EXPECT_THAT(set.sheets.at(0).markups, IsEmpty());
+    EXPECT_EQ(set.sheets.at(1).markups.size(), 3u);
+    EXPECT_THAT(user.alerts(), ElementsAre(11));
+  }
+}
+
+TEST_F(Import, KeepsNestedInstancesApartAndReadsAnEightBitText) {
+  const std::string definition =
+      "<D><Instance id='a' object='o' nodes='1'><Properties id='p'>"
+      "<Property name='Label' value='Zo\xEB Smith'/>"
+      "<Property name='Extra'><Property name='Label' value='part of Extra'/></Property>"
+      "</Properties><Instance id='b'><Property name='Label' value='inner'/></Instance>"
+      "<Property name='Author' value='Kim'/></Instance></D>";
+  const auto& markups = open(write({.sheets = {{.definition = definition}}})).sheets.at(0).markups;
+  ASSERT_EQ(markups.size(), 2u);
+  EXPECT_EQ(markups[0].label + u"," + markups[0].author, u"Zoë Smith,Kim");
+  EXPECT_EQ(markups[1].label + u"," + markups[1].author, u"inner,");
 }
 
 }  // namespace

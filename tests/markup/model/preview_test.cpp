@@ -56,6 +56,13 @@ TEST_F(Preview, IsReadOnceAndNeverStandsForAnotherSheet) {
   EXPECT_EQ(of(path, u"A"), "first");
 }
 
+TEST_F(Preview, FollowsAPackageThatWasReplaced) {
+  EXPECT_EQ(of(write(package), u"A"), "first");
+  package.sheets.erase(package.sheets.begin());
+  package.sheets.insert(package.sheets.begin(), {.name = u"New"});
+  EXPECT_EQ(of(write(package), u"A"), "second");
+}
+
 // A single stream of version 00.55 with one block, which holds an image of the bytes "PNG!".
 std::string streamWithImage(const std::u16string& path, VG_Block_Kind kind) {
   const std::string name = os::toSystemPath(path);

@@ -227,6 +227,40 @@ TEST_F(Save, KeepsASheetModifiedThatHasNoPlaceInThePackage) {
   EXPECT_EQ(statusOnDisk(path, 0), Done);
 }
 
+TEST_F(Save, NeverWritesOverMarkupsThatAnotherProgramHasChanged) {
+  const auto replaceWith = [&](const sample::ReviewPackage& package) {
+    std::filesystem::rename(write(package, u"new.kwx"), path);
+    return contents(path);
+  };
+  sample::ReviewPackage newer = sample::uniformPackage(2, 2);
+  newer.sheets[0].markups[1].label = u"Markup 9";  // Of the same size.
+
+  // News on another sheet are kept, and still protected after the save.
+  MxKvMarkupSetRecord& set = reopenChanged();
+  replaceWith(newer);
+  ASSERT_TRUE(set.saveToPackage());
+  const std::string merged = contents(path);
+  manager.setMarkupStatus({0, 0, 0}, Done);
+  EXPECT_FALSE(set.saveToPackage());
+  EXPECT_EQ(contents(path), merged);
+  EXPECT_TRUE(set.isModified());
+  EXPECT_THAT(user.alerts(), ElementsAre(7));
+  EXPECT_EQ(reread(path).sheets.at(0).markups.at(1).label, u"Markup 9");
+  EXPECT_EQ(statusOnDisk(path, 1), Done);
+
+  // The package is replaced in the middle of the rewrite.
+  const std::u16string late = write(newer, u"late.kwx");
+  const std::string lateBytes = contents(late);
+  reopenChanged();
+  const os::ScopedHooks hooks({.fails = [&](os::FileOperation operation, os::PathView) {
+    std::error_code onlyOnce;
+    if (operation == os::FileOperation::Write) std::filesystem::rename(late, path, onlyOnce);
+    return false;
+  }});
+  EXPECT_FALSE(manager.setAt(0).saveToPackage());
+  EXPECT_EQ(contents(path), lateBytes);
+}
+
 TEST_F(Save, FindsASheetAgainAfterItsDescriptorWasRenamed) {
   sample::ReviewPackage package = sample::uniformPackage(2, 2);
   package.sheets[1].descriptorName = u"page.xml";

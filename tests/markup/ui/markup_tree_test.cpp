@@ -149,12 +149,19 @@ TEST_F(MarkupTree, ASetThatCannotBeSavedStaysOpenUnlessTheUserDeclines) {
   choose({0, 1, 0}, {"Status", "Done"});
   std::filesystem::resize_file(package, 100);
   choose({0}, {"Close Markup Set"});
-  EXPECT_THAT(host.user.alerts(), testing::ElementsAre(7));
+  EXPECT_THAT(host.user.alerts(), testing::ElementsAre(7, 17));
   ASSERT_EQ(manager().sets.size(), 1u);
 
   manager().setAt(0).setReadOnly(true);
   choose({0}, {"Close Markup Set"});
-  EXPECT_THAT(host.user.alerts(), testing::ElementsAre(7, 16));
+  EXPECT_THAT(host.user.alerts(), testing::ElementsAre(7, 17, 16));
+  EXPECT_TRUE(manager().sets.empty());
+
+  const std::u16string other = open(u"b.kwx");
+  choose({0, 1, 0}, {"Status", "Done"});
+  std::filesystem::remove(other);
+  host.user.answers = {true, true};
+  choose({0}, {"Close Markup Set"});
   EXPECT_TRUE(manager().sets.empty());
 }
 
