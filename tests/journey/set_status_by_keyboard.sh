@@ -8,6 +8,8 @@ work=$(mktemp -d)
 host=
 trap '[[ -z $host ]] || kill "$host" 2>/dev/null; rm -rf "$work"' EXIT
 export QT_QPA_PLATFORM=xcb XDG_CONFIG_HOME=$work XDG_STATE_HOME=$work
+# Keeps Qt from starting a desktop bus, which would outlive the test.
+export DBUS_SESSION_BUS_ADDRESS=disabled:
 package=$work/house-review.kwx
 
 fail() {
@@ -29,6 +31,7 @@ first_status() {
     sed -n 1p
 }
 
+holds_package() { [[ -n $(find "/proc/$host/fd" -lname "*/${package##*/}") ]]; }
 has_quit() { ! kill -0 "$host"; }
 
 "$bin/make-sample" "$work"
@@ -37,8 +40,7 @@ has_quit() { ! kill -0 "$host"; }
 "$bin/mrdx" "$package" &
 host=$!
 await xdotool search --onlyvisible --name '^Markup Set Manager$'
-# The package is open once it is locked, or soon after.
-await bash -c '! flock --nonblock "$1" true' - "$package"
+await holds_package
 xdotool search --onlyvisible --name '^Markup Set Manager$' windowfocus --sync
 sleep 1
 
