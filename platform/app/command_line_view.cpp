@@ -17,19 +17,23 @@ namespace {
 constexpr int kShownLines = 5;
 constexpr int kKeptLines = 1000;
 constexpr int kMargin = 4;
+constexpr int kPromptPercent = 80;  // Of the width, at most.
 constexpr char kCommandPrompt[] = "Command:";
 
 }  // namespace
 
 CommandLineView::CommandLineView()
-    : history_(new QPlainTextEdit), prompt_(new QLabel(kCommandPrompt)), input_(new QLineEdit) {
+    : history_(new QPlainTextEdit),
+      promptText_(kCommandPrompt),
+      prompt_(new QLabel),
+      input_(new QLineEdit) {
   history_->setReadOnly(true);
   history_->setFocusPolicy(Qt::ClickFocus);
   history_->setMaximumBlockCount(kKeptLines);
   history_->setFixedHeight(kShownLines * fontMetrics().lineSpacing() + 3 * kMargin);
   history_->setAccessibleName("Command history");
   prompt_->setTextFormat(Qt::PlainText);
-  prompt_->setWordWrap(true);
+  prompt_->setMinimumWidth(1);  // Or a long prompt would keep the window from shrinking.
   input_->setAccessibleName("Command line");
   setFocusProxy(input_);
 
@@ -50,7 +54,7 @@ QString CommandLineView::history() const { return history_->toPlainText(); }
 
 std::optional<std::u16string> CommandLineView::ask(const QString& prompt) {
   if (isPrompting()) return std::nullopt;
-  prompt_->setText(prompt.trimmed());
+  setPrompt(prompt.trimmed());
   ui::giveFocus(*input_);
   QEventLoop loop;
   waiting_ = &loop;
@@ -63,18 +67,25 @@ std::optional<std::u16string> CommandLineView::ask(const QString& prompt) {
 void CommandLineView::cancel() {
   input_->clear();
   if (!isPrompting()) return;
-  print(prompt_->text() + " *Cancel*");
+  print(promptText_ + " *Cancel*");
   waiting_->quit();
 }
 
 void CommandLineView::showCommandPrompt() {
-  if (!isPrompting()) prompt_->setText(kCommandPrompt);
+  if (!isPrompting()) setPrompt(kCommandPrompt);
 }
+
+void CommandLineView::setPrompt(const QString& text) {
+  promptText_ = text;
+  prompt_->setText(fontMetrics().elidedText(text, Qt::ElideMiddle, width() * kPromptPercent / 100));
+}
+
+void CommandLineView::resizeEvent(QResizeEvent*) { setPrompt(promptText_); }
 
 void CommandLineView::submit() {
   const QString line = input_->text();
   input_->clear();
-  print(prompt_->text() + ' ' + line);
+  print(promptText_ + ' ' + line);
   if (isPrompting()) {
     answer_ = line.toStdU16String();
     waiting_->quit();

@@ -34,12 +34,15 @@ class CommandLineView : public QWidget {
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
+  void setPrompt(const QString& text);
   void submit();
 
   QPlainTextEdit* history_;
-  QLabel* prompt_;
+  QString promptText_;
+  QLabel* prompt_;  // Shows as much of `promptText_` as leaves room for the answer.
   QLineEdit* input_;
   QEventLoop* waiting_ = nullptr;
   std::optional<std::u16string> answer_;

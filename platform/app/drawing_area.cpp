@@ -84,7 +84,8 @@ void DrawingArea::paintFrame(QPainter& painter, const host::Scene::Frame& frame)
   painter.setBrush(Qt::NoBrush);
   painter.drawPolygon(outline);
 
-  const QString label = ui::toQString(frame.label);
+  const QString label =
+      fontMetrics().elidedText(ui::toQString(frame.label), Qt::ElideRight, width() / 2);
   QRect tag(QPoint(), tagSize(painter, label));
   tag.moveBottomLeft(outline.boundingRect().topLeft().toPoint() - QPoint(1, 0));
   paintTag(painter, tag, label, kRedline);

@@ -44,7 +44,9 @@ void WindowInterface::setBusy(bool busy) {
 bool WindowInterface::showMessage(const host::Message& message) {
   const ArrowCursor cursor;
   ++messageCount_;
-  return ui::showMessageBox(message, &window_);
+  // A file dialog's name check raises alerts, which belong above that dialog.
+  QWidget* dialog = QApplication::activeModalWidget();
+  return ui::showMessageBox(message, dialog ? dialog : &window_);
 }
 
 host::HideableAnswer WindowInterface::showHideableMessage(const host::HideableMessage& message) {

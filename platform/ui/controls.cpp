@@ -1,8 +1,15 @@
 #include "ui/controls.h"
 
+#include <QRegularExpression>
 #include <QWidget>
 
 namespace ui {
+
+QString wrappable(const QString& text) {
+  // Lines break after a slash anyway. U+200B is a space without width.
+  const QRegularExpression longRun(QStringLiteral(R"(([^\s/]{40})(?=[^\s/]))"));
+  return QString(text).replace(longRun, QStringLiteral("\\1\u200B"));
+}
 
 void setControlId(QWidget& control, int id) { control.setObjectName(QString::number(id)); }
 

@@ -11,6 +11,10 @@ namespace ui {
 
 inline QString toQString(std::u16string_view text) { return QStringView(text).toString(); }
 
+// The text with invisible places to break a line in every word too long for one, so that a label
+// that wraps it neither cuts a path off nor outgrows the screen.
+QString wrappable(const QString& text);
+
 // Gives the control the id by which `findControl` finds it.
 void setControlId(QWidget& control, int id);
 // The descendant of `root` with that id, or null.

@@ -10,7 +10,6 @@ QColor CQlUiTheme::GetColor(QlUiThemeElement element) const {
     case Frame:
     case CategoryBackground:
     case CategoryBorder:
-    case ButtonFrame:
       return QColor(0x66707C);
     case CaptionText:
     case CategoryText:
@@ -24,6 +23,7 @@ QColor CQlUiTheme::GetColor(QlUiThemeElement element) const {
     case ButtonFace:
       return QColor(0xEFEFEF);
     case Light:
+    case ButtonFrame:
       return QColor(0xFFB000);
     case ReadOnlyBackground:
       return QColor(0xF8F8F8);

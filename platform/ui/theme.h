@@ -24,7 +24,7 @@ enum class QlUiThemeElement {
   DescriptionText = 50,
   CategoryBorder = 51,
   ButtonFace = 52,
-  ButtonFrame = 53,
+  ButtonFrame = 53,  // Around a pressed button.
   ButtonGlyph = 54,
 };
 

@@ -4,10 +4,23 @@
 #include <QToolTip>
 #include <QWidget>
 
+#include "ui/controls.h"
+
 namespace ui {
+namespace {
+
+// In characters.
+constexpr int kLongestLine = 80;
+constexpr int kLongestTip = 2000;
+
+}  // namespace
 
 QString asPlainText(const QString& text) {
-  return "<p style='white-space:pre'>" + text.toHtmlEscaped() + "</p>";
+  if (text.size() <= kLongestLine) {
+    return "<p style='white-space:pre'>" + text.toHtmlEscaped() + "</p>";
+  }
+  const QString shown = text.size() > kLongestTip ? text.left(kLongestTip) + "…" : text;
+  return "<p style='white-space:pre-wrap'>" + wrappable(shown).toHtmlEscaped() + "</p>";
 }
 
 ToolTip::ToolTip(QWidget& widget, TextAt textAt, Delays delays)

@@ -10,7 +10,8 @@ class QWidget;
 
 namespace ui {
 
-// Wraps a text so that a widget which guesses at markup shows exactly that text.
+// Wraps a text so that a widget which guesses at markup shows exactly that text. A long one takes
+// several lines, and one that would fill the screen is cut short.
 QString asPlainText(const QString& text);
 
 // Shows a tip when the pointer rests on a widget. The text is asked for at that moment and is

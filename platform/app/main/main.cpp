@@ -21,6 +21,8 @@ Starts the Meridax host with an empty drawing and the markup set manager loaded.
   FILE.zrg    a drawing (so is any other file)
   --palette   shows the palette, as the command MARKUP does
   --help      shows this text
+
+F6 moves the keyboard between the command line and the palette.
 )";
 
 bool hasDisplay() {

@@ -2,9 +2,10 @@
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
+#include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QVBoxLayout>
+#include <QStyle>
 
 #include "ui/controls.h"
 
@@ -18,18 +19,26 @@ MxKvAlert::MxKvAlert(const host::HideableMessage& alert, QWidget* parent)
   QLabel* text = plainLabel(ui::toQString(alert.message.text));
   ui::setControlId(*text, Text);
   ui::setControlId(*hide_, Hide);
-  if (alert.message.kind == host::Message::Kind::Question) {
+  const bool asks = alert.message.kind == host::Message::Kind::Question;
+  if (asks) {
     addButton(Yes, QDialogButtonBox::Yes, Accepted);
     addButton(No, QDialogButtonBox::No, Rejected);
   } else {
     addButton(Ok, QDialogButtonBox::Ok, Accepted);
   }
 
-  auto* layout = new QVBoxLayout(this);
+  const auto symbol = asks ? QStyle::SP_MessageBoxQuestion : QStyle::SP_MessageBoxCritical;
+  auto* icon = new QLabel(this);
+  icon->setPixmap(
+      style()->standardIcon(symbol).pixmap(style()->pixelMetric(QStyle::PM_MessageBoxIconSize)));
+
+  auto* layout = new QGridLayout(this);
   layout->setSizeConstraint(QLayout::SetFixedSize);
-  layout->addWidget(text);
-  layout->addWidget(hide_);
-  layout->addWidget(buttons_);
+  layout->setSpacing(fontMetrics().height());
+  layout->addWidget(icon, 0, 0, Qt::AlignTop);
+  layout->addWidget(text, 0, 1);
+  layout->addWidget(hide_, 1, 1);
+  layout->addWidget(buttons_, 2, 0, 1, 2);
 }
 
 void MxKvAlert::addButton(Control id, int standardButton, DialogCode result) {

@@ -4,6 +4,7 @@
 #include <QLabel>
 
 #include "host/registry.h"
+#include "ui/controls.h"
 
 namespace {
 
@@ -29,7 +30,7 @@ QLabel* CMxUiDialog::plainLabel(const QString& text) {
   label->setTextFormat(Qt::PlainText);
   label->setWordWrap(true);
   label->setMinimumWidth(kLabelColumns * fontMetrics().averageCharWidth());
-  label->setText(text);
+  label->setText(ui::wrappable(text));
   return label;
 }
 

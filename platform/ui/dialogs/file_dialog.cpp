@@ -8,6 +8,7 @@
 #include "host/internet_proxy.h"
 #include "os/path.h"
 #include "ui/controls.h"
+#include "ui/dialogs/message_box.h"
 
 namespace ui {
 namespace {
@@ -19,6 +20,7 @@ class FileDialog : public QFileDialog {
       : QFileDialog(parent), request_(request) {
     setOption(DontUseNativeDialog);
     setWindowTitle(toQString(request.caption));
+    setOption(DontConfirmOverwrite);
     const bool saving = request.kind == host::FileDialog::Kind::Save;
     setAcceptMode(saving ? AcceptSave : AcceptOpen);
     setFileMode(saving ? AnyFile : ExistingFile);
@@ -30,18 +32,34 @@ class FileDialog : public QFileDialog {
   }
 
   std::u16string choice() const {
-    return (holdsAddress() ? nameEdit_->text() : selectedFiles().value(0)).toStdU16String();
+    if (holdsAddress()) return nameEdit_->text().toStdU16String();
+    // Qt adds the extension only to a name without a dot.
+    QString path = selectedFiles().value(0);
+    const QString extension = '.' + defaultSuffix();
+    if (!defaultSuffix().isEmpty() && !path.endsWith(extension, Qt::CaseInsensitive)) {
+      path += extension;
+    }
+    return path.toStdU16String();
   }
 
  protected:
   void accept() override { holdsAddress() ? done(Accepted) : QFileDialog::accept(); }
 
   void done(int result) override {
-    if (result == Accepted && request_.acceptName && !request_.acceptName(choice())) return;
-    QFileDialog::done(result);
+    if (result != Accepted || isAcceptable(choice())) QFileDialog::done(result);
   }
 
  private:
+  // The caller's check comes first, so that nobody agrees to replace a file that is then refused.
+  bool isAcceptable(const std::u16string& path) {
+    if (request_.acceptName && !request_.acceptName(path)) return false;
+    if (acceptMode() != AcceptSave || !QFileInfo::exists(toQString(path))) return true;
+    return showMessageBox(
+        {host::Message::Kind::Question, request_.caption,
+         u"This file exists already:\n\n" + path + u"\n\nDo you want to replace it?"},
+        this, DefaultAnswer::No);
+  }
+
   void setFilters() {
     if (request_.filters.empty()) return;
     QStringList filters;

@@ -17,12 +17,12 @@ QPushButton* addButton(QMessageBox& box, QMessageBox::StandardButton kind,
 
 }  // namespace
 
-bool showMessageBox(const host::Message& message, QWidget* parent) {
+bool showMessageBox(const host::Message& message, QWidget* parent, DefaultAnswer answer) {
   using Kind = host::Message::Kind;
   QMessageBox box(parent);
   box.setWindowTitle(toQString(message.title));
   box.setTextFormat(Qt::PlainText);
-  box.setText(toQString(message.text));
+  box.setText(wrappable(toQString(message.text)));
 
   if (message.kind != Kind::Question) {
     box.setIcon(message.kind == Kind::Stop ? QMessageBox::Critical : QMessageBox::Information);
@@ -30,8 +30,10 @@ bool showMessageBox(const host::Message& message, QWidget* parent) {
     return true;
   }
   box.setIcon(QMessageBox::Question);
-  box.setDefaultButton(addButton(box, QMessageBox::Yes, message.yesCaption));
-  box.setEscapeButton(addButton(box, QMessageBox::No, message.noCaption));
+  QPushButton* yes = addButton(box, QMessageBox::Yes, message.yesCaption);
+  QPushButton* no = addButton(box, QMessageBox::No, message.noCaption);
+  box.setDefaultButton(answer == DefaultAnswer::Yes ? yes : no);
+  box.setEscapeButton(no);
   return box.exec() == QMessageBox::Yes;
 }
 

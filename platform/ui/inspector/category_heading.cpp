@@ -80,8 +80,8 @@ void CategoryHeading::paintButton(QPainter& painter, int index) const {
   using enum InspectorColor;
   const QRect area = buttonRect(index);
   const CategoryButton& button = buttons_[index];
-  painter.fillRect(area, look_[button.pressed ? ValueBackground : ButtonFace]);
-  drawFrame(painter, area, look_[button.pressed ? ButtonGlyph : ButtonFrame]);
+  painter.fillRect(area, look_[ButtonFace]);
+  drawFrame(painter, area, look_[button.pressed ? ButtonFrame : CategoryBorder]);
   drawPicture(painter, button.bitmap, area.adjusted(1, 1, -1, -1));
 }
 

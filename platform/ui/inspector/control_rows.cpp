@@ -101,6 +101,8 @@ class TextRow : public PropertyRow {
     const QSignalBlocker quiet(edit_);
     // The same text again keeps the cursor where it is.
     if (text() != typedText()) edit_->setPlainText(text());
+    // Undo must not bring another property's text into this one.
+    edit_->document()->clearUndoRedoStacks();
     edit_->setReadOnly(isReadOnly());
     if (isReadOnly()) {
       edit_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);

@@ -1,5 +1,6 @@
 #include "markup/ui/set_selector.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QScreen>
 #include <QStandardItemModel>
@@ -21,11 +22,15 @@ constexpr int kMenuMargins = 45;
 constexpr int kMenuDismissMs = 10'000;
 constexpr int kArrowWidth = 20;
 
-std::vector<host::MenuEntry> recentMenuEntries() {
+// A path wider than the screen loses its middle, since packages are told apart by its end.
+std::vector<host::MenuEntry> recentMenuEntries(const QWidget& owner) {
+  const QFontMetrics metrics(QApplication::font("QMenu"));
+  const int room = owner.screen()->availableSize().width() - 2 * kMenuMargins;
   const auto& paths = MxKvMarkupManager::get().recentPackages;
   std::vector<host::MenuEntry> entries;
   for (int position = static_cast<int>(paths.size()) - 1; position >= 0; --position) {
-    entries.push_back({ui::literalMenuText(paths[position]), kFirstRecentCommand + position});
+    const QString path = metrics.elidedText(ui::toQString(paths[position]), Qt::ElideMiddle, room);
+    entries.push_back({ui::literalMenuText(path.toStdU16String()), kFirstRecentCommand + position});
   }
   return entries;
 }
@@ -37,7 +42,7 @@ std::vector<host::MenuEntry> recentMenuEntries() {
 class MxKvComboBox::RecentMenu : public ui::PopupMenu {
  public:
   explicit RecentMenu(MxKvComboBox& owner)
-      : PopupMenu(owner, recentMenuEntries(),
+      : PopupMenu(owner, recentMenuEntries(owner),
                   [&owner](int id) { owner.openRecentPackage(id - kFirstRecentCommand); }),
         owner_(owner) {
     QPalette colors = palette();
@@ -75,8 +80,7 @@ class MxKvComboBox::RecentMenu : public ui::PopupMenu {
 
  private:
   bool isOverOtherEntry(const QPoint& screenPoint) const {
-    const MxNqComboLB& list = *owner_.list_;
-    const Entry* entry = owner_.entryAt(list.itemAt(list.viewport()->mapFromGlobal(screenPoint)));
+    const Entry* entry = owner_.itemAt(owner_.list_->viewport()->mapFromGlobal(screenPoint));
     return entry && entry->code != Entry::kRecent && entry->code != Entry::kSeparator;
   }
 
@@ -101,11 +105,15 @@ MxKvComboBox::~MxKvComboBox() {
   delete list_;
 }
 
-void MxKvComboBox::refill() {
-  hidePopup();
+void MxKvComboBox::clearEntries() {
   clear();
   entries_.clear();
   current_ = -1;
+}
+
+void MxKvComboBox::refill() {
+  hidePopup();
+  clearEntries();
 
   const MxKvMarkupManager& manager = MxKvMarkupManager::get();
   for (int set = 0; set < std::ssize(manager.sets); ++set) {
@@ -139,6 +147,12 @@ void MxKvComboBox::appendFixedEntries() {
 const MxKvComboBox::Entry* MxKvComboBox::entryAt(int index) const {
   return index >= 0 && index < std::ssize(entries_) ? &entries_[index] : nullptr;
 }
+
+const MxKvComboBox::Entry* MxKvComboBox::itemAt(const QPoint& point) const {
+  return entryAt(list_->rowAt(point));
+}
+
+bool MxKvComboBox::activateItemAt(const QPoint& point) { return activateItem(list_->rowAt(point)); }
 
 bool MxKvComboBox::activateItem(int index) {
   if (!entryAt(index)) return false;

@@ -38,10 +38,13 @@ class MxKvComboBox : public QComboBox {
   bool insertEntry(Entry entry, int index);
   // Null when there is no such item.
   const Entry* entryAt(int index) const;
+  // Points are those of the dropped list's viewport.
+  const Entry* itemAt(const QPoint& point) const;
   QString fieldText() const;
 
   // Does what choosing that item means. False when there is none.
   bool activateItem(int index);
+  bool activateItemAt(const QPoint& point);
   // Opens the menu of recent packages beside that item of the dropped list.
   void showRecentMenu(int index);
   // Opens the package with that position among the recent ones, if there is one.
@@ -61,6 +64,7 @@ class MxKvComboBox : public QComboBox {
  private:
   class RecentMenu;
 
+  void clearEntries();
   void appendFixedEntries();
   QRect fieldRect() const;
   QString fittedFieldText() const;

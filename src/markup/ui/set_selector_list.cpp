@@ -125,7 +125,7 @@ void MxNqComboLB::dropDown() {
                                     QItemSelectionModel::ClearAndSelect);
 }
 
-int MxNqComboLB::itemAt(const QPoint& point) const {
+int MxNqComboLB::rowAt(const QPoint& point) const {
   return viewport()->rect().contains(point) ? indexAt(point).row() : -1;
 }
 
@@ -134,7 +134,7 @@ QRect MxNqComboLB::screenRectOf(int index) const {
 }
 
 QString MxNqComboLB::tipAt(const QPoint& point) const {
-  const Entry* entry = owner_.entryAt(itemAt(point));
+  const Entry* entry = owner_.itemAt(point);
   if (!entry) return {};
   const int room = textRectOf(*entry, visualRect(indexAt(point))).width();
   return fontMetrics().horizontalAdvance(entry->text) > room ? entry->text : QString();
@@ -167,14 +167,14 @@ void MxNqComboLB::keyPressEvent(QKeyEvent* event) {
 
 void MxNqComboLB::mouseMoveEvent(QMouseEvent* event) {
   hover_.stop();
-  const Entry* entry = owner_.entryAt(itemAt(event->pos()));
+  const Entry* entry = owner_.itemAt(event->pos());
   if (!entry || entry->code == Entry::kSeparator) return;
   setCurrentIndex(indexAt(event->pos()));
   if (entry->code == Entry::kRecent) hover_.start(QApplication::doubleClickInterval());
 }
 
 void MxNqComboLB::mousePressEvent(QMouseEvent* event) {
-  if (event->button() == Qt::LeftButton) owner_.activateItem(itemAt(event->pos()));
+  if (event->button() == Qt::LeftButton) owner_.activateItemAt(event->pos());
 }
 
 void MxNqComboLB::mouseDoubleClickEvent(QMouseEvent* event) {

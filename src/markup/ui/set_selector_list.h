@@ -17,7 +17,7 @@ class MxNqComboLB : public QListView {
   void dropDown();
 
   // The index of the item at a point of the viewport, or -1.
-  int itemAt(const QPoint& point) const;
+  int rowAt(const QPoint& point) const;
   QRect screenRectOf(int index) const;
 
  protected:

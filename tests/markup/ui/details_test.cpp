@@ -69,6 +69,17 @@ TEST_F(DetailsPane, KeysSetTheStatusAndANoteReachesItsOwnMarkupAtOnce) {
   EXPECT_TRUE(hasFocus(ControlId::Republish));
 }
 
+TEST_F(DetailsPane, UndoDoesNotCarryANoteToAnotherMarkup) {
+  open(u"a.kwx");
+  clickItem(kDoor);
+  inspector().row(kNotesRow).setFocus();
+  type("a");
+  press(Qt::Key_Backspace);
+  manager().select(kWall);
+  press(Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(manager().findMarkup(kWall)->comment, u"");
+}
+
 TEST_F(DetailsPane, APropertyIgnoresWrongValuesAndASetThatIsGone) {
   open(u"a.kwx");
   open(u"b.kwx");

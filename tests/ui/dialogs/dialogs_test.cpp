@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QScreen>
 
 #include "support/host/test_host.h"
 #include "support/ui/input.h"
@@ -26,7 +27,8 @@ ModalAnswers::Answer enters(const std::u16string& text) {
   return [text](QWidget& dialog) {
     auto* edit = dialog.findChild<QLineEdit*>();
     edit->setText(ui::toQString(text));
-    static_cast<QDialog&>(dialog).accept();
+    // Later, so that a question which this raises can be answered too.
+    QMetaObject::invokeMethod(&dialog, "accept", Qt::QueuedConnection);
   };
 }
 
@@ -78,6 +80,26 @@ TEST_F(Dialogs, ASaveDialogAddsTheExtensionAndStaysOpenOverARefusedName) {
       .acceptName = [](const std::u16string& path) { return !path.ends_with(u"taken.kwx"); }};
   const ModalAnswers answers{enters(u"taken"), enters(u"copy")};
   EXPECT_EQ(ui::chooseFile(request, nullptr), host.files / u"copy.kwx");
+}
+
+TEST_F(Dialogs, ASaveDialogReplacesOnlyAPackageAndOnlyWhenTheUserAgrees) {
+  const host::FileDialog request{.kind = host::FileDialog::Kind::Save,
+                                 .filters = {{u"Packages", u"*.kwx"}},
+                                 .initialPath = host.files.path()};
+  const os::Path drawing = host.files.write(u"plan.zrg", "drawing");
+  const os::Path package = host.files.write(u"v1.2.kwx", "package");
+  const ModalAnswers answers{enters(u"plan.zrg"), enters(u"v1.2"), clicks("No"), enters(u"v1.2"),
+                             clicks("Yes")};
+  EXPECT_EQ(ui::chooseFile(request, nullptr), drawing + u".kwx");
+  EXPECT_EQ(ui::chooseFile(request, nullptr), package);
+}
+
+TEST_F(Dialogs, ALongPathDoesNotPushTheButtonsOffTheScreen) {
+  const ModalAnswers answers{[](QWidget& dialog) {
+    EXPECT_LE(dialog.width(), dialog.screen()->size().width());
+    dialog.close();
+  }};
+  ui::askPassword(u"/" + std::u16string(250, u'n') + u".kwx", nullptr);
 }
 
 TEST_F(Dialogs, AnOpenDialogPassesAnAddressOnAsItIs) {
