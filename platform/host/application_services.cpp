@@ -39,17 +39,13 @@ bool appendToLog(std::u16string_view logName, std::u16string_view line) {
 std::u16string getQlectFullName() { return u"Meridax"; }
 
 std::optional<std::u16string> mxedFindFile(const std::u16string& name) {
-  const auto isFile = [](os::PathView path) {
-    const auto info = os::fileInfo(path);
-    return info && !info->isFolder;
-  };
-  if (isFile(name)) return os::absolutePath(name);
+  if (os::isFile(name)) return os::absolutePath(name);
 
   const MxDbDatabase* database = host::workingDatabase();
   if (!database || database->originalFileName().empty()) return std::nullopt;
   const os::Path besideDrawing =
       os::joinPath(os::folderOf(database->originalFileName()), os::fileNameOf(name));
-  return isFile(besideDrawing) ? std::optional(besideDrawing) : std::nullopt;
+  return os::isFile(besideDrawing) ? std::optional(besideDrawing) : std::nullopt;
 }
 
 MxNqBlock::~MxNqBlock() {

@@ -51,7 +51,7 @@ class MxNqBlock {
   bool held_ = false;
 };
 
-enum class MxPlProcessPlotState { Idle = 0, Foreground = 1, Background = 2 };
+enum class MxPlProcessPlotState { Idle = 0, Background = 2 };
 
 MxPlProcessPlotState mxplProcessPlotState();
 void mxplSetProcessPlotState(MxPlProcessPlotState state);

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "host/commands.h"
 #include "host/editor.h"
 #include "host/user_interface.h"
 #include "os/text.h"
@@ -84,11 +83,8 @@ ErrorStatus MxApDocManager::sendStringToExecute(MxApDocument* document, std::u16
   constexpr char16_t kCancel = 3;
   if (!document) return ErrorStatus::NoDocument;
   activateDocument(*document);
-  if (const size_t lastCancel = text.rfind(kCancel); lastCancel != text.npos) {
-    host::userInterface().cancelInput();
-    text.remove_prefix(lastCancel + 1);
-  }
-  return text.empty() ? ErrorStatus::Ok : mxedCommandStack().execute(text);
+  if (text.find(kCancel) != text.npos) host::userInterface().cancelInput();
+  return ErrorStatus::Ok;
 }
 
 ErrorStatus mxedSyncFileOpen(const std::u16string& path) {

@@ -70,8 +70,8 @@ class MxApDocManager {
   // Closes the documents from the newest to the oldest. False when a locked one remains.
   bool closeAllDocuments();
 
-  // Types into the document's command line: a cancel character (code 3) ends the prompt that is
-  // waiting, and whatever follows the last of them is run as a command.
+  // Activates the document and types into its command line, of which this host heeds only the
+  // cancel character (code 3): it ends the prompt that is waiting.
   Mrdx::ErrorStatus sendStringToExecute(MxApDocument* document, std::u16string_view text);
 
   void addReactor(MxApDocManagerReactor* reactor) { reactors_.add(reactor); }

@@ -1,33 +1,24 @@
 #include "host/dynamic_linker.h"
 
 #include <algorithm>
-#include <optional>
 #include <utility>
 
 #include "os/text.h"
 
-namespace host {
-
-Library::Library(std::u16string_view fileName) : library_(fileName) { tell(kProcessAttach); }
-
-Library::~Library() { tell(kProcessDetach); }
-
-void Library::tell(int reason) const {
-  if (auto* entry = function<int(int)>("mxLibraryEntry")) entry(reason);
-}
-
-}  // namespace host
-
 struct MxRxDynamicLinker::Module {
+  void tell(int reason) const {
+    if (auto* entry = library.function<int(int)>("mxLibraryEntry")) entry(reason);
+  }
+
   // False when the library has no entry point.
   bool send(int message) {
-    auto* entryPoint = library->function<int(int, void*)>("mxrxEntryPoint");
+    auto* entryPoint = library.function<int(int, void*)>("mxrxEntryPoint");
     if (entryPoint) entryPoint(message, this);
     return entryPoint != nullptr;
   }
 
   std::u16string name;
-  std::optional<host::Library> library;
+  os::Library library;
   bool unloadable = false;
   bool multiDocument = false;
 };
@@ -48,7 +39,8 @@ bool MxRxDynamicLinker::loadModule(std::u16string_view name) {
   auto module = std::make_unique<Module>();
   module->name = name;
   Module* const outer = std::exchange(loading_, module.get());
-  module->library.emplace(name);
+  module->library = os::Library(name);
+  module->tell(host::kProcessAttach);
   const bool loaded = module->send(host::kInitialise);
   loading_ = outer;
 
@@ -59,7 +51,7 @@ bool MxRxDynamicLinker::loadModule(std::u16string_view name) {
 
 void MxRxDynamicLinker::unload(Module& module) {
   module.send(host::kUnload);
-  module.library.reset();
+  module.tell(host::kProcessDetach);
   std::erase_if(services_, [&](const Service& service) { return service.module == &module; });
   std::erase_if(modules_, [&](const auto& listed) { return listed.get() == &module; });
 }
@@ -102,10 +94,10 @@ bool MxRxDynamicLinker::isServiceRegistered(std::u16string_view name) const {
   return std::ranges::find(services_, name, &Service::name) != services_.end();
 }
 
-const host::Library* MxRxDynamicLinker::serviceLibrary(std::u16string_view name) const {
+const os::Library* MxRxDynamicLinker::serviceLibrary(std::u16string_view name) const {
   const auto service = std::ranges::find(services_, name, &Service::name);
-  if (service == services_.end() || !service->module || !service->module->library) return nullptr;
-  return &*service->module->library;
+  if (service == services_.end() || !service->module) return nullptr;
+  return &service->module->library;
 }
 
 bool mxrxServiceIsRegistered(std::u16string_view name) {

@@ -21,28 +21,6 @@ constexpr int kProcessAttach = 1;
 constexpr int kInitialise = 1;
 constexpr int kUnload = 2;
 
-// A library from beside the program, attached for as long as this object lives.
-class Library {
- public:
-  explicit Library(std::u16string_view fileName);
-  Library(const Library&) = delete;
-  Library& operator=(const Library&) = delete;
-  ~Library();
-
-  bool isLoaded() const { return library_.isLoaded(); }
-
-  // Null when the library is not loaded or exports no such function.
-  template <class Function>
-  Function* function(const char* name) const {
-    return library_.function<Function>(name);
-  }
-
- private:
-  void tell(int reason) const;
-
-  os::Library library_;
-};
-
 // The whole entry point of a module that does nothing but offer one service.
 int serviceEntryPoint(std::u16string_view service, int message, void* packet);
 
@@ -75,7 +53,7 @@ class MxRxDynamicLinker {
   // A function that the module of a registered service exports; null when either is missing.
   template <class Function>
   Function* serviceFunction(std::u16string_view service, const char* symbol) const {
-    const host::Library* library = serviceLibrary(service);
+    const os::Library* library = serviceLibrary(service);
     return library ? library->function<Function>(symbol) : nullptr;
   }
 
@@ -88,7 +66,7 @@ class MxRxDynamicLinker {
 
   Module* find(std::u16string_view name) const;
   void unload(Module& module);
-  const host::Library* serviceLibrary(std::u16string_view name) const;
+  const os::Library* serviceLibrary(std::u16string_view name) const;
 
   std::vector<std::unique_ptr<Module>> modules_;
   std::vector<Service> services_;

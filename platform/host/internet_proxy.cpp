@@ -49,7 +49,8 @@ class CProxyInet::RemoteFile {
     if (remote != transferred_ || !os::exists(local_)) {
       transferred_.reset();
       os::removeFile(local_);
-      if (!remote || local_.empty() || !os::copyFile(place_, local_)) return false;
+      // A package names its drawings, and the copy of a device would never end.
+      if (!os::isFile(place_) || local_.empty() || !os::copyFile(place_, local_)) return false;
       transferred_ = remote;
     }
     return remote && os::setReadOnly(local_, remote->isReadOnly || isLockedByAnother());
@@ -72,7 +73,8 @@ class CProxyInet::RemoteFile {
   }
 
   void unlock() {
-    if (lock_.isOpen()) os::removeFile(lockFile());
+    // A file of that name with something in it is somebody's data.
+    if (lock_.isOpen() && lock_.size() == 0u) os::removeFile(lockFile());
     lock_ = {};
   }
 

@@ -5,7 +5,7 @@
 #include "host/geometry.h"
 #include "host/status.h"
 
-enum class MxRenderMode { FlatWireframe = 0, Wireframe = 1, HiddenLines = 2, Shaded = 3 };
+enum class MxRenderMode { FlatWireframe = 0, Wireframe = 1, Shaded = 3 };
 
 // A view of a layout. The centre, width and height are in display coordinates: world coordinates
 // taken relative to the target and turned by the twist.

@@ -25,6 +25,16 @@ std::optional<FileInfo> fileInfo(PathView path) {
 
 bool exists(PathView path) { return fileInfo(path).has_value(); }
 
+bool isFile(PathView path) {
+  std::error_code error;
+  return std::filesystem::is_regular_file(toSystemPath(path), error);
+}
+
+bool isFolder(PathView path) {
+  const auto info = fileInfo(path);
+  return info && info->isFolder;
+}
+
 bool isMissing(PathView path) {
   return access(toSystemPath(path).c_str(), F_OK) != 0 && (errno == ENOENT || errno == ENOTDIR);
 }
@@ -52,13 +62,10 @@ bool setReadOnly(PathView path, bool readOnly) {
 
 bool removeFile(PathView path) { return unlink(toSystemPath(path).c_str()) == 0; }
 
-bool createFolder(PathView path) { return mkdir(toSystemPath(path).c_str(), ACCESSPERMS) == 0; }
-
 bool createFolders(PathView path) {
   std::error_code error;
   std::filesystem::create_directories(toSystemPath(path), error);
-  const auto info = fileInfo(path);
-  return info && info->isFolder;
+  return isFolder(path);
 }
 
 bool removeFolder(PathView path) { return rmdir(toSystemPath(path).c_str()) == 0; }

@@ -23,6 +23,9 @@ struct FileInfo {
 
 std::optional<FileInfo> fileInfo(PathView path);
 bool exists(PathView path);
+// True for an ordinary file: no folder, device or pipe.
+bool isFile(PathView path);
+bool isFolder(PathView path);
 // True when there is certainly no such file, as opposed to one that cannot be examined.
 bool isMissing(PathView path);
 
@@ -37,8 +40,6 @@ bool removeFile(PathView path);
 // Takes every write permission from a file, or gives its owner's back.
 bool setReadOnly(PathView path, bool readOnly);
 
-// Makes one folder, whose parent must exist. False also when the name is taken.
-bool createFolder(PathView path);
 // Makes a folder with its missing parents. True when the folder exists afterwards.
 bool createFolders(PathView path);
 // Removes a folder that is empty.

@@ -10,9 +10,9 @@ PathView folderOf(PathView path) { return path.substr(0, path.find_last_of(u"/\\
 
 PathView fileNameOf(PathView path) { return path.substr(folderOf(path).size()); }
 
-Path joinPath(PathView folder, PathView name) {
+Path joinPath(PathView folder, PathView name, char16_t separator) {
   Path joined(folder);
-  if (!joined.empty() && !isSeparator(joined.back())) joined += u'/';
+  if (!joined.empty() && !isSeparator(joined.back())) joined += separator;
   return joined.append(name);
 }
 

@@ -17,8 +17,8 @@ PathView folderOf(PathView path);
 // Everything after the last separator.
 PathView fileNameOf(PathView path);
 
-// `folder`, a separator unless it is empty or ends in one, then `name`.
-Path joinPath(PathView folder, PathView name);
+// `folder`, `separator` unless it is empty or ends in one, then `name`.
+Path joinPath(PathView folder, PathView name, char16_t separator = u'/');
 
 // The path as the system takes it: UTF-8 with "/" alone. A path that holds a zero unit gives an
 // empty text, which names no file, rather than the file named by its first half.

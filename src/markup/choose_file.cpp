@@ -3,7 +3,6 @@
 #include "host/command_line.h"
 #include "host/companions/project_service.h"
 #include "host/editor.h"
-#include "host/internet_proxy.h"
 #include "host/user_interface.h"
 #include "markup/alerts.h"
 #include "markup/file_checks.h"
@@ -23,7 +22,7 @@ host::FileFilter navFilter(StringId description, std::u16string pattern) {
   return {loadResourceString(description), std::move(pattern)};
 }
 
-host::FileDialog openDialog(BrowseMode mode) {
+host::FileDialog openDialog(BrowseMode mode, const std::u16string& folder) {
   host::FileDialog dialog{.allowAddresses = true};
   if (mode == BrowseMode::Package) {
     dialog.caption = loadResourceString(StringId::OpenPackageCaption);
@@ -39,6 +38,8 @@ host::FileDialog openDialog(BrowseMode mode) {
   }
   if (!readDialogInitialDirectory(dialog.initialPath, dialog.name) || dialog.initialPath.empty()) {
     dialog.initialPath = initialFolder();
+  } else if (os::isFolder(folder)) {
+    dialog.initialPath = folder;
   }
   return dialog;
 }
@@ -54,9 +55,7 @@ bool reportIfAlreadyOpen(const std::u16string& path) {
 bool acceptChosenPackage(const std::u16string& path) {
   if (reportIfAlreadyOpen(path)) return true;
   if (isReadOnlyFile(path)) return showAlert(Alert::OpenReadOnly, path);
-  if (std::u16string local; CProxyInet::GetProxyInet()->IsRemoteFile(path, local)) {
-    host::lockProjectFile(local);
-  }
+  host::lockProjectFile(path);
   return true;
 }
 
@@ -91,7 +90,8 @@ bool choosePackagePath(std::u16string& path) {
 }
 
 bool browseForFile(std::u16string& path, BrowseMode mode) {
-  const auto chosen = host::runFileDialog(openDialog(mode));
+  path.resize(os::folderOf(path).size());
+  const auto chosen = host::runFileDialog(openDialog(mode, path));
   if (!chosen) return false;
   path = *chosen;
   if (!fileExists(path)) {

@@ -8,7 +8,9 @@ enum class BrowseMode { Package, Drawing };
 // a dialog. False when the user cancels.
 bool choosePackagePath(std::u16string& path);
 
-// True when the user chose a file that can be used. A chosen remote package is locked.
+// True when the user chose a file that can be used. A chosen remote package is locked. The very
+// first dialog of a mode starts in `initialFolder`; later ones in the folder of `path`, or, when
+// there is no such folder, in that of the last choice.
 bool browseForFile(std::u16string& path, BrowseMode mode);
 
 bool promptForPackage(std::u16string& path);

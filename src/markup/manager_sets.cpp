@@ -61,7 +61,10 @@ bool MxKvMarkupManager::openPackage(std::u16string path, std::u16string& passwor
     makeSetCurrent(*this, kNoIndex);
     sets.erase(sets.begin() + existing);
   }
+  const size_t setsBefore = sets.size();
   const bool finished = importMarkupSet(path, password, *this);
+  // Choosing a remote package locked it, and there is no set whose closing would undo that.
+  if (sets.size() == setsBefore) host::unlockProjectFile(path);
   if (finished) addRecentPackage(path, recentPackages);
 
   makeSetCurrent(*this, static_cast<int>(sets.size()) - 1);
@@ -92,9 +95,7 @@ bool MxKvMarkupManager::closeSet(int index) {
   MxKvMarkupSetRecord* set = findSet({index});
   if (!set) return false;
   set->releaseDrawing(nullptr, {});
-  if (std::u16string local; CProxyInet::GetProxyInet()->IsRemoteFile(set->path, local)) {
-    host::unlockProjectFile(local);
-  }
+  host::unlockProjectFile(set->path);
   sets.erase(sets.begin() + index);
 
   makeSetCurrent(*this, sets.empty() ? kNoIndex : std::max(index - 1, 0));

@@ -95,7 +95,7 @@ bool openSheetDrawing(MxKvSheetRecord& sheet, const std::u16string& packagePath)
   if (!locateSourceDrawing(sheet, &cancelled, packagePath)) return false;
 
   const std::u16string path = host::localPath(sheet.drawingPath());
-  if (host::isWebAddress(sheet.drawingPath())) host::lockProjectFile(path);
+  host::lockProjectFile(sheet.drawingPath());
   if (!findOpenDocument(path) && isReadOnlyFile(path) && !showAlert(Alert::OpenReadOnly, path)) {
     return false;
   }

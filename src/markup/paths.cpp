@@ -3,9 +3,7 @@
 #include "os/path.h"
 
 std::u16string joinPath(std::u16string_view folder, std::u16string_view name) {
-  std::u16string path(folder);
-  if (!path.empty() && !os::isSeparator(path.back())) path += u'\\';
-  return path.append(name);
+  return os::joinPath(folder, name, u'\\');
 }
 
 void splitPath(std::u16string_view path, std::u16string& name, std::u16string& folder) {

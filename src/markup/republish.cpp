@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "host/application_services.h"
+#include "host/command_line.h"
 #include "host/companions/publisher.h"
 #include "host/documents.h"
 #include "host/dynamic_linker.h"
@@ -12,6 +13,7 @@
 #include "markup/file_checks.h"
 #include "markup/host_state.h"
 #include "markup/manager.h"
+#include "markup/resources.h"
 #include "markup/sheet_index.h"
 #include "markup/source_drawing.h"
 #include "markup/temp_file.h"
@@ -63,7 +65,10 @@ class Publication {
 
   // False, with nothing published and no file left, when a sheet's markups cannot be written.
   bool handOver() {
-    if (list_.entries.empty()) return true;
+    if (list_.entries.empty()) {
+      mxutPrintf(formatResourceString(StringId::NothingToRepublish, {set_.path}));
+      return true;
+    }
     const host::WaitCursor waitCursor;
     list_.publishing = true;
     for (MxPlLSQEntry& entry : list_.entries) {

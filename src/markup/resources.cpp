@@ -1,20 +1,18 @@
 #include "markup/resources.h"
 
-#include <optional>
-
-#include "host/dynamic_linker.h"
+#include "os/library.h"
 
 namespace {
 
-std::optional<host::Library> resourceModule;
+os::Library resourceModule;
 const host::Resources* moduleResources = nullptr;
 
 }  // namespace
 
 bool loadResourceModule() {
   if (!moduleResources) {
-    resourceModule.emplace(u"MxKwxMarkupUiRes.dll");
-    auto* get = resourceModule->function<host::GetResources>(host::kGetResourcesSymbol);
+    resourceModule = os::Library(u"MxKwxMarkupUiRes.dll");
+    auto* get = resourceModule.function<host::GetResources>(host::kGetResourcesSymbol);
     if (get) moduleResources = get();
   }
   return moduleResources != nullptr;
@@ -22,7 +20,7 @@ bool loadResourceModule() {
 
 void freeResourceModule() {
   moduleResources = nullptr;
-  resourceModule.reset();
+  resourceModule = {};
 }
 
 ResourceScope::ResourceScope() : previous_(host::currentResources()) {

@@ -5,6 +5,7 @@
 #include "host/internet_proxy.h"
 #include "markup/set_record.h"
 #include "markup/sheet_index.h"
+#include "os/file_system.h"
 #include "os/text.h"
 
 void MxKvMarkupSetRecord::readSheetList(const std::u16string& file) {
@@ -27,10 +28,12 @@ bool MxKvMarkupSetRecord::sheetOrderDiffers() const {
 
 bool MxKvMarkupSetRecord::hasOverlaidSheet(std::u16string_view drawing,
                                            std::u16string_view layout) const {
-  // The host knows a remote drawing by the name of its local copy.
   return std::ranges::any_of(sheets, [&](const MxKvSheetRecord& sheet) {
-    return sheet.overlay && os::equalsIgnoreCase(sheet.layoutName, layout) &&
-           os::equalsIgnoreCase(host::localPath(sheet.drawingPath()), drawing);
+    if (!sheet.overlay || !os::equalsIgnoreCase(sheet.layoutName, layout)) return false;
+    // The host knows a remote drawing by its local copy, and any other by the name it was opened
+    // under, which may be a link.
+    const std::u16string file = host::localPath(sheet.drawingPath());
+    return os::equalsIgnoreCase(file, drawing) || os::isSameFile(file, drawing);
   });
 }
 

@@ -11,7 +11,11 @@ SheetIndex::SheetIndex(const MxKvMarkupSetRecord& set) {
 }
 
 int SheetIndex::sheetIndexForEntry(const MxPlLSQEntry& entry) const {
-  const auto found = positionsById_.find(entry.sheetIdentifier);
+  return findSheetById(entry.sheetIdentifier);
+}
+
+int SheetIndex::findSheetById(std::u16string_view sheetId) const {
+  const auto found = positionsById_.find(sheetId);
   return found == positionsById_.end() ? kNoIndex : found->second;
 }
 

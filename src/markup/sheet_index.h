@@ -12,7 +12,8 @@ class SheetIndex {
  public:
   explicit SheetIndex(const MxKvMarkupSetRecord& set);
 
-  // The position of the sheet with the entry's identifier, or `kNoIndex`.
+  // The position of the sheet with that identifier, or the entry's; `kNoIndex` when there is none.
+  int findSheetById(std::u16string_view sheetId) const;
   int sheetIndexForEntry(const MxPlLSQEntry& entry) const;
 
   // Gives the path from which a drawing that the sheet list names was really opened.

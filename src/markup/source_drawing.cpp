@@ -16,8 +16,9 @@ namespace {
 
 // A remote file is fetched.
 bool isFile(const std::u16string& path) {
-  const auto info = os::fileInfo(host::localPath(path));
-  return info && !info->isFolder;
+  if (!host::isWebAddress(path)) return os::isFile(path);
+  std::u16string local;
+  return CProxyInet::GetProxyInet()->TransferFile(path, local, CProxyInet::Transfer::Download);
 }
 
 std::u16string fullPath(const std::u16string& path) {

@@ -4,12 +4,14 @@
 #include <numeric>
 
 #include "host/application_services.h"
+#include "host/command_line.h"
 #include "host/user_interface.h"
 #include "markup/alerts.h"
 #include "markup/host_state.h"
 #include "markup/open_drawing.h"
 #include "markup/overlay.h"
 #include "markup/reactors.h"
+#include "markup/resources.h"
 #include "os/text.h"
 
 using Mrdx::ErrorStatus;
@@ -92,15 +94,24 @@ bool viewMarkup(MxKvMarkupManager& manager, MxKvSelectionPath path) {
     return false;
   }
   MxNqBlock guard;
-  if (guard.Lockup(kViewOperation) != 0) return false;
-  if (!openSelectedSheetDrawing(manager, path) || !sheetHasMarkups(*sheet)) return false;
+  if (guard.Lockup(kViewOperation) != 0) {
+    mxutPrintf(loadResourceString(StringId::SheetSetsBusy));
+    return false;
+  }
+  if (!openSelectedSheetDrawing(manager, path)) return false;
+  if (!sheetHasMarkups(*sheet)) {
+    mxutPrintf(formatResourceString(StringId::SheetHasNoMarkups, {sheet->name}));
+    return false;
+  }
   if (isViewportInLayout()) mxedPspace();
   if (!ensureWireframe()) return false;
 
   MxKvMarkupRecord* selected = manager.findMarkup(path);
   const MxKvMarkupRecord& named = selected ? *selected : sheet->markups.front();
   if (!sheet->overlay && !makeOverlay(set, path.sheet, named.label)) return false;
-  if (selected) applyMarkupView(sheet->overlay.get(), *selected);
+  if (selected && !applyMarkupView(sheet->overlay.get(), *selected)) {
+    mxutPrintf(formatResourceString(StringId::MarkupHasNoView, {selected->label}));
+  }
 
   if (manager.tab) {
     manager.tab->updateButtons(true);

@@ -6,7 +6,7 @@
 
 // Shows a sheet's markups on its drawing and, when `path` names a markup, goes to that markup's
 // view. A sheet without a known drawing goes to the host's package viewer instead, which gives
-// false like every failure.
+// false like every failure. The user is told of each, by an alert or on the command line.
 bool viewMarkup(MxKvMarkupManager& manager, MxKvSelectionPath path);
 
 // True when the sheet's drawing is open and current afterwards.

@@ -50,7 +50,7 @@ TEST_F(InternetProxy, AFailedUploadDoesNotPassForTheRemoteFile) {
 }
 
 TEST_F(InternetProxy, ALockedFileIsReadOnlyForOthers) {
-  host::lockProjectFile(host::localPath(address));
+  host::lockProjectFile(address);
   EXPECT_FALSE(os::fileInfo(host::localPath(address))->isReadOnly);
 
   CProxyInet other;
@@ -60,7 +60,7 @@ TEST_F(InternetProxy, ALockedFileIsReadOnlyForOthers) {
   EXPECT_FALSE(other.lock(copy));
   EXPECT_FALSE(other.TransferFile(address, copy, Upload));
 
-  host::unlockProjectFile(host::localPath(address));
+  host::unlockProjectFile(address);
   EXPECT_EQ(support::namesIn(files.path()), std::vector<std::string>{"a b.kwx"});
   files.write(u"a b.kwx.lock", "");  // As a crash leaves it.
   ASSERT_TRUE(other.TransferFile(address, copy, Download));

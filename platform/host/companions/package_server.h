@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "host/dynamic_linker.h"
+#include "os/library.h"
 
 // The package-reading server is the module through which the host's other modules read packages.
 // Its texts are decoded, and it throws nothing but std::bad_alloc.
@@ -107,7 +108,7 @@ class PackageServer {
   PackageReader* reader() const { return reader_.get(); }
 
  private:
-  Library library_;
+  os::Library library_;
   std::unique_ptr<PackageReader> reader_;
 };
 

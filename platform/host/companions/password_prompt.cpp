@@ -1,13 +1,13 @@
 #include "host/companions/password_prompt.h"
 
-#include "host/dynamic_linker.h"
+#include "os/library.h"
 
 namespace host {
 
 bool askPackagePassword(const std::u16string& packagePath, std::u16string& password) {
   constexpr size_t kUsualCapacity = 512;
 
-  const Library library(u"pwprompt.dll");
+  const os::Library library(u"pwprompt.dll");
   auto* initialise = library.function<void()>("InitPwpromptDLL");
   auto* ask = library.function<bool(const char16_t*, char16_t*, size_t)>("SpawnKWXPasswordDlg");
   if (!initialise || !ask) return false;

@@ -71,6 +71,12 @@ enum class StringId {
   BadPassword = 2523,  // The path.
   SaveAsCaption = 2524,
   HelpLink = 2526,
+
+  // Lines for the command line.
+  SheetSetsBusy = 2530,
+  SheetHasNoMarkups = 2531,   // The sheet's name.
+  MarkupHasNoView = 2532,     // The markup's label.
+  NothingToRepublish = 2533,  // The path.
 };
 
 constexpr StringId operator+(StringId first, int offset) {

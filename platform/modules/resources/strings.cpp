@@ -78,6 +78,12 @@ constexpr Text kTexts[] = {
      u"Ask its sender for the password, then open it again."},
     {SaveAsCaption, u"Save Markup Set As"},
     {HelpLink, u"How to work with markups"},
+
+    {SheetSetsBusy, u"Another operation on the sheets is running. Try again when it has finished."},
+    {SheetHasNoMarkups, u"The sheet \"%s\" has no markups to show."},
+    {MarkupHasNoView, u"The markup \"%s\" has no usable saved view, so the view stays as it is."},
+    {NothingToRepublish,
+     u"Nothing was republished: the sheet list of \"%s\" names none of the sheets asked for."},
 };
 
 // Two strings that are found by one number, counted from two different first ids.

@@ -96,7 +96,8 @@ TEST_F(Module, HasItsCommandsEvenWithoutItsCompanions) {
 }
 
 TEST_F(Module, ExportsItsEntriesAndTheToolkit) {
-  const host::Library module(kModule);
+  ASSERT_TRUE(linker.loadModule(kModule));
+  const os::Library module(kModule);
   EXPECT_EQ(module.function<int(int, void*)>("mxrxEntryPoint")(99, nullptr), 0);
   EXPECT_EQ(module.function<HRESULT()>("DllCanUnloadNow")(), S_OK);
   void* object = &object;

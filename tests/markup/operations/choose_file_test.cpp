@@ -75,18 +75,20 @@ TEST_F(ChooseFile, TheDialogReportsWhatIsWrongWithTheChoice) {
   EXPECT_THAT(user.alerts(), ElementsAre(2, 9, 1, 1, 20));
 }
 
-TEST_F(ChooseFile, TheDialogStartsInTheDocumentsAndThenWhereItLastWas) {
+TEST_F(ChooseFile, TheDialogStartsInTheDocumentsAndThenAtTheGivenOrTheLastFolder) {
   home.folder().write(u"user-dirs.dirs", "XDG_DOCUMENTS_DIR=\"$HOME/my/papers\"\n");
   user.files = {files.write(u"a.kwx", "")};
   browseForFile(path, BrowseMode::Package);
-  browseForFile(path, BrowseMode::Package);
+  browseForFile(path = u"/gone/b.kwx", BrowseMode::Package);
   browseForFile(path, BrowseMode::Drawing);
+  browseForFile(path = home.folder() / u"b.kwx", BrowseMode::Package);
 
   const os::Path papers = home.folder() / u"my/papers";
   EXPECT_TRUE(os::exists(papers));
   EXPECT_EQ(user.fileDialogs.at(0).initialPath, papers);
   EXPECT_EQ(user.fileDialogs.at(1).initialPath, files / u"");
   EXPECT_EQ(user.fileDialogs.at(2).initialPath, papers);
+  EXPECT_EQ(user.fileDialogs.at(3).initialPath, home.folder() / u"");
 }
 
 TEST(RecentPackages, HoldsTheElevenNewestOnceEach) {

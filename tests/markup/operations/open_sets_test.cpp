@@ -81,4 +81,11 @@ TEST_F(OpenSets, ARemotePackageIsLockedWhileOpenAndSavedToItsAddress) {
   EXPECT_THAT(user.alerts(), IsEmpty());
 }
 
+TEST_F(OpenSets, ARemotePackageThatDoesNotOpenIsNotLeftLocked) {
+  user.files = {u"file://" + files.write(u"junk.kwx", "junk")};
+  manager.openPackageLoop();
+  EXPECT_THAT(user.alerts(), ElementsAre(3));
+  EXPECT_FALSE(os::exists(files / u"junk.kwx.lock"));
+}
+
 }  // namespace

@@ -89,6 +89,14 @@ TEST_F(Republish, AnotherSheetTypePublishesTheFirstEntryIntoThePackage) {
   EXPECT_EQ(list.entries.at(0).zrgName, u"old/plan.zrg");
 }
 
+TEST_F(Republish, SaysSoWhenNoListedSheetQualifies) {
+  openReview();
+  manager.sets[0].sheetList.entries = {{.sheetIdentifier = u"sheet-2"}};
+  EXPECT_TRUE(manager.republish(false));
+  ASSERT_EQ(user.printed.size(), 1u);
+  EXPECT_TRUE(user.printed[0].starts_with(u"Nothing was republished"));
+}
+
 TEST_F(Republish, OnlyASingleOrderedPackageMustListItsSheetsInOrder) {
   openReview();
   MxKvMarkupSetRecord& set = manager.sets[0];

@@ -1,14 +1,17 @@
 #include "markup/view_markup.h"
 
+#include <filesystem>
 #include <numbers>
 
 #include "fixture.h"
 #include "host/application_services.h"
+#include "host/companions/project_service.h"
 #include "host/editor.h"
 #include "host/scene.h"
 #include "markup/overlay.h"
 #include "markup/source_drawing.h"
 #include "os/file_system.h"
+#include "os/hooks.h"
 
 namespace {
 
@@ -71,6 +74,7 @@ TEST_F(ViewMarkup, OpensTheDrawingOnceAndGoesToEachMarkup) {
   EXPECT_THAT(shownLabels(), ElementsAre(u"Door", u"Wall"));
 
   ASSERT_TRUE(view(1, 0));  // It has no usable view.
+  EXPECT_TRUE(user.printed.at(0).starts_with(u"The markup \"Bolt\" has no usable"));
   EXPECT_EQ(host::activeLayoutName(), u"Second");
   EXPECT_EQ(shownView().at(0), 297);
   EXPECT_THAT(shownLabels(), IsEmpty());
@@ -202,6 +206,32 @@ TEST_F(ViewMarkup, ARemoteDrawingIsFetchedAndLocked) {
   EXPECT_NE(documents.currentDocument()->fileName(), drawing);
   EXPECT_TRUE(os::exists(drawing + u".lock"));
   EXPECT_TRUE(manager.onDocumentActivated(std::nullopt));
+}
+
+TEST_F(ViewMarkup, ADrawingOpenedThroughALinkIsTheSameDrawing) {
+  openReview();
+  const os::Path link = files / u"link.zrg";
+  std::filesystem::create_symlink(os::toSystemPath(drawing), os::toSystemPath(link));
+  documents.openDocument({link});
+  ASSERT_TRUE(view(0, 0));
+  EXPECT_EQ(documents.documentCount(), 2);
+  EXPECT_TRUE(manager.onDocumentActivated(link));
+}
+
+TEST_F(ViewMarkup, ThePackageCannotMakeTheHostCopyADeviceOrDeleteAFile) {
+  const os::Path precious = files.write(u"plan.zrg.lock", "precious");
+  review.sheets[0].drawing = u"file:///dev/zero";
+  review.sheets[1].drawing = u"file://" + drawing;
+  openReview();
+  ASSERT_TRUE(view(0, 0));
+  host::unlockProjectFile(plan().drawingPath());
+  EXPECT_EQ(support::contents(precious), "precious");
+
+  const os::ScopedHooks hooks({.fails = [](os::FileOperation, os::PathView path) {
+    EXPECT_FALSE(path == u"/dev/zero");
+    return true;
+  }});
+  EXPECT_FALSE(locateSourceDrawing(manager.sheetAt(0, 1), nullptr, u""));
 }
 
 TEST_F(ViewMarkup, ReportsWhyNothingCanBeShown) {
