@@ -11,6 +11,7 @@ namespace {
 constexpr size_t kMaxCommentLength = 0xFFFF;
 constexpr size_t kSignatureSize = 4;
 constexpr size_t kLocalNameLengthOffset = 26;
+constexpr size_t kWindowSize = 16 * 1024;
 
 // Takes little-endian fields off the front of some bytes; the caller has checked their number.
 class Fields {
@@ -192,7 +193,17 @@ int32_t ZipReader::readEntryInfo(ZipEntryInfo& info) const {
 }
 
 bool ZipReader::readAt(uint64_t offset, std::span<uint8_t> bytes) const {
-  return file_.readAt(offset, bytes.data(), bytes.size()) == bytes.size();
+  if (bytes.size() >= kWindowSize) {
+    return file_.readAt(offset, bytes.data(), bytes.size()) == bytes.size();
+  }
+  if (offset < windowOffset_ || offset + bytes.size() > windowOffset_ + window_.size()) {
+    window_.resize(kWindowSize);
+    window_.resize(file_.readAt(offset, window_.data(), window_.size()).value_or(0));
+    windowOffset_ = offset;
+    if (window_.size() < bytes.size()) return false;
+  }
+  std::copy_n(window_.data() + (offset - windowOffset_), bytes.size(), bytes.data());
+  return true;
 }
 
 }  // namespace KWXZip

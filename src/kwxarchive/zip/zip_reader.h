@@ -57,6 +57,10 @@ class ZipReader {
   int32_t endStatus_ = kEndOfList;  // what comes after the last sound record
   std::unordered_map<std::string, size_t> index_;
   size_t current_ = 0;
+
+  // Small entries are mostly read in order, so one system call fetches several.
+  mutable std::vector<uint8_t> window_;
+  mutable uint64_t windowOffset_ = 0;
 };
 
 }  // namespace KWXZip
