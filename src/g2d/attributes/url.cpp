@@ -47,7 +47,8 @@ VG_Reading VG_URL::read_definition(VG_Stream_File& file) {
   VG_READ(address.read(file));
   VG_READ(friendly_name.read(file));
   VG_READ(file.expect_byte(')'));
-  VG_READ(add_item(index, std::move(address), std::move(friendly_name)));
+  const VG_Result added = add_item(index, std::move(address), std::move(friendly_name));
+  if (added != VG_Result::Success) co_return added;
   co_return file.current_drawing_state().get<VG_URL_List>().add(items_.items().back());
 }
 

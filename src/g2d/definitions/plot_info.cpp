@@ -1,5 +1,7 @@
 #include "g2d/definitions/plot_info.h"
 
+#include <cmath>
+
 #include "g2d/io/stream_file.h"
 #include "g2d/state/drawing_state.h"
 
@@ -78,7 +80,8 @@ VG_Reading VG_Plot_Info::read_rotation(VG_Stream_File& file) {
     rotation_ = word.equals_ignore_case("flipped") ? kFlipped : 0;
   } else {
     VG_READ(file.read_ascii_signed(rotation_));
-    rotation_ = static_cast<int32_t>(rotation_ / 90.0 + 0.5) * 90;
+    // The format rounds negative angles toward zero: -90 reads as 0.
+    rotation_ = static_cast<int32_t>(std::trunc(rotation_ / 90.0 + 0.5)) * 90;
   }
   co_return VG_Result::Success;
 }
