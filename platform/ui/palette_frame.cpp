@@ -83,8 +83,7 @@ void PaletteFrame::focusNextArea() {
       sets, [](const CQlUiPaletteSet* set) { return isWithin(QApplication::focusWidget(), *set); });
   const auto next = current == sets.end() ? sets.begin() : current + 1;
   if (next != sets.end()) {
-    (*next)->RollOut(true);
-    giveFocus(**next);
+    (*next)->takeKeyboard();
   } else if (centralWidget()) {
     giveFocus(*centralWidget());
   }

@@ -51,9 +51,7 @@ CQlUiPaletteSet::CQlUiPaletteSet(ui::PaletteFrame& frame)
   frame.addDockWidget(Qt::LeftDockWidgetArea, this);
 
   rollUpCheck_.setInterval(kRollUpCheckMs);
-  connect(&rollUpCheck_, &QTimer::timeout, this, [this] {
-    if (mayRollUp()) RollOut(false);
-  });
+  connect(&rollUpCheck_, &QTimer::timeout, this, [this] { rollUpIfIdle(); });
   connect(this, &QDockWidget::topLevelChanged, titleBar_, [this] { onDockingChanged(); });
 }
 
@@ -116,8 +114,23 @@ void CQlUiPaletteSet::RollOut(bool rollOut) {
   if (autoRollup_) rollUpCheck_.start();
 }
 
+void CQlUiPaletteSet::takeKeyboard() {
+  RollOut(true);
+  ui::giveFocus(*this);
+  heldByKeyboard_ = true;
+}
+
+void CQlUiPaletteSet::rollUpIfIdle() {
+  const bool hasKeyboard = ui::isWithin(QApplication::focusWidget(), *this);
+  if (!hasKeyboard) heldByKeyboard_ = false;
+  if (heldByKeyboard_ || !mayRollUp()) return;
+  RollOut(false);
+  // Keys must not work controls that nobody can see.
+  if (hasKeyboard && frame_.centralWidget()) ui::giveFocus(*frame_.centralWidget());
+}
+
 bool CQlUiPaletteSet::mayRollUp() const {
-  if (!isVisible() || geometry().contains(QCursor::pos())) return false;
+  if (!isVisible() || !isFloating() || geometry().contains(QCursor::pos())) return false;
   if (QApplication::activePopupWidget() || QApplication::activeModalWidget()) return false;
   const QWidget* focus = QApplication::focusWidget();
   const bool typing = ui::isWithin(focus, *this) && focus->testAttribute(Qt::WA_InputMethodEnabled);
@@ -203,6 +216,8 @@ bool CQlUiPaletteSet::event(QEvent* event) {
   const QEvent::Type type = event->type();
   if (type == QEvent::Enter) {
     RollOut(true);
+  } else if (type == QEvent::Leave) {
+    heldByKeyboard_ = false;
   } else if (type == QEvent::Move || type == QEvent::Resize) {
     rememberPlace();
   } else if (type == QEvent::PaletteChange &&

@@ -53,6 +53,8 @@ class CQlUiPaletteSet : public QDockWidget {
   bool RolledUp() const { return rolledOutHeight_ != 0; }
   // Rolls the set out or, when it floats, up.
   void RollOut(bool rollOut);
+  // Rolls the set out and gives it the keyboard. It stays out until keyboard or pointer leaves it.
+  void takeKeyboard();
 
   // Keep side, size, floating rectangle and roll-up setting in a child of `node`. A node without
   // that child loads as "no change"; only a null node gives false.
@@ -83,6 +85,7 @@ class CQlUiPaletteSet : public QDockWidget {
   void rememberPlace();
   void floatAt(QRect rect);
   bool mayRollUp() const;
+  void rollUpIfIdle();
 
   ui::PaletteFrame& frame_;
   CQlUiTheme theme_;
@@ -91,6 +94,7 @@ class CQlUiPaletteSet : public QDockWidget {
   QUuid toolId_;
   QRect floatingRect_;  // As rolled out.
   bool autoRollup_ = false;
+  bool heldByKeyboard_ = false;
   int rolledOutHeight_ = 0;  // Only while rolled up.
   QTimer rollUpCheck_;
 };

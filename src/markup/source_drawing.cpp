@@ -8,6 +8,7 @@
 #include "markup/choose_file.h"
 #include "markup/file_details.h"
 #include "markup/paths.h"
+#include "markup/resources.h"
 #include "markup/sheet_record.h"
 #include "markup/text_helpers.h"
 #include "os/file_system.h"
@@ -42,7 +43,9 @@ std::optional<std::u16string> searchDrawing(const MxKvSheetRecord& sheet,
 
 std::optional<std::u16string> askForDrawing(const MxKvSheetRecord& sheet, bool& cancelled) {
   std::u16string path = sheet.drawingPath();
-  if (!showAlert(Alert::DrawingNotFound, path)) return std::nullopt;
+  // After an earlier search, a placeholder may stand where the folder would.
+  const bool hasFolder = sheet.drawingFolder != loadResourceString(StringId::NotAvailable);
+  if (!showAlert(Alert::DrawingNotFound, hasFolder ? path : sheet.drawingFile)) return std::nullopt;
   cancelled = !browseForFile(path, BrowseMode::Drawing);
   return cancelled ? std::nullopt : std::optional(path);
 }

@@ -13,7 +13,6 @@
 
 #include "ui/controls.h"
 #include "ui/inspector/category_heading.h"
-#include "ui/painting.h"
 
 namespace ui {
 namespace {
@@ -65,7 +64,9 @@ PropertyInspector::PropertyInspector(QWidget* parent)
   description_->setMargin(InspectorLook::kPadding);
 
   QVBoxLayout* body = tightLayout();
-  body->setContentsMargins(1, 0, 1, 1);  // The border.
+  // The border, and the line above the description, are what these gaps leave uncovered.
+  body->setContentsMargins(1, 0, 1, 1);
+  body->setSpacing(1);
   body->addWidget(scroller_, 1);
   body->addWidget(description_);
   QVBoxLayout* whole = tightLayout(this);
@@ -231,7 +232,7 @@ void PropertyInspector::contextMenuEvent(QContextMenuEvent* event) {
 
 void PropertyInspector::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  drawFrame(painter, rect().adjusted(0, kTopMargin, 0, 0), look_[InspectorColor::CategoryBorder]);
+  painter.fillRect(rect().adjusted(0, kTopMargin, 0, 0), look_[InspectorColor::CategoryBorder]);
 }
 
 void PropertyInspector::setDisplayFlags(unsigned flags) {
@@ -261,6 +262,7 @@ void PropertyInspector::setNamePercent(int percent) {
 void PropertyInspector::restyle() {
   using enum InspectorColor;
   setColors(*rowLayout_->parentWidget(), look_[Background], look_[Text]);
+  setColors(*scroller_, look_[NameBackground], look_[Text]);
   setColors(*description_, look_[DescriptionBackground], look_[DescriptionText]);
   description_->setFont(look_.font);
   description_->setFixedHeight(kDescriptionLines * description_->fontMetrics().lineSpacing() +

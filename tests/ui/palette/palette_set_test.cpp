@@ -8,6 +8,7 @@
 
 #include "support/ui/input.h"
 #include "support/ui/test_frame.h"
+#include "ui/controls.h"
 #include "ui/palette.h"
 
 namespace {
@@ -114,6 +115,22 @@ TEST(PaletteSet, RollsUpOnceThePointerIsAwayAndItsPageAgrees) {
 
   moveTo(*run.set, {30, 10});
   EXPECT_EQ(run.set->geometry(), kFirstRect);
+}
+
+TEST(PaletteSet, IsNeverRolledUpWithTheKeyboardInIt) {
+  HostRun run;
+  moveTo(run.frame, {600, 600});
+  ui::giveFocus(*run.page);
+  run.set->SetAutoRollup(true);
+  ASSERT_TRUE(waitFor([&] { return run.set->RolledUp(); }));
+  settle();
+  EXPECT_EQ(QApplication::focusWidget(), run.frame.commandLine);
+
+  press(Qt::Key_F6);
+  QTest::qWait(700);
+  EXPECT_FALSE(run.set->RolledUp());
+  press(Qt::Key_F6);
+  EXPECT_TRUE(waitFor([&] { return run.set->RolledUp(); }));
 }
 
 TEST(PaletteFrame, F6MovesTheKeyboardIntoThePaletteAndBack) {
