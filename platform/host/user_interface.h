@@ -44,6 +44,8 @@ struct Message {
   // An empty caption leaves the standard one. "&" marks the mnemonic.
   std::u16string yesCaption{};
   std::u16string noCaption{};
+  // Return then answers No.
+  bool yesLosesWork = false;
   // The index of the alert, for a message that comes from a table of alerts.
   std::optional<int> alert{};
 };

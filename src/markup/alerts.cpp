@@ -70,6 +70,7 @@ bool showAlert(Alert alert, std::u16string_view argument) {
                   .substr(0, kLongestText),
       .yesCaption = loadCaption(row.yesCaption),
       .noCaption = loadCaption(row.noCaption),
+      .yesLosesWork = alert == Alert::DiscardChanges,
       .alert = index};
   return row.hideId != 0 ? showHideableAlert(message, row.hideId)
                          : host::userInterface().showMessage(message);

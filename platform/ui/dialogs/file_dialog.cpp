@@ -55,9 +55,11 @@ class FileDialog : public QFileDialog {
     if (request_.acceptName && !request_.acceptName(path)) return false;
     if (acceptMode() != AcceptSave || !QFileInfo::exists(toQString(path))) return true;
     return showMessageBox(
-        {host::Message::Kind::Question, request_.caption,
-         u"This file exists already:\n\n" + path + u"\n\nDo you want to replace it?"},
-        this, DefaultAnswer::No);
+        {.kind = host::Message::Kind::Question,
+         .title = request_.caption,
+         .text = u"This file exists already:\n\n" + path + u"\n\nDo you want to replace it?",
+         .yesLosesWork = true},
+        this);
   }
 
   void setFilters() {

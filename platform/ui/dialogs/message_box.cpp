@@ -17,7 +17,7 @@ QPushButton* addButton(QMessageBox& box, QMessageBox::StandardButton kind,
 
 }  // namespace
 
-bool showMessageBox(const host::Message& message, QWidget* parent, DefaultAnswer answer) {
+bool showMessageBox(const host::Message& message, QWidget* parent) {
   using Kind = host::Message::Kind;
   QMessageBox box(parent);
   box.setWindowTitle(toQString(message.title));
@@ -32,7 +32,7 @@ bool showMessageBox(const host::Message& message, QWidget* parent, DefaultAnswer
   box.setIcon(QMessageBox::Question);
   QPushButton* yes = addButton(box, QMessageBox::Yes, message.yesCaption);
   QPushButton* no = addButton(box, QMessageBox::No, message.noCaption);
-  box.setDefaultButton(answer == DefaultAnswer::Yes ? yes : no);
+  box.setDefaultButton(message.yesLosesWork ? no : yes);
   box.setEscapeButton(no);
   return box.exec() == QMessageBox::Yes;
 }

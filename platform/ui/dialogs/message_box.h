@@ -7,11 +7,7 @@ class QWidget;
 
 namespace ui {
 
-// What Return answers to a question.
-enum class DefaultAnswer { Yes, No };
-
 // True for OK and Yes. Closing a question counts as No.
-bool showMessageBox(const host::Message& message, QWidget* parent,
-                    DefaultAnswer answer = DefaultAnswer::Yes);
+bool showMessageBox(const host::Message& message, QWidget* parent);
 
 }  // namespace ui

@@ -150,6 +150,7 @@ TEST_F(MarkupTree, ASetThatCannotBeSavedStaysOpenUnlessTheUserDeclines) {
   std::filesystem::resize_file(package, 100);
   choose({0}, {"Close Markup Set"});
   EXPECT_THAT(host.user.alerts(), testing::ElementsAre(7, 17));
+  EXPECT_TRUE(host.user.messages.back().yesLosesWork);
   ASSERT_EQ(manager().sets.size(), 1u);
 
   manager().setAt(0).setReadOnly(true);
