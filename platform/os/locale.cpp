@@ -35,10 +35,14 @@ std::u16string formatLocalDateTime(const SystemTime& time) {
   settled.milliseconds = time.milliseconds;
   if (settled != time) return {};
 
+  // Some locales name the zone after the time. It is not known, and `timegm` has left its own.
+  parts.tm_zone = nullptr;
+  parts.tm_isdst = -1;
+
   char text[128];
   const size_t size =
       strftime_l(text, sizeof text, "%x %X", &parts, userLocale(LC_TIME_MASK).get());
-  return toUtf16({text, size});
+  return std::u16string(trim(toUtf16({text, size})));
 }
 
 std::u16string groupDigits(std::uint64_t number) {

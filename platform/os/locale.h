@@ -8,7 +8,8 @@
 
 namespace os {
 
-// The date, a space and the time of day. Empty when the calendar has no such moment.
+// The date, a space and the time of day, without a zone. Empty when the calendar has no such
+// moment.
 std::u16string formatLocalDateTime(const SystemTime& time);
 
 // Decimal digits in groups of three. A locale without a separator of its own gets a comma.
