@@ -9,6 +9,10 @@
 #include "os/file.h"
 #include "os/hresult.h"
 
+namespace os {
+struct FileInfo;
+}
+
 enum class InterfaceId { Unknown, SequentialStream, Stream, Other };
 
 // A counted stream on the heap. Its creator holds the first reference, and the last `Release`
@@ -32,6 +36,16 @@ class IStream {
   virtual HRESULT Seek(std::int64_t /*offset*/, os::SeekOrigin, std::uint64_t* /*position*/) {
     return E_NOTIMPL;
   }
+
+  // No stream of this system offers these.
+  HRESULT SetSize(std::uint64_t /*size*/) { return E_NOTIMPL; }
+  HRESULT CopyTo(IStream* /*target*/, std::uint64_t /*size*/) { return E_NOTIMPL; }
+  HRESULT Commit() { return E_NOTIMPL; }
+  HRESULT Revert() { return E_NOTIMPL; }
+  HRESULT LockRegion(std::uint64_t /*offset*/, std::uint64_t /*size*/) { return E_NOTIMPL; }
+  HRESULT UnlockRegion(std::uint64_t /*offset*/, std::uint64_t /*size*/) { return E_NOTIMPL; }
+  HRESULT Stat(os::FileInfo* /*info*/) { return E_NOTIMPL; }
+  HRESULT Clone(IStream** /*copy*/) { return E_NOTIMPL; }
 
  protected:
   IStream() = default;
