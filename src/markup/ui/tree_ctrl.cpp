@@ -47,11 +47,13 @@ class MxKvTreeCtrl::Delegate : public QStyledItemDelegate {
     }
 
     const QRect text = label.adjusted(kLabelPadding, 0, 0, 0);
+    painter->save();  // The style draws the next row's expand sign with whatever pen it finds.
     painter->setFont(tree_.fontOf(item));
     painter->setPen(textColor);
     painter->drawText(
         text, Qt::AlignVCenter | Qt::TextSingleLine,
         painter->fontMetrics().elidedText(labelOf(item), Qt::ElideRight, text.width()));
+    painter->restore();
   }
 
  private:
