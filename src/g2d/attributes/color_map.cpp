@@ -5,6 +5,7 @@
 #include "g2d/attributes/background.h"
 #include "g2d/attributes/color_tables.h"
 #include "g2d/io/stream_file.h"
+#include "g2d/state/drawing_state.h"
 
 namespace {
 
@@ -25,13 +26,15 @@ int32_t distance(VG_RGBA32 a, VG_RGBA32 b) {
 
 }  // namespace
 
-VG_Color_Map::VG_Color_Map(int32_t version) : entries_(kDefaultColorTable.size()) {
+VG_Color_Map::VG_Color_Map(int32_t version) : incarnation_(kWithoutFile) {
+  allocating([&] { entries_.resize(kDefaultColorTable.size()); });
   const bool legacy = version < VG_Version::kDefaultColorMap;
   std::ranges::transform(legacy ? kLegacyColorTable : kDefaultColorTable, entries_.begin(),
                          VG_RGBA32::from_argb);
 }
 
-void VG_Color_Map::set(std::vector<VG_RGBA32> entries) {
+void VG_Color_Map::set(std::vector<VG_RGBA32> entries, VG_Stream_File& file) {
+  incarnation_ = file.next_serial_number();
   entries_ = std::move(entries);
   last_search_.reset();
 }
@@ -72,6 +75,13 @@ int32_t VG_Color_Map::closest_index(const VG_Color& color) const {
 
 bool VG_Color_Map::fits_binary_form() const {
   return !entries_.empty() && entries_.size() <= kMaxBinaryEntries;
+}
+
+VG_Result VG_Color_Map::sync(VG_Stream_File& file) {
+  VG_Color_Map& current = file.current_drawing_state().change<VG_Color_Map>();
+  if (equals(current)) return VG_Result::Success;
+  current.set(VG_Owned_Array(entries_), file);
+  return write(file);
 }
 
 VG_Result VG_Color_Map::write(VG_Stream_File& file) {
@@ -116,7 +126,7 @@ VG_Reading VG_Color_Map::read_contents(VG_Stream_File& file, const VG_Opcode& op
       VG_READ(file.read_ascii_rgba(entries.back()));
     }
   }
-  set(std::move(entries));
+  set(std::move(entries), file);
   if (expect_close) VG_READ(opcode.read_end(file));
   co_return VG_Result::Success;
 }

@@ -5,6 +5,7 @@
 
 #include "g2d/model/attribute.h"
 #include "g2d/model/item_list.h"
+#include "g2d/values/owned_array.h"
 
 // The dashes of lines: pairs of lengths, under a numeric id.
 class VG_Dash_Pattern final : public VG_Attribute_Of<VG_Dash_Pattern, VG_Type_Id::Dash_Pattern> {
@@ -34,7 +35,7 @@ class VG_Dash_Pattern final : public VG_Attribute_Of<VG_Dash_Pattern, VG_Type_Id
   VG_Result write_values(VG_Stream_File& file) const;
 
   int32_t id_ = -1;
-  std::vector<int16_t> values_;
+  VG_Owned_Array<int16_t> values_;
 };
 
 // The patterns that a client has declared known. The toolkit adds none, and reading ignores them.

@@ -13,6 +13,7 @@ VG_Result VG_URL::write(VG_Stream_File& file) {
 
 VG_Reading VG_URL::read_operands(const VG_Opcode& opcode, VG_Stream_File& file) {
   if (!opcode.is_ascii()) co_return VG_Result::Opcode_Not_Valid;
+  serial_number_ = file.next_serial_number();
   items_.remove_all();
   const bool has_items = file.stream_version() >= VG_Version::kUrlItems;
   VG_READ(has_items ? read_items(file) : read_single_address(file));

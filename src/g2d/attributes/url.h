@@ -8,6 +8,8 @@ class VG_URL final : public VG_Attribute_Of<VG_URL, VG_Type_Id::URL> {
  public:
   // A link that was read as a mere index has VG_URL_Item::kNoIndex.
   const VG_URL_List& items() const { return items_; }
+  // From the stream file for a URL that was read, else -1. Comparisons ignore it.
+  int32_t serial_number() const { return serial_number_; }
   VG_Result add_item(int32_t index, VG_Stream_String address, VG_Stream_String friendly_name) {
     return items_.add({std::move(address), index, std::move(friendly_name)});
   }
@@ -23,4 +25,5 @@ class VG_URL final : public VG_Attribute_Of<VG_URL, VG_Type_Id::URL> {
   VG_Reading read_reference(VG_Stream_File& file);
 
   VG_URL_List items_;
+  int32_t serial_number_ = -1;
 };

@@ -33,6 +33,7 @@ bool VG_Viewport::equals(const VG_Viewport& other) const {
 void VG_Viewport::assign(const VG_Viewport& source) {
   name_ = source.name_;
   contours_ = source.contours_;
+  incarnation_ = source.incarnation_;
   merge_options(source);
 }
 
@@ -47,6 +48,7 @@ VG_Result VG_Viewport::sync(VG_Stream_File& file) {
   VG_TRY(write(file));
   current.name_ = name_;
   current.contours_ = contours_;
+  current.incarnation_ = incarnation_;
   return VG_Result::Success;
 }
 
@@ -85,6 +87,7 @@ VG_Result VG_Viewport::write_name_and_outline(VG_Stream_File& file) const {
 
 VG_Reading VG_Viewport::read_operands(const VG_Opcode& opcode, VG_Stream_File& file) {
   if (!opcode.is_ascii()) co_return VG_Result::Opcode_Not_Valid;
+  incarnation_ = file.next_serial_number();
   contours_.reset();
   uint8_t next = 0;
   VG_READ(file.peek_past_whitespace(next));
@@ -101,7 +104,7 @@ VG_Reading VG_Viewport::read_operands(const VG_Opcode& opcode, VG_Stream_File& f
 VG_Reading VG_Viewport::read_single_outline(VG_Stream_File& file) {
   VG_Point_Set outline;
   VG_READ(outline.read_ascii(file));
-  contours_.emplace(std::move(outline));
+  contours_.emplace(file, std::move(outline));
   co_return VG_Result::Success;
 }
 

@@ -34,6 +34,8 @@ class VG_Viewport final : public VG_Attribute_Of<VG_Viewport, VG_Type_Id::Viewpo
 
   const VG_Stream_String& name() const { return name_; }
   const std::optional<VG_Contour_Set>& contours() const { return contours_; }
+  // From the stream file for a viewport that was read, else -1. Comparisons ignore it.
+  int32_t incarnation() const { return incarnation_; }
   const VG_Units& units() const { return get<VG_Viewport_Option_Viewport_Units>(); }
   void set_units(const VG_Units& units) { set<VG_Viewport_Option_Viewport_Units>(units); }
 
@@ -59,4 +61,5 @@ class VG_Viewport final : public VG_Attribute_Of<VG_Viewport, VG_Type_Id::Viewpo
 
   VG_Stream_String name_;
   std::optional<VG_Contour_Set> contours_;
+  int32_t incarnation_ = -1;
 };

@@ -23,6 +23,11 @@ VG_Result read_a_count(const VG_Opcode& opcode, VG_Stream_File& file, int32_t mo
 
 }  // namespace
 
+VG_Contour_Set::VG_Contour_Set(VG_Stream_File& file, VG_Point_Set outline)
+    : point_counts_(allocating([&] { return std::vector{outline.count()}; })),
+      point_set_(std::move(outline)),
+      incarnation_(file.next_serial_number()) {}
+
 void VG_Contour_Set::set(std::vector<int32_t> point_counts, VG_Points points) {
   if (std::ranges::any_of(point_counts, [](int32_t count) { return count < 0; }) ||
       std::accumulate(point_counts.begin(), point_counts.end(), size_t{0}) != points.size()) {

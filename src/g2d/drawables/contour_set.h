@@ -4,6 +4,7 @@
 
 #include "g2d/drawables/point_set.h"
 #include "g2d/model/drawable.h"
+#include "g2d/values/owned_array.h"
 
 // Closed contours: one list of points, and how many of them each contour takes.
 class VG_Contour_Set final : public VG_Drawable {
@@ -12,14 +13,15 @@ class VG_Contour_Set final : public VG_Drawable {
   VG_Contour_Set(std::vector<int32_t> point_counts, VG_Points points) {
     set(std::move(point_counts), points);
   }
-  // One contour.
-  explicit VG_Contour_Set(VG_Point_Set outline)
-      : point_counts_{outline.count()}, point_set_(std::move(outline)) {}
+  // One contour, with a serial number of `file` as its incarnation.
+  VG_Contour_Set(VG_Stream_File& file, VG_Point_Set outline);
 
   VG_Type_Id type_id() const override { return VG_Type_Id::Contour_Set; }
   const std::vector<int32_t>& point_counts() const { return point_counts_; }
   VG_Points points() const { return point_set_.points(); }
   const VG_Point_Set& point_set() const { return point_set_; }
+  // -1 unless it was made from an outline. Copies keep it; comparisons ignore it.
+  int32_t incarnation() const { return incarnation_; }
   // Throws Usage_Error unless the counts, none of them negative, add up to the points.
   void set(std::vector<int32_t> point_counts, VG_Points points);
   bool operator==(const VG_Contour_Set& other) const;
@@ -33,6 +35,7 @@ class VG_Contour_Set final : public VG_Drawable {
   VG_Reading read_operands(const VG_Opcode& opcode, VG_Stream_File& file) override;
   bool fits_binary_form() const;
 
-  std::vector<int32_t> point_counts_;
+  VG_Owned_Array<int32_t> point_counts_;
   VG_Point_Set point_set_;
+  int32_t incarnation_ = -1;
 };

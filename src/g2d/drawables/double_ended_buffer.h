@@ -6,8 +6,11 @@
 #include <span>
 #include <vector>
 
+#include "g2d/values/owned_array.h"
+
 // A contiguous sequence that grows at either end in amortised constant time per element.
 // Merging prepends as readily as it appends, and the writers want one flat array.
+// Growing throws Out_Of_Memory, and then leaves the elements as they were.
 template <class T>
 class Double_Ended_Buffer {
  public:
@@ -19,18 +22,20 @@ class Double_Ended_Buffer {
     first_ = 0;
   }
 
-  void push_back(const T& item) { storage_.push_back(item); }
+  void push_back(const T& item) {
+    allocating([&] { storage_.push_back(item); });
+  }
 
   // Adds `count` value-initialised elements at the end and returns them to be filled.
   std::span<T> extend(size_t count) {
-    storage_.resize(storage_.size() + count);
+    allocating([&] { storage_.resize(storage_.size() + count); });
     return items().last(count);
   }
 
   // The range must not lie in this buffer.
   template <class Iterator>
   void append(Iterator begin, Iterator end) {
-    storage_.insert(storage_.end(), begin, end);
+    allocating([&] { storage_.insert(storage_.end(), begin, end); });
   }
 
   // The range must not lie in this buffer.
@@ -39,7 +44,7 @@ class Double_Ended_Buffer {
     const auto count = static_cast<size_t>(std::distance(begin, end));
     if (count > first_) {
       const size_t room = count + items().size();
-      storage_.insert(storage_.begin(), room, T{});
+      allocating([&] { storage_.insert(storage_.begin(), room, T{}); });
       first_ += room;
     }
     first_ -= count;

@@ -16,6 +16,7 @@ VG_Gouraud_Point_Set::VG_Gouraud_Point_Set(VG_Points points, std::vector<VG_RGBA
 
 VG_Result VG_Gouraud_Point_Set::write(VG_Stream_File& file, std::string_view name,
                                       VG_Binary_Opcodes opcodes) const {
+  if (count() == 0) return VG_Result::Success;
   const VG_Points_To_Write points(*this, file);
   if (file.binary_switch() && fits_binary_count(count())) {
     return write_binary_point_list(file, opcodes, std::array{count()}, points.get(), colors_);

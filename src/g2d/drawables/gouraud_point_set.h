@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "g2d/drawables/point_set.h"
+#include "g2d/values/owned_array.h"
 
 // Points with a colour each. In the stream every point is followed by its colour.
 class VG_Gouraud_Point_Set : private VG_Point_Set {
@@ -15,7 +16,7 @@ class VG_Gouraud_Point_Set : private VG_Point_Set {
   using VG_Point_Set::points;
   const std::vector<VG_RGBA32>& colors() const { return colors_; }
 
-  // There must be a point. `name` is that of the ASCII form, without its "(".
+  // Without points it writes nothing. `name` is that of the ASCII form, without its "(".
   VG_Result write(VG_Stream_File& file, std::string_view name, VG_Binary_Opcodes opcodes) const;
 
   VG_Reading read_16(VG_Stream_File& file);
@@ -27,5 +28,5 @@ class VG_Gouraud_Point_Set : private VG_Point_Set {
   template <class Coordinate>
   VG_Reading read_vertices(VG_Stream_File& file);
 
-  std::vector<VG_RGBA32> colors_;
+  VG_Owned_Array<VG_RGBA32> colors_;
 };

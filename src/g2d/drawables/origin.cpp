@@ -2,10 +2,10 @@
 
 #include "g2d/io/stream_file.h"
 
-VG_Result VG_Origin::write_origin(VG_Stream_File& file, VG_Logical_Point point) {
+VG_Result VG_Origin::write_origin(VG_Stream_File& file, VG_Logical_Point point, bool make_last) {
   VG_TRY(file.write_prologue());
   VG_TRY(file.write_binary('O', point));
-  file.set_last_point(point);
+  if (make_last) file.set_last_point(point);
   return VG_Result::Success;
 }
 

@@ -16,8 +16,9 @@ class VG_Origin final : public VG_Object {
   // Still moves the base: every later coordinate depends on it.
   VG_Result skip(const VG_Opcode& opcode, VG_Stream_File& file) override;
 
-  // Also makes `point` the file's last point.
-  static VG_Result write_origin(VG_Stream_File& file, VG_Logical_Point point);
+  // With `make_last`, `point` also becomes the file's last point, as it does for a reader.
+  static VG_Result write_origin(VG_Stream_File& file, VG_Logical_Point point,
+                                bool make_last = true);
 
  private:
   VG_Reading read_operands(const VG_Opcode& opcode, VG_Stream_File& file) override;

@@ -23,14 +23,14 @@ VG_Point_Set::VG_Point_Set(const VG_Point_Set& other) : transformed_(other.trans
 }
 
 void VG_Point_Set::set(VG_Points points, bool copy) {
-  borrowed_ = points;
-  transformed_ = false;
   if (copy || points.empty()) {
     Double_Ended_Buffer<VG_Logical_Point> own;  // `points` may be the ones held now.
     own.append(points.begin(), points.end());
     owned_ = std::move(own);
-    borrowed_ = {};
+    points = {};
   }
+  borrowed_ = points;
+  transformed_ = false;
 }
 
 void VG_Point_Set::clear() {
@@ -45,6 +45,7 @@ Double_Ended_Buffer<VG_Logical_Point>& VG_Point_Set::edit() {
 }
 
 VG_Result VG_Point_Set::write(VG_Stream_File& file, VG_Point_Set_Opcodes opcodes) const {
+  if (count() == 0) return VG_Result::Success;
   const VG_Points_To_Write points(*this, file);
   if (file.binary_switch() && fits_binary_count(count())) {
     return write_binary_point_list(file, opcodes.binary, std::array{count()}, points.get());
@@ -102,6 +103,6 @@ VG_Reading VG_Point_Set::read_ascii_points(VG_Stream_File& file, int32_t count) 
 VG_Points_To_Write::VG_Points_To_Write(const VG_Point_Set& set, VG_Stream_File& file)
     : own_(set.points()) {
   if (!file.transform_switch() || set.is_transformed()) return;
-  transformed_.reserve(own_.size());
+  allocating([&] { transformed_.reserve(own_.size()); });
   for (VG_Logical_Point point : own_) transformed_.push_back(file.transformed(point));
 }

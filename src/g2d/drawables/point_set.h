@@ -35,7 +35,7 @@ class VG_Point_Set {
   // The points, to be changed. Borrowed ones are copied first.
   Double_Ended_Buffer<VG_Logical_Point>& edit();
 
-  // There must be a point. Too many for a count field go out in the ASCII form.
+  // Without points it writes nothing. Too many for a count field go out in the ASCII form.
   VG_Result write(VG_Stream_File& file, VG_Point_Set_Opcodes opcodes) const;
 
   // A count and that many points.

@@ -22,6 +22,8 @@ VG_Result VG_Point_Set_Drawable::defer_copy(
   copy->point_set_ = point_set_;
   file.set_pending_drawable(std::move(copy));
   return VG_Result::Success;
+} catch (VG_Result failure) {
+  return failure;
 } catch (const std::bad_alloc&) {
   return VG_Result::Out_Of_Memory;
 }

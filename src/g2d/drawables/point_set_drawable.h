@@ -16,6 +16,12 @@ class VG_Point_Set_Drawable : public VG_Drawable {
 
  protected:
   VG_Point_Set_Drawable() = default;
+  // A copy has only the points: it has not been read, and its bounds are empty.
+  VG_Point_Set_Drawable(const VG_Point_Set_Drawable& other)
+      : VG_Drawable(), point_set_(other.point_set_) {}
+  VG_Point_Set_Drawable(VG_Point_Set_Drawable&&) = default;
+  VG_Point_Set_Drawable& operator=(const VG_Point_Set_Drawable&) = default;
+  VG_Point_Set_Drawable& operator=(VG_Point_Set_Drawable&&) = default;
   VG_Point_Set_Drawable(VG_Points points, bool copy) : point_set_(points, copy) {}
 
   VG_Reading read_point_set(const VG_Opcode& opcode, VG_Stream_File& file,

@@ -17,6 +17,8 @@ class VG_Item_List {
   VG_Result add(const Item& item) try {
     items_.push_back(item);
     return VG_Result::Success;
+  } catch (VG_Result failure) {
+    return failure;
   } catch (const std::bad_alloc&) {
     return VG_Result::Out_Of_Memory;
   }

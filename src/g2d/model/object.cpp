@@ -6,7 +6,10 @@
 VG_Object_Kind VG_Object::object_kind() const { return class_of(type_id()).kind; }
 
 VG_Result VG_Object::read(const VG_Opcode& opcode, VG_Stream_File& file) {
-  const VG_Result result = reading_.run([&] { return read_operands(opcode, file); });
+  return end_read(reading_.run([&] { return read_operands(opcode, file); }));
+}
+
+VG_Result VG_Object::end_read(VG_Result result) {
   materialized_ = result == VG_Result::Success && understood();
   return result;
 }

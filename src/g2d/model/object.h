@@ -64,6 +64,8 @@ class VG_Object {
   VG_Result skip_ascii_form(const VG_Opcode& opcode, VG_Stream_File& file);
   // A `skip` that passes over the extended ASCII form and reads any other.
   VG_Result skip_ascii_or_read(const VG_Opcode& opcode, VG_Stream_File& file);
+  // Records in `materialized` how a read ended, and returns `result`.
+  VG_Result end_read(VG_Result result);
   bool read_under_way() const { return reading_.under_way(); }
 
  private:

@@ -3,7 +3,7 @@
 #include "g2d/model/opcode.h"
 
 VG_Result VG_Option::read(VG_Object& owner, const VG_Optioncode& code, VG_Stream_File& file) {
-  return resume_or_begin([&] { return read_option(owner, code, file); });
+  return end_read(resume_or_begin([&] { return read_option(owner, code, file); }));
 }
 
 VG_Result VG_Option::skip(const VG_Optioncode& code, VG_Stream_File& file) {

@@ -204,6 +204,20 @@ TEST(Reading, TransformsViewsOnceAndNamedViewsTheirOwnWay) {
             INT32_MAX);
 }
 
+TEST(Reading, NumbersMapsLinksAndViewportsButComparesTheirContents) {
+  Read in("(ColorMap 1 1,2,3,4)(URL a)(Viewport 'v' 1 0,0)", 36);
+  const VG_Color_Map& map = in.current<VG_Color_Map>();
+  const VG_Viewport& viewport = in.current<VG_Viewport>();
+  EXPECT_GT(map.incarnation(), 0);
+  EXPECT_GT(in.current<VG_URL>().serial_number(), map.incarnation());
+  EXPECT_GT(viewport.incarnation(), in.current<VG_URL>().serial_number());
+  EXPECT_GT(viewport.contours()->incarnation(), viewport.incarnation());
+
+  Read other("(ColorMap 1 4,3,2,1)", 36);
+  EXPECT_EQ(other.current<VG_Color_Map>().incarnation(), map.incarnation());
+  EXPECT_FALSE(other.current<VG_Color_Map>() == map);
+}
+
 TEST(Reading, PlotInformationFollowsItsVersionAndCreator) {
   const std::string rest = "MM 8.5 11 0.25 0.25 8.25 10.75 ((1 0 0) (0 1 0) (0 0 1)))";
   const std::tuple<int32_t, std::string, int32_t> rotations[] = {
