@@ -104,7 +104,7 @@ bool same(const T& a, const T& b) {
 char character_of(bool flag) { return flag ? '1' : '0'; }
 
 template <class T>
-VG_Result write_binary(T& field, VG_Stream_File& file) {
+VG_Result write_binary(T field, VG_Stream_File& file) {
   if constexpr (Field_Object<T>) {
     return field.write(file);
   } else if constexpr (std::same_as<T, bool>) {
@@ -117,7 +117,7 @@ VG_Result write_binary(T& field, VG_Stream_File& file) {
 }
 
 template <class T>
-VG_Result write_ascii(T& field, VG_Stream_File& file) {
+VG_Result write_ascii(T field, VG_Stream_File& file) {
   if constexpr (Field_Object<T>) {
     VG_TRY(file.write_text(' '));
     VG_TRY(field.write(file));
@@ -230,7 +230,7 @@ bool VG_Block_Fields::equals(const VG_Block_Fields& other, VG_Block_Kind kind) c
          });
 }
 
-VG_Result VG_Block_Fields::write(VG_Block_Kind kind, VG_Stream_File& file) {
+VG_Result VG_Block_Fields::write(VG_Block_Kind kind, VG_Stream_File& file) const {
   const auto write_member = [&](auto member) {
     return file.binary_switch() ? write_binary(this->*member, file)
                                 : write_ascii(this->*member, file);

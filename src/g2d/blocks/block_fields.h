@@ -77,6 +77,6 @@ struct VG_Block_Fields {
   static size_t binary_size(VG_Block_Kind kind);
   // The matrix is compared whatever the kind.
   bool equals(const VG_Block_Fields& other, VG_Block_Kind kind) const;
-  VG_Result write(VG_Block_Kind kind, VG_Stream_File& file);
+  VG_Result write(VG_Block_Kind kind, VG_Stream_File& file) const;
   VG_Reading read(VG_Block_Kind kind, bool binary, VG_Stream_File& file);
 };

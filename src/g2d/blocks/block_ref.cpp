@@ -18,6 +18,20 @@ VG_Result read_number(VG_Stream_File& file, bool binary, uint32_t& number) {
   return binary ? file.read_binary(number) : file.read_ascii_unsigned(number);
 }
 
+// The shortest references carry two flags at most. They share these, or else a stream full of them
+// would take a hundred times its size in memory.
+const std::shared_ptr<const VG_Block_Fields>& plain_fields(bool flag_6, bool flag_7) {
+  const auto make = [](bool first, bool second) {
+    auto fields = std::make_shared<VG_Block_Fields>();
+    fields->flag_6 = first;
+    fields->flag_7 = second;
+    return fields;
+  };
+  static const std::shared_ptr<const VG_Block_Fields> all[2][2] = {
+      {make(false, false), make(false, true)}, {make(true, false), make(true, true)}};
+  return all[flag_6][flag_7];
+}
+
 }  // namespace
 
 VG_Result write_uncompressed(VG_Stream_File& file, const std::function<VG_Result()>& write) {
@@ -46,12 +60,17 @@ bool VG_BlockRef::is_opcode(const VG_Opcode& opcode) {
   return opcode.is_binary() ? is_kind(opcode.binary_code()) : opcode.token() == "(BlockRef";
 }
 
-VG_BlockRef::VG_BlockRef(VG_Block_Kind kind) : kind_(kind) {
+VG_BlockRef::VG_BlockRef(VG_Block_Kind kind) : kind_(kind), fields_(plain_fields(false, false)) {
   if (!is_kind(static_cast<uint32_t>(kind))) throw VG_Result(VG_Result::Usage_Error);
 }
 
 VG_BlockRef::VG_BlockRef(const VG_Opcode& opcode)
     : VG_BlockRef(opcode.is_binary() ? VG_Block_Kind{opcode.binary_code()} : VG_Block_Kind::Null) {}
+
+void VG_BlockRef::set_fields(const VG_Block_Fields& fields) {
+  const auto& plain = plain_fields(fields.flag_6, fields.flag_7);
+  fields_ = fields.equals(*plain, kind_) ? plain : std::make_shared<const VG_Block_Fields>(fields);
+}
 
 uint32_t VG_BlockRef::binary_size(bool with_file_offset) const {
   const size_t numbers = has_offset_and_size() ? (with_file_offset ? 2 : 1) : 0;
@@ -64,7 +83,7 @@ uint32_t VG_BlockRef::total_length() const {
 }
 
 bool VG_BlockRef::equals(const VG_BlockRef& other) const {
-  return kind_ == other.kind_ && fields_.equals(other.fields_, kind_);
+  return kind_ == other.kind_ && fields_->equals(*other.fields_, kind_);
 }
 
 // --- Writing
@@ -104,7 +123,7 @@ VG_Result VG_BlockRef::write_operands(VG_Stream_File& file, bool as_directory_en
     }
     VG_TRY(write_number(file, block_size_));
   }
-  VG_TRY(fields_.write(kind_, file));
+  VG_TRY(fields_->write(kind_, file));
   return file.write_text(file.binary_switch() ? '}' : ')');
 }
 
@@ -180,7 +199,9 @@ VG_Reading VG_BlockRef::read_operands(const VG_Opcode& opcode, VG_Stream_File& f
     VG_READ(read_number(file, binary, block_size_));
     size_in_stream_ = block_size_;
     size_field_.reset();
-    VG_READ(fields_.read(kind_, binary, file));
+    VG_Block_Fields fields = *fields_;
+    VG_READ(fields.read(kind_, binary, file));
+    set_fields(fields);
   }
   VG_READ(opcode.read_end(file));
 

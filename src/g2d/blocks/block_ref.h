@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 
 #include "g2d/blocks/block_fields.h"
 #include "g2d/model/attribute.h"
@@ -19,8 +20,9 @@ class VG_BlockRef final : public VG_Attribute_Of<VG_BlockRef, VG_Type_Id::BlockR
   explicit VG_BlockRef(const VG_Opcode& opcode);
 
   VG_Block_Kind kind() const { return kind_; }
-  VG_Block_Fields& fields() { return fields_; }
-  const VG_Block_Fields& fields() const { return fields_; }
+  const VG_Block_Fields& fields() const { return *fields_; }
+  // Only the matrix and the fields that the kind carries are sure to be kept.
+  void set_fields(const VG_Block_Fields& fields);
   // Where the block begins, and how far it is to the next block or to the directory. They take no
   // part in comparisons.
   uint32_t file_offset() const { return file_offset_; }
@@ -65,7 +67,7 @@ class VG_BlockRef final : public VG_Attribute_Of<VG_BlockRef, VG_Type_Id::BlockR
   VG_Block_Kind kind_;
   uint32_t file_offset_ = 0;
   uint32_t block_size_ = 0;
-  VG_Block_Fields fields_;
+  std::shared_ptr<const VG_Block_Fields> fields_;  // Large, so copies share them.
 
   uint32_t size_in_stream_ = 0;
   std::optional<Size_Field> size_field_;  // Known when this stream file wrote the reference.

@@ -6,8 +6,12 @@ using Format = VG_LZ_Format;
 
 VG_Result VG_LZ_DeCompressor::start(int32_t stream_version) {
   absolute_positions_ = stream_version < VG_Version::kLzPreload;
-  history_.clear();
-  if (!absolute_positions_) history_.add(VG_History_Text::whole());
+  const VG_Bytes preload = absolute_positions_ ? VG_Bytes() : VG_History_Text::whole();
+  // A stretch that did not fill the history has left the preload in place for the next one.
+  const bool intact = preload_size_ == preload.size() && history_.count() < history_.kCapacity;
+  preload_size_ = static_cast<uint32_t>(preload.size());
+  history_.truncate(intact ? preload_size_ : 0);
+  if (!intact) history_.add(preload);
   literals_left_ = match_code_ = match_left_ = 0;
   return VG_Result::Success;
 }

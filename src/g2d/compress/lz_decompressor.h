@@ -16,6 +16,7 @@ class VG_LZ_DeCompressor final : public VG_DeCompressor {
   VG_Result read_match(VG_Byte_Queue& input);
 
   VG_LZ_History history_;
+  uint32_t preload_size_ = 0;
   bool absolute_positions_ = false;
   // What is left of the current token, in the order in which it is worked off.
   size_t literals_left_ = 0;

@@ -47,7 +47,11 @@ class VG_LZ_History {
       count_ = std::min(count_ + part, kCapacity);
     }
   }
-  void clear() { count_ = 0; }
+  // Forgets all but the `count` oldest bytes, which must be there.
+  void truncate(uint32_t count) {
+    end_ = oldest() + count;
+    count_ = count;
+  }
 
  private:
   std::array<uint8_t, kCapacity> ring_{};

@@ -69,7 +69,7 @@ TEST(Blocks, OfEveryKindHaveTheirSizeAndReadBack) {
   for (const uint32_t& size : sizes) {
     VG_BlockRef block(static_cast<Kind>(static_cast<int>(Kind::Graphics_Hdr) + (&size - sizes)));
     SCOPED_TRACE(name_of(block.kind()));
-    VG_Block_Fields& fields = block.fields();
+    VG_Block_Fields fields;
     fields.guid_2 = fields.guid_19 = {0xFFFFFFFF, 65535, 3, {1, 2, 3, 4, 5, 6, 7, 0xFE}};
     fields.time_4 = {0xFFFFFFFF, 2};
     fields.flag_6 = fields.flag_24 = true;
@@ -80,6 +80,7 @@ TEST(Blocks, OfEveryKindHaveTheirSizeAndReadBack) {
     fields.short_27 = 40000;
     fields.points_32[1] = {-3, 4};
     fields.password = VG_Password({'\'', ')', 0, '('});
+    block.set_fields(fields);
 
     EXPECT_EQ(bodyOf(writing(block), {.target = 55}).size(), size);
     for (bool binary : {true, false}) {
@@ -92,6 +93,15 @@ TEST(Blocks, OfEveryKindHaveTheirSizeAndReadBack) {
       EXPECT_EQ(blocksOf(stream).size(), 1u);
     }
   }
+}
+
+TEST(Blocks, ThatAreShortTakeLittleMemory) {
+  static_assert(sizeof(VG_BlockRef) < 128);
+  const std::string pair = "(BlockRef Null 0 0 1)(BlockRef Null 0 1 0)";
+  const auto read = objectsIn<VG_BlockRef>(kBlockHeader + pair + pair + kEnd);
+  ASSERT_EQ(read.size(), 4u);
+  EXPECT_EQ(&read[0].fields(), &read[2].fields());
+  EXPECT_TRUE(read[0].fields().flag_7 && read[1].fields().flag_6 && !read[1].fields().flag_7);
 }
 
 TEST(Blocks, ArePatchedInTheFormInWhichTheyWereWritten) {

@@ -99,6 +99,21 @@ TEST(Compression, RoundTripsMoreThanAHistoryAtEveryChangeOfFormat) {
   }
 }
 
+TEST(Compression, BeginsEveryLzStretchWithTheSameHistory) {
+  const Texts titles = {"(Keywords a", "(Viewport b", std::string(60000, 'c'), "(DashPattern d"};
+  for (int32_t target : {22, 38}) {
+    const auto write = [&](VG_Stream_File& file) -> VG_Result {
+      for (const std::string& title : titles) {
+        VG_TRY(VG_Title(title.c_str()).write(file));
+        const VG_Compression_Scope uncompressed(file, false);
+        VG_TRY(file.write_text(' '));
+      }
+      return VG_Result::Success;
+    };
+    EXPECT_EQ(titlesIn(written(write, {.target = target, .compress = true})), titles);
+  }
+}
+
 TEST(Compression, ReadsASecondStretchAfterAnUnknownObject) {
   const std::string foreign = "(Foo 'a)' (b))";
   VG_Unknown unknown = objectsIn<VG_Unknown>(kHeader + foreign + kEnd).at(0);
