@@ -37,6 +37,8 @@ VG_Result VG_KWX_Header::write(VG_Stream_File& file) {
     file.current_drawing_state().change<VG_Font>() = placeholder_font("undefined_font");
     file.desired_drawing_state().change<VG_Font>() = placeholder_font("courier");
   }
+  // The state must say what a reader will assume, or a colour map that it needs is left out.
+  if (version < VG_Version::kDefaultColorMap) file.reset_default_color_map(version);
   const VG_Compression_Scope uncompressed(file, false);
   VG_TRY(file.write_text(version < VG_Version::kPackages ? kKwxLead : kG2dLead));
   return file.write_binary(text_of_version(version));

@@ -15,7 +15,10 @@ constexpr auto kAttributes = Bit::kVisibility | Bit::kUrl | Bit::kLayer | Bit::k
 }  // namespace
 
 VG_Result VG_UserData::write(VG_Stream_File& file) {
-  if (description_.form() == VG_Stream_String::Wide) return VG_Result::Usage_Error;
+  if (description_.form() == VG_Stream_String::Wide ||
+      description_.ascii_view().size() >= kMaxDescriptionLength) {
+    return VG_Result::Usage_Error;
+  }
   VG_TRY(file.flush_pending_drawable());
   VG_TRY(file.desired_drawing_state().sync(file, kAttributes));
   const VG_Quoted description{description_.ascii_view()};

@@ -5,7 +5,8 @@
 #include "g2d/model/object.h"
 #include "g2d/values/stream_string.h"
 
-// Bytes of the writer's own, with a description. Writing a 16-bit description is Usage_Error.
+// Bytes of the writer's own, with a description. Writing a description that is 16-bit or too long
+// to be read back is Usage_Error.
 class VG_UserData final : public VG_Object {
  public:
   VG_UserData() = default;

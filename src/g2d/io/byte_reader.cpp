@@ -345,9 +345,11 @@ VG_Result VG_Byte_Reader::scan_to_paren(int32_t target_depth, std::vector<uint8_
     } else if (byte == '\'') {
       scan.in_quote = !scan.in_quote;
     } else if (!scan.in_quote && byte == '(') {
-      ++paren_depth_;
-    } else if (!scan.in_quote && byte == ')' && --paren_depth_ <= target_depth) {
-      return VG_Result::Success;
+      if (paren_depth_ == INT32_MAX) return VG_Result::Corrupt_Data;
+      adjust_paren_depth(+1);
+    } else if (!scan.in_quote && byte == ')') {
+      adjust_paren_depth(-1);
+      if (paren_depth_ <= target_depth) return VG_Result::Success;
     }
   }
 }

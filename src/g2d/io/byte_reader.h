@@ -61,7 +61,7 @@ class VG_Byte_Reader : public VG_Byte_Source {
   // --- Parentheses
 
   int32_t paren_depth() const { return paren_depth_; }
-  void adjust_paren_depth(int32_t change) { paren_depth_ += change; }
+  void adjust_paren_depth(int32_t change) { paren_depth_ = wrapping_add(paren_depth_, change); }
   // White space, then that parenthesis (else Corrupt_Data), which is counted in the depth.
   VG_Result read_open_paren() { return read_paren('(', +1); }
   VG_Result read_close_paren() { return read_paren(')', -1); }

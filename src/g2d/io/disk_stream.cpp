@@ -55,7 +55,10 @@ VG_Result VG_Disk_Stream::open(VG_Stream_File& stream) {
   if (!stream.file_name().ascii()) return VG_Result::Usage_Error;
   const std::optional<os::OpenMode> mode = open_mode_for(stream.mode());
   if (!mode) return VG_Result::Open_Failed;
-  file_ = os::File(os::toUtf16(stream.file_name().ascii_view()), *mode);
+  // Bytes that are not UTF-8 would be replaced, and then name another file.
+  const std::u16string path = os::toUtf16(stream.file_name().ascii_view());
+  if (os::toUtf8(path) != stream.file_name().ascii_view()) return VG_Result::Open_Failed;
+  file_ = os::File(path, *mode);
   at_end_ = write_failed_ = false;
   unwritten_.clear();
   return file_.isOpen() ? VG_Result::Success : VG_Result::Open_Failed;

@@ -208,9 +208,11 @@ void VG_Stream_File::make_stream_state() {
 // --- Reading objects
 
 VG_Result VG_Stream_File::read_object() {
-  if (last_read_ != VG_Result::Waiting_For_Data) VG_TRY(next_object_shell());
-  last_read_ = current_object_->read(opcode_, *this);
-  return *last_read_;
+  const bool has_shell = stage_ == Object_Stage::Shell && has_unfinished_object();
+  if (!has_shell && stage_ != Object_Stage::Waiting) VG_TRY(next_object_shell());
+  const VG_Result result = current_object_->read(opcode_, *this);
+  stage_ = result == VG_Result::Waiting_For_Data ? Object_Stage::Waiting : Object_Stage::Over;
+  return result;
 }
 
 VG_Result VG_Stream_File::read_and_process_object() {
@@ -219,9 +221,8 @@ VG_Result VG_Stream_File::read_and_process_object() {
 }
 
 VG_Result VG_Stream_File::next_object_shell() {
-  if (current_object_ && !client_owned_ && !current_object_->materialized() &&
-      last_read_ != VG_Result::Success) {
-    last_read_.reset();
+  if (has_unfinished_object()) {
+    stage_ = Object_Stage::Over;
     VG_TRY(current_object_->skip(opcode_, *this));
   }
   drop_current_object();
@@ -235,13 +236,19 @@ VG_Result VG_Stream_File::next_object_shell() {
   std::unique_ptr<VG_Object> object;
   VG_TRY(object_from_opcode(*this, opcode_, *current_state_, object));
   current_object_ = object.release();
+  stage_ = Object_Stage::Shell;
   return VG_Result::Success;
+}
+
+// An object that the client owns may be gone already, so it is not looked at.
+bool VG_Stream_File::has_unfinished_object() const {
+  return current_object_ && !client_owned_ && !current_object_->read_to_end();
 }
 
 void VG_Stream_File::drop_current_object() {
   if (!client_owned_) delete current_object_;
   current_object_ = nullptr;
-  last_read_.reset();
+  stage_ = Object_Stage::Over;
 }
 
 void VG_Stream_File::note_header(bool was_g2d) {

@@ -2,7 +2,6 @@
 
 #include <functional>
 #include <memory>
-#include <optional>
 
 #include "g2d/io/byte_reader.h"
 #include "g2d/io/byte_writer.h"
@@ -88,7 +87,8 @@ class VG_Stream_File final : public VG_Byte_Reader, public VG_Byte_Writer {
   // only Version_Too_Low leaves the stream open.
   VG_Result close();
 
-  // Reads the next object into `current_object`. Repeat the call after Waiting_For_Data.
+  // Reads the next object into `current_object`, or else the shell that was asked for just before.
+  // Repeat the call after Waiting_For_Data.
   VG_Result read_object();
   VG_Result read_and_process_object();
   // Skips what is unread of the current object, reads the next opcode and makes an empty object of
@@ -158,6 +158,9 @@ class VG_Stream_File final : public VG_Byte_Reader, public VG_Byte_Writer {
   void note_header(bool was_g2d);
 
  private:
+  // How far `read_object` has got with the current object.
+  enum class Object_Stage { Shell, Waiting, Over };
+
   VG_Result read_raw(size_t size, size_t needed, size_t& count, void* buffer) override;
   VG_Result seek_raw(int64_t distance, int64_t& amount) override;
   VG_Result write_raw(VG_Bytes bytes) override;
@@ -167,6 +170,7 @@ class VG_Stream_File final : public VG_Byte_Reader, public VG_Byte_Writer {
   VG_Result finish_writing();
   VG_Result write_ending();
   VG_Result cover_old_ending();
+  bool has_unfinished_object() const;
   void drop_current_object();
   VG_Result forget_stream();
   void make_stream_state();
@@ -200,7 +204,7 @@ class VG_Stream_File final : public VG_Byte_Reader, public VG_Byte_Writer {
 
   VG_Opcode opcode_;
   VG_Object* current_object_ = nullptr;  // Owned unless the client-owned switch is on.
-  std::optional<VG_Result> last_read_;   // What reading the current object last answered.
+  Object_Stage stage_ = Object_Stage::Over;
   bool opcode_under_way_ = false;
   int32_t object_count_ = 0;
   int64_t opcode_start_ = 0;

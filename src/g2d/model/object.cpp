@@ -10,7 +10,7 @@ VG_Result VG_Object::read(const VG_Opcode& opcode, VG_Stream_File& file) {
 }
 
 VG_Result VG_Object::end_read(VG_Result result) {
-  materialized_ = result == VG_Result::Success && understood();
+  read_to_end_ = result == VG_Result::Success;
   return result;
 }
 

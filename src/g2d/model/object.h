@@ -31,8 +31,9 @@ class VG_Object {
   VG_Result read(const VG_Opcode& opcode, VG_Stream_File& file);
   // For an owner: reads the next opcode, whatever it is, and this object after it.
   VG_Reading read_nested(VG_Stream_File& file);
-  // A read has run to the end of the object.
-  bool materialized() const { return materialized_; }
+  // A read has run to the end of the object; it has also understood what it read.
+  bool read_to_end() const { return read_to_end_; }
+  bool materialized() const { return read_to_end_ && understood(); }
 
   // Leaves the stream at the next object. By default it reads.
   virtual VG_Result skip(const VG_Opcode& opcode, VG_Stream_File& file);
@@ -70,5 +71,5 @@ class VG_Object {
 
  private:
   VG_Resumable reading_;
-  bool materialized_ = false;
+  bool read_to_end_ = false;
 };

@@ -97,11 +97,15 @@ const char* VG_Stream_String::ascii() const { return ascii_.empty() ? nullptr : 
 const char16_t* VG_Stream_String::wide() const { return is_empty() ? nullptr : wide_view().data(); }
 
 std::u16string_view VG_Stream_String::wide_view() const {
-  if (wide_.empty()) wide_ = widen_copy(ascii_);
+  if (wide_.size() < ascii_.size()) wide_ = widen_copy(ascii_);
   return wide_;
 }
 
 VG_Result VG_Stream_String::write(VG_Byte_Writer& file, bool force_quotes) const {
+  const size_t quoted_length = form_ != Wide          ? ascii_.size()
+                               : file.binary_switch() ? 0
+                                                      : kDigitsPerUnit * wide_.size();
+  if (quoted_length >= kMaxQuotedLength) return VG_Result::Usage_Error;
   if (form_ == Wide) return file.write_unicode_string(wide());
   return file.write_quoted_string(ascii(), force_quotes);
 }

@@ -41,6 +41,7 @@ class VG_Stream_String {
   std::string_view ascii_view() const { return ascii_; }
   std::u16string_view wide_view() const;
 
+  // Usage_Error for a text that is longer than `read` accepts in the form it would be written in.
   VG_Result write(VG_Byte_Writer& file, bool force_quotes = false) const;
   // Resumable. The string changes only when the read succeeds.
   VG_Result read(VG_Byte_Reader& file);

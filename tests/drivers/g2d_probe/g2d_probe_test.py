@@ -53,8 +53,15 @@ class ProbeTest(unittest.TestCase):
                 copy = self.copy(self.source, "copy", *options)
                 self.assertEqual(self.copy(copy, "back", "--ascii").read_bytes(), text)
 
+    def test_a_copy_for_the_legacy_colour_map_keeps_its_colours(self):
+        self.source.write_bytes(HEADER + b"(Background 1)C 1 " + END)
+        copy = self.copy(self.source, "old", "--ascii", "--target", 37)
+        body = b"\r\n(Background 128,0,0,255)\r\n(Color 128,0,0,255)\r\n"
+        self.assertEqual(copy.read_bytes(), b"(KWX V00.37)" + body + END)
+
     def test_a_copy_that_cannot_be_written_fails(self):
         self.assertEqual(probe("copy", self.source, "/dev/full")[0], 1)
+        self.assertEqual(probe("copy", self.source, self.folder / "not-utf8-\udce9")[0], 1)
 
     def test_a_copy_never_destroys_its_source(self):
         self.assertEqual(probe("copy", self.source, self.source)[0], 1)

@@ -6,7 +6,9 @@
 #include <string_view>
 #include <vector>
 
+#include "g2d/attributes/background.h"
 #include "g2d/drawables/all.h"
+#include "g2d/images/image.h"
 #include "g2d/io/stream_file.h"
 #include "g2d/model/class_table.h"
 #include "g2d/state/drawing_state.h"
@@ -81,13 +83,34 @@ int count(std::string_view path) {
   return finish(result);
 }
 
+// Streams of different versions begin with different colour maps, so an index may change meaning.
+VG_Color without_stale_index(const VG_Color& color, VG_Stream_File& out) {
+  const VG_Color_Map& map = out.current_drawing_state().get<VG_Color_Map>();
+  const bool stale = color.has_index() && color.index() < map.size() &&
+                     map.entries()[color.index()] != color.rgba();
+  return stale ? VG_Color(color.rgba()) : color;
+}
+
+bool is_indexed_image(const VG_Object& object) {
+  const auto* image = dynamic_cast<const VG_Image*>(&object);
+  return image && image->value().format == VG_Image_Format::Indexed;
+}
+
 // What the input has established, which may be more than its last object said, becomes what the
 // output wants.
 VG_Result copy_attribute(VG_Type_Id type, VG_Stream_File& in, VG_Stream_File& out) {
   const bool is_obsolete = type == VG_Type_Id::BlockRef || type == VG_Type_Id::Inked_Area;
   if (is_obsolete && out.target_version() >= VG_Version::kPackages) return VG_Result::Success;
-  out.desired_drawing_state().change(type).assign(in.current_drawing_state().change(type));
-  return out.desired_drawing_state().sync(out, UINT32_MAX);
+  VG_Drawing_State& desired = out.desired_drawing_state();
+  desired.change(type).assign(in.current_drawing_state().change(type));
+  if (type == VG_Type_Id::Color) {
+    desired.change<VG_Color>() = without_stale_index(desired.get<VG_Color>(), out);
+  } else if (type == VG_Type_Id::Background) {
+    desired.change<VG_Background>() =
+        VG_Background(without_stale_index(desired.get<VG_Background>().value(), out));
+  }
+  // The font with which an old target begins is not due before the first text.
+  return desired.sync(out, type == VG_Type_Id::Font ? UINT32_MAX : ~VG_Attribute_Bit::kFont);
 }
 
 VG_Result copy_object(VG_Object& object, VG_Stream_File& in, VG_Stream_File& out) {
@@ -96,6 +119,7 @@ VG_Result copy_object(VG_Object& object, VG_Stream_File& in, VG_Stream_File& out
       if (object.type_id() == VG_Type_Id::Projection) return object.write(out);  // It has no state.
       return copy_attribute(object.type_id(), in, out);
     case Drawable_Kind:
+      if (is_indexed_image(object)) VG_TRY(copy_attribute(VG_Type_Id::Color_Map, in, out));
       // The writer places its own origins.
       return object.type_id() == VG_Type_Id::Origin ? VG_Result() : object.write(out);
     case Definition_Kind:

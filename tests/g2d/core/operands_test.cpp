@@ -115,6 +115,22 @@ TEST(StreamString, ReadsItsThreeForms) {
                                           {fromHex("7B FFFFFFFF"), kCorrupt}});
 }
 
+TEST(StreamString, WritesOnlyWhatItCanReadBack) {
+  const auto check = [](const auto& text, bool binary, bool fits) {
+    const Writing title = writing(VG_Title(text.c_str()));
+    if (fits) {
+      EXPECT_EQ(titlesIn(written(title, {.binary = binary})).size(), 1u);
+    } else {
+      bodyOf(title, {.binary = binary}, VG_Result::Usage_Error);
+    }
+  };
+  check(std::string(65535, '\''), true, true);
+  check(std::string(65536, 'a'), true, false);
+  check(std::u16string(16383, u'\u00E9'), false, true);
+  check(std::u16string(16384, u'\u00E9'), false, false);
+  check(std::u16string(70000, u'\u00E9'), true, true);
+}
+
 TEST(StreamString, ComparesFormsAsWellAsCharacters) {
   EXPECT_NE(VG_Stream_String(), VG_Stream_String::empty_string);
   EXPECT_NE(VG_Stream_String("\xE9"), VG_Stream_String(u"\u00E9"));

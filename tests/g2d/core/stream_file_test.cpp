@@ -1,3 +1,4 @@
+#include "g2d/attributes/color.h"
 #include "g2d/drawables/polyline.h"
 #include "g2d/model/opcode_statistics.h"
 #include "g2d/state/drawing_state.h"
@@ -118,6 +119,25 @@ TEST(StreamFile, ResumesObjectsThatTheClientOwns) {
   EXPECT_EQ(dynamic_cast<VG_Title&>(*objects[1]).text(), "a b");
   EXPECT_FALSE(objects[2]->materialized());
   EXPECT_EQ(objects[3]->type_id(), VG_Type_Id::End_Of_KWX);
+}
+
+TEST(StreamFile, ReadsEachShellOnceWhoeverReadsIt) {
+  MemoryFile in(kHeader + "(BlockRef 'Nonsense' 1 2)(Title a)" + kEnd);
+  File& file = in.file;
+  ASSERT_OK(in.open(File::Read));
+  ASSERT_OK(file.read_object());
+  ASSERT_OK(file.next_object_shell());
+  ASSERT_OK(file.current_object()->read(file.opcode(), file));
+  ASSERT_OK(file.next_object_shell());
+  ASSERT_OK(file.read_and_process_object());
+  EXPECT_EQ(file.current_drawing_state().get<VG_Title>().text(), "a");
+}
+
+TEST(StreamFile, GivesOldReadersTheColourMapThatAnIndexRefersTo) {
+  const VG_RGBA32 darkRed(0x80, 0, 0);
+  const std::string stream =
+      written(writing(VG_Color(darkRed, VG_Index_Mode::Exact)), {.target = 37});
+  EXPECT_EQ(objectsIn<VG_Color>(stream).at(0).rgba(), darkRed);
 }
 
 TEST(StreamFile, CountsOpcodesAndTheirBytes) {
