@@ -26,16 +26,16 @@ int32_t distance(VG_RGBA32 a, VG_RGBA32 b) {
 
 }  // namespace
 
-VG_Color_Map::VG_Color_Map(int32_t version) : incarnation_(kWithoutFile) {
-  allocating([&] { entries_.resize(kDefaultColorTable.size()); });
+VG_Color_Map::VG_Color_Map(int32_t version)
+    : entries_(kDefaultColorTable.size()), incarnation_(kMadeWithoutFile) {
   const bool legacy = version < VG_Version::kDefaultColorMap;
   std::ranges::transform(legacy ? kLegacyColorTable : kDefaultColorTable, entries_.begin(),
                          VG_RGBA32::from_argb);
 }
 
-void VG_Color_Map::set(std::vector<VG_RGBA32> entries, VG_Stream_File& file) {
-  incarnation_ = file.next_serial_number();
+void VG_Color_Map::set(VG_Vector<VG_RGBA32> entries, VG_Stream_File& file) {
   entries_ = std::move(entries);
+  incarnation_ = file.next_serial_number();
   last_search_.reset();
 }
 
@@ -80,7 +80,7 @@ bool VG_Color_Map::fits_binary_form() const {
 VG_Result VG_Color_Map::sync(VG_Stream_File& file) {
   VG_Color_Map& current = file.current_drawing_state().change<VG_Color_Map>();
   if (equals(current)) return VG_Result::Success;
-  current.set(VG_Owned_Array(entries_), file);
+  current.set(entries_, file);
   return write(file);
 }
 
@@ -112,7 +112,7 @@ VG_Result VG_Color_Map::write_ascii_form(VG_Stream_File& file) const {
 
 VG_Reading VG_Color_Map::read_contents(VG_Stream_File& file, const VG_Opcode& opcode, bool binary,
                                        bool expect_close) {
-  std::vector<VG_RGBA32> entries;
+  VG_Vector<VG_RGBA32> entries;
   if (binary) {
     uint8_t count = 0;
     VG_READ(file.read_binary(count));
@@ -132,6 +132,7 @@ VG_Reading VG_Color_Map::read_contents(VG_Stream_File& file, const VG_Opcode& op
 }
 
 VG_Reading VG_Color_Map::read_operands(const VG_Opcode& opcode, VG_Stream_File& file) {
+  incarnation_ = file.next_serial_number();
   if (!opcode.is_extended()) co_return VG_Result::Opcode_Not_Valid;
   VG_READ(read_contents(file, opcode, opcode.is_binary(), true));
   if (file.stream_version() < VG_Version::kBackground && !entries_.empty()) {

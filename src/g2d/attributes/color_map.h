@@ -2,31 +2,30 @@
 
 #include <optional>
 #include <span>
-#include <vector>
 
 #include "g2d/attributes/color.h"
-#include "g2d/values/owned_array.h"
+#include "g2d/values/allocator.h"
 
 // The palette that colour indexes refer to. Images and pen patterns carry maps of their own.
 class VG_Color_Map final : public VG_Attribute_Of<VG_Color_Map, VG_Type_Id::Color_Map> {
  public:
-  // The incarnations that no stream file hands out.
-  static constexpr int32_t kWithoutFile = -1;
+  // The incarnations that no stream file has handed out.
+  static constexpr int32_t kMadeWithoutFile = -1;
   static constexpr int32_t kCleared = -2;
 
-  // No entries.
+  // No entries, as after `clear`.
   VG_Color_Map() = default;
   // The built-in map of a stream version.
   explicit VG_Color_Map(int32_t version);
-  explicit VG_Color_Map(std::vector<VG_RGBA32> entries)
-      : entries_(std::move(entries)), incarnation_(kWithoutFile) {}
+  explicit VG_Color_Map(VG_Vector<VG_RGBA32> entries)
+      : entries_(std::move(entries)), incarnation_(kMadeWithoutFile) {}
 
   int32_t size() const { return static_cast<int32_t>(entries_.size()); }
-  const std::vector<VG_RGBA32>& entries() const { return entries_; }
-  // Tells where the entries came from: a serial number of the file after a read or `set`. Copies
-  // keep it. Comparisons ignore it, because the numbers of different files collide.
+  const VG_Vector<VG_RGBA32>& entries() const { return entries_; }
+  // A serial number of the file that read or set the entries; copies share it. Two files hand out
+  // the same numbers, so it takes no part in comparisons.
   int32_t incarnation() const { return incarnation_; }
-  void set(std::vector<VG_RGBA32> entries, VG_Stream_File& file);
+  void set(VG_Vector<VG_RGBA32> entries, VG_Stream_File& file);
   void clear() { *this = VG_Color_Map(); }
   bool equals(const VG_Color_Map& other) const { return entries_ == other.entries_; }
 
@@ -62,7 +61,7 @@ class VG_Color_Map final : public VG_Attribute_Of<VG_Color_Map, VG_Type_Id::Colo
   VG_Result write_ascii_form(VG_Stream_File& file) const;
   bool holds(int32_t index, VG_RGBA32 color) const;
 
-  VG_Owned_Array<VG_RGBA32> entries_;
+  VG_Vector<VG_RGBA32> entries_;
   int32_t incarnation_ = kCleared;
   mutable std::optional<Search> last_search_;
 };

@@ -11,7 +11,7 @@ constexpr size_t kValuesPerLine = 6;
 
 }  // namespace
 
-void VG_Dash_Pattern::set(int32_t id, std::vector<int16_t> values) {
+void VG_Dash_Pattern::set(int32_t id, VG_Vector<int16_t> values) {
   if (values.size() % 2 != 0 || values.size() > kMaxValues) throw VG_Result(VG_Result::Usage_Error);
   id_ = id;
   values_ = std::move(values);
@@ -37,7 +37,7 @@ VG_Result VG_Dash_Pattern::write_values(VG_Stream_File& file) const {
 VG_Reading VG_Dash_Pattern::read_operands(const VG_Opcode& opcode, VG_Stream_File& file) {
   if (!opcode.is_ascii()) co_return VG_Result::Opcode_Not_Valid;
   int32_t id = 0;
-  std::vector<int16_t> values;
+  VG_Vector<int16_t> values;
   uint8_t next = 0;
   VG_READ(file.read_ascii_signed(id));
   VG_READ(file.peek(next));

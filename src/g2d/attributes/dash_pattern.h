@@ -1,11 +1,10 @@
 #pragma once
 
 #include <cstdint>
-#include <vector>
 
 #include "g2d/model/attribute.h"
 #include "g2d/model/item_list.h"
-#include "g2d/values/owned_array.h"
+#include "g2d/values/allocator.h"
 
 // The dashes of lines: pairs of lengths, under a numeric id.
 class VG_Dash_Pattern final : public VG_Attribute_Of<VG_Dash_Pattern, VG_Type_Id::Dash_Pattern> {
@@ -14,12 +13,12 @@ class VG_Dash_Pattern final : public VG_Attribute_Of<VG_Dash_Pattern, VG_Type_Id
 
   // The null pattern: id -1 and no values.
   VG_Dash_Pattern() = default;
-  VG_Dash_Pattern(int32_t id, std::vector<int16_t> values) { set(id, std::move(values)); }
+  VG_Dash_Pattern(int32_t id, VG_Vector<int16_t> values) { set(id, std::move(values)); }
 
   int32_t id() const { return id_; }
-  const std::vector<int16_t>& values() const { return values_; }
+  const VG_Vector<int16_t>& values() const { return values_; }
   // Throws Usage_Error, and changes nothing, for an odd number of values or too many.
-  void set(int32_t id, std::vector<int16_t> values);
+  void set(int32_t id, VG_Vector<int16_t> values);
   bool equals(const VG_Dash_Pattern& other) const {
     return id_ == other.id_ && values_ == other.values_;
   }
@@ -35,7 +34,7 @@ class VG_Dash_Pattern final : public VG_Attribute_Of<VG_Dash_Pattern, VG_Type_Id
   VG_Result write_values(VG_Stream_File& file) const;
 
   int32_t id_ = -1;
-  VG_Owned_Array<int16_t> values_;
+  VG_Vector<int16_t> values_;
 };
 
 // The patterns that a client has declared known. The toolkit adds none, and reading ignores them.

@@ -29,7 +29,11 @@ bool VG_Fill_Pattern::equals(const VG_Fill_Pattern& other) const {
 }
 
 VG_Result VG_Fill_Pattern::sync(VG_Stream_File& file) {
-  return equals(file.current_drawing_state().change<VG_Fill_Pattern>()) ? VG_Result() : write(file);
+  // A scale that stays in force from an earlier pattern is no difference.
+  const VG_Fill_Pattern& current = file.current_drawing_state().change<VG_Fill_Pattern>();
+  const bool in_force = id_ == current.id_ && option_mask() == current.option_mask() &&
+                        (option_mask() & differences(current)) == 0;
+  return in_force ? VG_Result() : write(file);
 }
 
 VG_Result VG_Fill_Pattern::apply(VG_Stream_File& file) {
@@ -42,13 +46,14 @@ VG_Result VG_Fill_Pattern::apply(VG_Stream_File& file) {
 VG_Result VG_Fill_Pattern::write(VG_Stream_File& file) {
   const auto name = keyword_for(kPatternNames, static_cast<int32_t>(id_));
   if (!name) return VG_Result::Internal_Error;
-  const uint16_t sent =
-      option_mask() & differences(file.current_drawing_state().get<VG_Fill_Pattern>());
+  VG_Fill_Pattern& current = file.current_drawing_state().get<VG_Fill_Pattern>();
+  const uint16_t sent = option_mask() & differences(current);
   // Only a scale calls for the block reference.
   VG_TRY(sent != 0 ? file.write_prologue() : file.flush_pending_drawable());
   VG_TRY(file.write_line("(FillPattern ", VG_Stream_String(*name)));
   VG_TRY(write_ascii_options(*this, file, sent));
   VG_TRY(apply(file));
+  current.set_option_mask(option_mask());
   return file.write_text(')');
 }
 

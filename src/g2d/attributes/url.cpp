@@ -3,6 +3,13 @@
 #include "g2d/io/stream_file.h"
 #include "g2d/state/drawing_state.h"
 
+VG_Result VG_URL::add_item(int32_t index, VG_Stream_String address,
+                           VG_Stream_String friendly_name) try {
+  return items_.add({std::move(address), index, std::move(friendly_name)});
+} catch (const std::bad_alloc&) {
+  return VG_Result::Out_Of_Memory;
+}
+
 VG_Result VG_URL::write(VG_Stream_File& file) {
   VG_TRY(file.write_prologue());
   VG_TRY(file.desired_drawing_state().sync(file, VG_Attribute_Bit::kCodePage));
@@ -12,8 +19,8 @@ VG_Result VG_URL::write(VG_Stream_File& file) {
 }
 
 VG_Reading VG_URL::read_operands(const VG_Opcode& opcode, VG_Stream_File& file) {
-  if (!opcode.is_ascii()) co_return VG_Result::Opcode_Not_Valid;
   serial_number_ = file.next_serial_number();
+  if (!opcode.is_ascii()) co_return VG_Result::Opcode_Not_Valid;
   items_.remove_all();
   const bool has_items = file.stream_version() >= VG_Version::kUrlItems;
   VG_READ(has_items ? read_items(file) : read_single_address(file));

@@ -8,11 +8,9 @@ class VG_URL final : public VG_Attribute_Of<VG_URL, VG_Type_Id::URL> {
  public:
   // A link that was read as a mere index has VG_URL_Item::kNoIndex.
   const VG_URL_List& items() const { return items_; }
-  // From the stream file for a URL that was read, else -1. Comparisons ignore it.
+  VG_Result add_item(int32_t index, VG_Stream_String address, VG_Stream_String friendly_name);
+  // From the stream file for a URL that was read, else -1. It takes no part in comparisons.
   int32_t serial_number() const { return serial_number_; }
-  VG_Result add_item(int32_t index, VG_Stream_String address, VG_Stream_String friendly_name) {
-    return items_.add({std::move(address), index, std::move(friendly_name)});
-  }
   bool equals(const VG_URL& other) const { return items_.equals(other.items_); }
 
   VG_Result write(VG_Stream_File& file) override;

@@ -9,7 +9,8 @@
 static_assert(std::is_nothrow_move_constructible_v<VG_URL_Item>);
 
 VG_URL_Item::VG_URL_Item(VG_Stream_String address, int32_t index, VG_Stream_String friendly_name)
-    : texts_(std::make_shared<Texts>(Texts{std::move(address), std::move(friendly_name)})),
+    : texts_(std::allocate_shared<Texts>(VG_Allocator<Texts>(),
+                                         Texts{std::move(address), std::move(friendly_name)})),
       index_(index) {}
 
 bool VG_URL_Item::is_same_link(const VG_URL_Item& other) const {

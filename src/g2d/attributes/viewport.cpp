@@ -30,10 +30,14 @@ bool VG_Viewport::equals(const VG_Viewport& other) const {
   return name_ == other.name_ && !units_differ(other) && contours_ == other.contours_;
 }
 
-void VG_Viewport::assign(const VG_Viewport& source) {
+void VG_Viewport::assign_all_but_units(const VG_Viewport& source) {
   name_ = source.name_;
   contours_ = source.contours_;
   incarnation_ = source.incarnation_;
+}
+
+void VG_Viewport::assign(const VG_Viewport& source) {
+  assign_all_but_units(source);
   merge_options(source);
 }
 
@@ -46,9 +50,7 @@ VG_Result VG_Viewport::sync(VG_Stream_File& file) {
   VG_Viewport& current = file.current_drawing_state().change<VG_Viewport>();
   if (equals(current)) return VG_Result::Success;
   VG_TRY(write(file));
-  current.name_ = name_;
-  current.contours_ = contours_;
-  current.incarnation_ = incarnation_;
+  current.assign_all_but_units(*this);
   return VG_Result::Success;
 }
 

@@ -34,7 +34,7 @@ class VG_Viewport final : public VG_Attribute_Of<VG_Viewport, VG_Type_Id::Viewpo
 
   const VG_Stream_String& name() const { return name_; }
   const std::optional<VG_Contour_Set>& contours() const { return contours_; }
-  // From the stream file for a viewport that was read, else -1. Comparisons ignore it.
+  // From the stream file for a viewport that was read, else -1. It takes no part in comparisons.
   int32_t incarnation() const { return incarnation_; }
   const VG_Units& units() const { return get<VG_Viewport_Option_Viewport_Units>(); }
   void set_units(const VG_Units& units) { set<VG_Viewport_Option_Viewport_Units>(units); }
@@ -56,6 +56,7 @@ class VG_Viewport final : public VG_Attribute_Of<VG_Viewport, VG_Type_Id::Viewpo
   VG_Reading read_operands(const VG_Opcode& opcode, VG_Stream_File& file) override;
   VG_Reading read_contours(VG_Stream_File& file);
   VG_Reading read_single_outline(VG_Stream_File& file);
+  void assign_all_but_units(const VG_Viewport& source);
   bool has_outline_for(int32_t target_version) const;
   VG_Result write_name_and_outline(VG_Stream_File& file) const;
 

@@ -24,11 +24,11 @@ VG_Result read_a_count(const VG_Opcode& opcode, VG_Stream_File& file, int32_t mo
 }  // namespace
 
 VG_Contour_Set::VG_Contour_Set(VG_Stream_File& file, VG_Point_Set outline)
-    : point_counts_(allocating([&] { return std::vector{outline.count()}; })),
+    : point_counts_{outline.count()},
       point_set_(std::move(outline)),
       incarnation_(file.next_serial_number()) {}
 
-void VG_Contour_Set::set(std::vector<int32_t> point_counts, VG_Points points) {
+void VG_Contour_Set::set(VG_Vector<int32_t> point_counts, VG_Points points) {
   if (std::ranges::any_of(point_counts, [](int32_t count) { return count < 0; }) ||
       std::accumulate(point_counts.begin(), point_counts.end(), size_t{0}) != points.size()) {
     throw VG_Result(VG_Result::Usage_Error);
@@ -58,7 +58,7 @@ bool VG_Contour_Set::fits_binary_form() const {
 
 VG_Result VG_Contour_Set::write_contours(VG_Stream_File& file) const {
   const VG_Points_To_Write points(point_set_, file);
-  std::vector<int32_t> counts = point_counts_;
+  VG_Vector<int32_t> counts = point_counts_;
   counts.insert(counts.begin(), static_cast<int32_t>(point_counts_.size()));
   if (file.binary_switch() && fits_binary_form()) {
     return write_binary_point_list(file, kOpcodes, counts, points.get());
@@ -76,7 +76,7 @@ VG_Reading VG_Contour_Set::read_operands(const VG_Opcode& opcode, VG_Stream_File
   }
   int32_t contours_left = 0;
   VG_READ(read_a_count(opcode, file, INT32_MAX / sizeof(int32_t), contours_left));
-  std::vector<int32_t> point_counts;
+  VG_Vector<int32_t> point_counts;
   int32_t total = 0;
   for (int32_t count = 0; contours_left > 0; --contours_left) {
     VG_READ(read_a_count(opcode, file, VG_Point_Set::kMaxPoints - total, count));

@@ -4,9 +4,8 @@
 #include <cstddef>
 #include <iterator>
 #include <span>
-#include <vector>
 
-#include "g2d/values/owned_array.h"
+#include "g2d/values/allocator.h"
 
 // A contiguous sequence that grows at either end in amortised constant time per element.
 // Merging prepends as readily as it appends, and the writers want one flat array.
@@ -22,20 +21,18 @@ class Double_Ended_Buffer {
     first_ = 0;
   }
 
-  void push_back(const T& item) {
-    allocating([&] { storage_.push_back(item); });
-  }
+  void push_back(const T& item) { storage_.push_back(item); }
 
   // Adds `count` value-initialised elements at the end and returns them to be filled.
   std::span<T> extend(size_t count) {
-    allocating([&] { storage_.resize(storage_.size() + count); });
+    storage_.resize(storage_.size() + count);
     return items().last(count);
   }
 
   // The range must not lie in this buffer.
   template <class Iterator>
   void append(Iterator begin, Iterator end) {
-    allocating([&] { storage_.insert(storage_.end(), begin, end); });
+    storage_.insert(storage_.end(), begin, end);
   }
 
   // The range must not lie in this buffer.
@@ -44,7 +41,7 @@ class Double_Ended_Buffer {
     const auto count = static_cast<size_t>(std::distance(begin, end));
     if (count > first_) {
       const size_t room = count + items().size();
-      allocating([&] { storage_.insert(storage_.begin(), room, T{}); });
+      storage_.insert(storage_.begin(), room, T{});
       first_ += room;
     }
     first_ -= count;
@@ -52,6 +49,6 @@ class Double_Ended_Buffer {
   }
 
  private:
-  std::vector<T> storage_;
+  VG_Vector<T> storage_;
   size_t first_ = 0;  // The elements before it are room for prepending.
 };

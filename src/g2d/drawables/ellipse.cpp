@@ -109,6 +109,11 @@ void normalize_end_angle(Shape& shape, int32_t version) {
 
 }  // namespace
 
+void VG_Ellipse::transform(const VG_Transform& transform) {
+  if (!transformed_) shape_ = shape_.transformed(transform);
+  transformed_ = true;
+}
+
 VG_Result VG_Ellipse::write_ellipse(VG_Stream_File& file, bool filled) const {
   VG_TRY(file.flush_pending_drawable());
   VG_TRY(sync_with_fill(file, Bit::kColor | (filled ? Bit::kOfAreas : Bit::kOfLines), filled));
@@ -125,8 +130,9 @@ VG_Reading VG_Ellipse::read_operands(const VG_Opcode& opcode, VG_Stream_File& fi
     VG_READ(read_binary_form(opcode, file, shape));
   }
   normalize_end_angle(shape, file.stream_version());
-  transformed_ = file.transform_switch();
-  shape_ = transformed_ ? shape.transformed(file.transform()) : shape;
+  shape_ = shape;
+  transformed_ = false;
+  if (file.transform_switch()) transform(file.transform());
   co_return VG_Result::Success;
 }
 

@@ -12,6 +12,8 @@ class VG_Ellipse : public VG_Drawable {
   explicit VG_Ellipse(const VG_Ellipse_Shape& shape = {}) : shape_(shape) {}
 
   const VG_Ellipse_Shape& shape() const { return shape_; }
+  // Once: an ellipse that has been transformed stays as it is, also when it is written.
+  void transform(const VG_Transform& transform);
 
   VG_Result skip(const VG_Opcode& opcode, VG_Stream_File& file) final {
     return skip_ascii_or_read(opcode, file);
@@ -25,7 +27,7 @@ class VG_Ellipse : public VG_Drawable {
   VG_Reading read_operands(const VG_Opcode& opcode, VG_Stream_File& file) final;
 
   VG_Ellipse_Shape shape_;
-  bool transformed_ = false;  // When it was read; it is not transformed again.
+  bool transformed_ = false;
 };
 
 class VG_Filled_Ellipse final : public VG_Ellipse {

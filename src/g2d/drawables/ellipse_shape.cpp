@@ -12,19 +12,18 @@ double radians(uint32_t angle) {
   return static_cast<float>(turns * kTurnInRadians);
 }
 
-// The arc runs from `first` to `second`, in either direction.
-bool angle_in_arc(double angle, double first, double second) {
-  double along = std::fmod(first < second ? angle - first : first - angle, kTurnInRadians);
-  if (along < 0) along += kTurnInRadians;
-  return along <= std::abs(second - first);
-}
-
 struct Offset {
   double x;
   double y;
 };
 
 }  // namespace
+
+bool angle_in_arc(double angle, double first, double second) {
+  double along = std::fmod(first < second ? angle - first : first - angle, kTurnInRadians);
+  if (along < 0) along += kTurnInRadians;
+  return along <= std::abs(second - first);
+}
 
 VG_Ellipse_Shape VG_Ellipse_Shape::transformed(const VG_Transform& transform) const {
   VG_Ellipse_Shape shape = *this;

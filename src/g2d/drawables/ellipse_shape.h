@@ -24,3 +24,6 @@ struct VG_Ellipse_Shape {
 
   friend bool operator==(const VG_Ellipse_Shape&, const VG_Ellipse_Shape&) = default;
 };
+
+// In radians. The arc runs from `first` to `second`, in either direction.
+bool angle_in_arc(double angle, double first, double second);

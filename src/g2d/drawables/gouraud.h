@@ -8,11 +8,11 @@ class VG_Gouraud_Drawable : public VG_Drawable {
  public:
   VG_Gouraud_Drawable() = default;
   // Throws Usage_Error unless there are as many colours as points.
-  VG_Gouraud_Drawable(VG_Points points, std::vector<VG_RGBA32> colors)
+  VG_Gouraud_Drawable(VG_Points points, VG_Vector<VG_RGBA32> colors)
       : point_set_(points, std::move(colors)) {}
 
   VG_Points points() const { return point_set_.points(); }
-  const std::vector<VG_RGBA32>& colors() const { return point_set_.colors(); }
+  const VG_Vector<VG_RGBA32>& colors() const { return point_set_.colors(); }
 
   VG_Result skip(const VG_Opcode& opcode, VG_Stream_File& file) override {
     return skip_ascii_or_read(opcode, file);

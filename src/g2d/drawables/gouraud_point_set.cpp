@@ -9,7 +9,7 @@ constexpr size_t kVerticesPerLine = 3;
 
 }  // namespace
 
-VG_Gouraud_Point_Set::VG_Gouraud_Point_Set(VG_Points points, std::vector<VG_RGBA32> colors)
+VG_Gouraud_Point_Set::VG_Gouraud_Point_Set(VG_Points points, VG_Vector<VG_RGBA32> colors)
     : VG_Point_Set(points), colors_(std::move(colors)) {
   if (colors_.size() != points.size()) throw VG_Result(VG_Result::Usage_Error);
 }
@@ -43,7 +43,7 @@ VG_Reading VG_Gouraud_Point_Set::read_vertices(VG_Stream_File& file) {
     colors_.push_back(color);
     edit().push_back(file.de_relativize({x, y}));
   }
-  transform(file);
+  transform_as_read(file);
   co_return VG_Result::Success;
 }
 
@@ -67,6 +67,6 @@ VG_Reading VG_Gouraud_Point_Set::read_ascii(VG_Stream_File& file) {
     colors_.push_back(color.rgba());
     edit().push_back(point);
   }
-  transform(file);
+  transform_as_read(file);
   co_return VG_Result::Success;
 }

@@ -53,10 +53,14 @@ VG_Result VG_Point_Set::write(VG_Stream_File& file, VG_Point_Set_Opcodes opcodes
   return write_ascii_point_list(file, opcodes.ascii, points.get());
 }
 
-void VG_Point_Set::transform(VG_Stream_File& file) {
-  if (!file.transform_switch() || transformed_) return;
-  for (VG_Logical_Point& point : edit().items()) transform_point_in_place(point, file.transform());
+void VG_Point_Set::transform(const VG_Transform& transform) {
+  if (transformed_) return;
+  for (VG_Logical_Point& point : edit().items()) transform_point_in_place(point, transform);
   transformed_ = true;
+}
+
+void VG_Point_Set::transform_as_read(VG_Stream_File& file) {
+  if (file.transform_switch()) transform(file.transform());
 }
 
 VG_Reading VG_Point_Set::read_binary(VG_Stream_File& file, size_t coordinate_size) {
@@ -74,7 +78,7 @@ VG_Result VG_Point_Set::read_deltas(VG_Stream_File& file, int32_t count, size_t 
       coordinate_size == sizeof(int16_t) ? add_up_deltas<int16_t> : add_up_deltas<int32_t>;
   file.set_last_point(
       add_up(bytes.data(), file.last_point(), owned_.extend(static_cast<size_t>(count))));
-  transform(file);
+  transform_as_read(file);
   return VG_Result::Success;
 }
 
@@ -96,13 +100,13 @@ VG_Reading VG_Point_Set::read_ascii_points(VG_Stream_File& file, int32_t count) 
     VG_READ(file.read_ascii_point(point));
     owned_.push_back(point);
   }
-  transform(file);
+  transform_as_read(file);
   co_return VG_Result::Success;
 }
 
 VG_Points_To_Write::VG_Points_To_Write(const VG_Point_Set& set, VG_Stream_File& file)
     : own_(set.points()) {
   if (!file.transform_switch() || set.is_transformed()) return;
-  allocating([&] { transformed_.reserve(own_.size()); });
+  transformed_.reserve(own_.size());
   for (VG_Logical_Point point : own_) transformed_.push_back(file.transformed(point));
 }

@@ -1,10 +1,9 @@
 #pragma once
 
-#include <vector>
-
 #include "g2d/drawables/double_ended_buffer.h"
 #include "g2d/drawables/point_lists.h"
 #include "g2d/io/reading.h"
+#include "g2d/values/allocator.h"
 
 // The three opcodes of a point-set drawable.
 struct VG_Point_Set_Opcodes {
@@ -32,6 +31,8 @@ class VG_Point_Set {
   VG_Points points() const { return borrowed_.empty() ? owned_.items() : borrowed_; }
   int32_t count() const { return static_cast<int32_t>(points().size()); }
   bool is_transformed() const { return transformed_; }
+  // Once: a set that has been transformed stays as it is.
+  void transform(const VG_Transform& transform);
   // The points, to be changed. Borrowed ones are copied first.
   Double_Ended_Buffer<VG_Logical_Point>& edit();
 
@@ -48,7 +49,7 @@ class VG_Point_Set {
 
  protected:
   // Ends a read: applies the file's transform when its switch is on.
-  void transform(VG_Stream_File& file);
+  void transform_as_read(VG_Stream_File& file);
   // Resumable. A count below 1 is Corrupt_Data.
   static VG_Result read_ascii_count(VG_Stream_File& file, int32_t& count);
 
@@ -70,5 +71,5 @@ class VG_Points_To_Write {
 
  private:
   VG_Points own_;
-  std::vector<VG_Logical_Point> transformed_;
+  VG_Vector<VG_Logical_Point> transformed_;
 };

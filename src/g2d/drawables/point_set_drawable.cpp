@@ -16,16 +16,10 @@ VG_Reading VG_Point_Set_Drawable::read_point_set(const VG_Opcode& opcode, VG_Str
   return []() -> VG_Reading { co_return VG_Result::Opcode_Not_Valid; }();
 }
 
-VG_Result VG_Point_Set_Drawable::defer_copy(
-    VG_Stream_File& file, std::unique_ptr<VG_Point_Set_Drawable> (*make_empty)()) const try {
-  std::unique_ptr<VG_Point_Set_Drawable> copy = make_empty();
-  copy->point_set_ = point_set_;
+VG_Result VG_Point_Set_Drawable::make_pending(VG_Stream_File& file,
+                                              std::unique_ptr<VG_Drawable> copy) {
   file.set_pending_drawable(std::move(copy));
   return VG_Result::Success;
-} catch (VG_Result failure) {
-  return failure;
-} catch (const std::bad_alloc&) {
-  return VG_Result::Out_Of_Memory;
 }
 
 VG_Points VG_Point_Set_Drawable::points_to_merge(const VG_Drawable& other) const {

@@ -16,21 +16,23 @@ class VG_Point_Set_Drawable : public VG_Drawable {
 
  protected:
   VG_Point_Set_Drawable() = default;
-  // A copy has only the points: it has not been read, and its bounds are empty.
+  VG_Point_Set_Drawable(VG_Points points, bool copy) : point_set_(points, copy) {}
+  // A copy is a fresh drawable with the same points: it is not materialized and has no bounds yet.
   VG_Point_Set_Drawable(const VG_Point_Set_Drawable& other)
       : VG_Drawable(), point_set_(other.point_set_) {}
   VG_Point_Set_Drawable(VG_Point_Set_Drawable&&) = default;
   VG_Point_Set_Drawable& operator=(const VG_Point_Set_Drawable&) = default;
   VG_Point_Set_Drawable& operator=(VG_Point_Set_Drawable&&) = default;
-  VG_Point_Set_Drawable(VG_Points points, bool copy) : point_set_(points, copy) {}
 
   VG_Reading read_point_set(const VG_Opcode& opcode, VG_Stream_File& file,
                             VG_Point_Set_Opcodes opcodes);
 
   // `defer` for the classes that merge.
   template <class Self>
-  VG_Result defer_as(VG_Stream_File& file) const {
-    return defer_copy(file, [] { return std::unique_ptr<VG_Point_Set_Drawable>(new Self); });
+  VG_Result defer_as(VG_Stream_File& file) const try {
+    return make_pending(file, std::make_unique<Self>(static_cast<const Self&>(*this)));
+  } catch (const std::bad_alloc&) {
+    return VG_Result::Out_Of_Memory;
   }
   // The points of `other`; none when this one is empty or only one of the two is transformed.
   VG_Points points_to_merge(const VG_Drawable& other) const;
@@ -38,6 +40,5 @@ class VG_Point_Set_Drawable : public VG_Drawable {
   VG_Point_Set point_set_;
 
  private:
-  VG_Result defer_copy(VG_Stream_File& file,
-                       std::unique_ptr<VG_Point_Set_Drawable> (*make_empty)()) const;
+  static VG_Result make_pending(VG_Stream_File& file, std::unique_ptr<VG_Drawable> copy);
 };

@@ -1,15 +1,15 @@
 #pragma once
 
 #include <optional>
-#include <vector>
 
 #include "g2d/options/option_set.h"
 #include "g2d/options/value_option.h"
+#include "g2d/values/allocator.h"
 #include "g2d/values/geometry.h"
 
 // Up to 65,535 character positions. In the binary form the count and the values travel plus one.
 struct VG_Text_Positions_Format {
-  using Value = std::vector<uint16_t>;
+  using Value = VG_Vector<uint16_t>;
   static VG_Reading read(VG_Stream_File& file, VG_Option_Form form, Value& value);
   static VG_Result write(VG_Stream_File& file, VG_Option_Form form, const Value& value);
 };

@@ -17,6 +17,7 @@
 
 #include <coroutine>
 #include <cstddef>
+#include <new>
 #include <utility>
 
 #include "g2d/values/result.h"
@@ -76,9 +77,11 @@ class VG_Resumable {
 
   // Resumes the sequence under way, or else starts the one that `begin` returns.
   template <class Begin>
-  VG_Result run(Begin begin) {
+  VG_Result run(Begin begin) try {
     if (!reading_.under_way()) reading_ = begin();
     return reading_.resume();
+  } catch (const std::bad_alloc&) {
+    return VG_Result::Out_Of_Memory;  // The sequence could not even be begun.
   }
 
   bool under_way() const { return reading_.under_way(); }

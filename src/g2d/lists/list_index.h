@@ -4,8 +4,8 @@
 #include <optional>
 #include <string>
 #include <unordered_map>
-#include <vector>
 
+#include "g2d/values/allocator.h"
 #include "g2d/values/stream_string.h"
 
 enum class VG_Among_Equals { First_Wins, Newest_Wins };
@@ -17,7 +17,7 @@ class VG_List_Index {
  public:
   // The position of the item for which `key_of` gives `key`.
   template <class Item, class Key_Of>
-  std::optional<size_t> find(const std::vector<Item>& items, const Key& key, Key_Of key_of) {
+  std::optional<size_t> find(const VG_Vector<Item>& items, const Key& key, Key_Of key_of) {
     for (; covered_ < items.size(); ++covered_) {
       const auto entry = positions_.try_emplace(key_of(items[covered_]), covered_).first;
       if (Rule == VG_Among_Equals::Newest_Wins) entry->second = covered_;
@@ -27,7 +27,9 @@ class VG_List_Index {
   }
 
  private:
-  std::unordered_map<Key, size_t> positions_;
+  using Allocator = VG_Allocator<std::pair<const Key, size_t>>;
+
+  std::unordered_map<Key, size_t, std::hash<Key>, std::equal_to<Key>, Allocator> positions_;
   size_t covered_ = 0;
 };
 

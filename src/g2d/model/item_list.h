@@ -2,8 +2,8 @@
 
 #include <cstdint>
 #include <new>
-#include <vector>
 
+#include "g2d/values/allocator.h"
 #include "g2d/values/result.h"
 
 // A list that owns copies of its items, in the order in which they were added.
@@ -12,7 +12,7 @@ class VG_Item_List {
  public:
   bool is_empty() const { return items_.empty(); }
   int32_t count() const { return static_cast<int32_t>(items_.size()); }
-  const std::vector<Item>& items() const { return items_; }
+  const VG_Vector<Item>& items() const { return items_; }
 
   VG_Result add(const Item& item) try {
     items_.push_back(item);
@@ -25,5 +25,5 @@ class VG_Item_List {
   void remove_all() { items_.clear(); }
 
  protected:
-  std::vector<Item> items_;
+  VG_Vector<Item> items_;
 };

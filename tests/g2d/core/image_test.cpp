@@ -17,7 +17,7 @@ VG_Image_Value onePixel(Format format, Bytes data) {
 }
 
 VG_Image_Value withColors(VG_Image_Value value, size_t count) {
-  value.color_map.emplace(std::vector<VG_RGBA32>(count));
+  value.color_map.emplace(VG_Vector<VG_RGBA32>(count));
   return value;
 }
 

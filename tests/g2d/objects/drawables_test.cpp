@@ -126,8 +126,15 @@ TEST(Bounds, OfPointsAllowForTheLineWeight) {
   const Points points = {{0, 10}, {INT32_MAX, -10}};
   EXPECT_EQ(boundsOf(VG_Polyline(points), 5), (Box{-2, -12, INT32_MAX, 12}));
   EXPECT_EQ(boundsOf(VG_Contour_Set({2}, points), 5), (Box{-2, -12, INT32_MAX, 12}));
-  EXPECT_EQ(boundsOf(VG_Gouraud_Polyline(points, std::vector<VG_RGBA32>(2)), 5),
+  EXPECT_EQ(boundsOf(VG_Gouraud_Polyline(points, VG_Vector<VG_RGBA32>(2)), 5),
             (Box{0, -10, INT32_MAX, 10}));
+}
+
+TEST(Bounds, AreNotCopiedWithThePoints) {
+  VG_Stream_File file;
+  VG_Polyline line(pointsOf("ab"));
+  line.extend_bounds(file);
+  EXPECT_EQ(VG_Polyline(line).bounds(), VG_Logical_Box::empty());
 }
 
 TEST(Bounds, OfAnArcHoldItsEndsAndTheExtremesOnIt) {

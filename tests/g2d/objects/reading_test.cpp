@@ -178,6 +178,19 @@ TEST(Reading, MergesPartialAttributesIntoTheState) {
   EXPECT_EQ(in.file.current_drawing_state().attribute_mask, 0x9B620u);
 }
 
+TEST(Reading, NumbersObjectsInTheirOrderButComparesTheirContents) {
+  Read in("(ColorMap 1 1,2,3,4)(URL)(Viewport v 1 0,0)(Layer 1 a)", 41);
+  EXPECT_EQ(in.current<VG_Color_Map>().incarnation(), 2);  // One for the map, one for its entries.
+  EXPECT_EQ(in.current<VG_URL>().serial_number(), 3);
+  EXPECT_EQ(in.current<VG_Viewport>().incarnation(), 4);
+  EXPECT_EQ(in.current<VG_Viewport>().contours()->incarnation(), 5);
+  EXPECT_EQ(in.current<VG_Layer>().serial_number(), 6);
+
+  Read other("(ColorMap 1 4,3,2,1)");
+  EXPECT_EQ(other.current<VG_Color_Map>().incarnation(), 2);
+  EXPECT_FALSE(other.current<VG_Color_Map>() == in.current<VG_Color_Map>());
+}
+
 TEST(Reading, LegacyTextsCarryFontSettings) {
   const std::string longForm = fromHex(
       "78 0100 0200 03000000 0400  0206 01  0500 06000000  64000000 C8000000"
@@ -202,20 +215,6 @@ TEST(Reading, TransformsViewsOnceAndNamedViewsTheirOwnWay) {
                 .current<VG_Font>()
                 .get<VG_Font_Option_Height>(),
             INT32_MAX);
-}
-
-TEST(Reading, NumbersMapsLinksAndViewportsButComparesTheirContents) {
-  Read in("(ColorMap 1 1,2,3,4)(URL a)(Viewport 'v' 1 0,0)", 36);
-  const VG_Color_Map& map = in.current<VG_Color_Map>();
-  const VG_Viewport& viewport = in.current<VG_Viewport>();
-  EXPECT_GT(map.incarnation(), 0);
-  EXPECT_GT(in.current<VG_URL>().serial_number(), map.incarnation());
-  EXPECT_GT(viewport.incarnation(), in.current<VG_URL>().serial_number());
-  EXPECT_GT(viewport.contours()->incarnation(), viewport.incarnation());
-
-  Read other("(ColorMap 1 4,3,2,1)", 36);
-  EXPECT_EQ(other.current<VG_Color_Map>().incarnation(), map.incarnation());
-  EXPECT_FALSE(other.current<VG_Color_Map>() == map);
 }
 
 TEST(Reading, PlotInformationFollowsItsVersionAndCreator) {

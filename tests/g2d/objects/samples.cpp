@@ -232,7 +232,7 @@ std::vector<Sample> lineSamples() {
 }
 
 std::vector<Sample> gouraudSamples() {
-  const std::vector<VG_RGBA32> colors = {kFirst, kSecond, kFirst};
+  const VG_Vector<VG_RGBA32> colors = {kFirst, kSecond, kFirst};
   const std::string near =
       fromHex("03  0100 0200 01020304  0A00 0000 05060708  0000 FBFF 01020304");
   const std::string far = fromHex(

@@ -92,6 +92,7 @@ TEST(Synchronisation, KeepsTheWritersStateInStepWithTheReaders) {
   using Scale = VG_Fill_Pattern::VG_Pattern_Scale;
   const VG_Dash_Pattern dashes(1, {2, 3});
   const VG_Fill_Pattern scaled = with<Scale>(VG_Fill_Pattern(), 2);
+  const VG_Fill_Pattern diamonds(VG_Fill_Pattern_Id::Diamonds);
   VG_Viewport unitsAlone;
   unitsAlone.set_units({"m", {}});
   expectBodies({
@@ -99,7 +100,7 @@ TEST(Synchronisation, KeepsTheWritersStateInStepWithTheReaders) {
        inTurn(send(dashes), send(VG_Line_Pattern(2)), send(dashes)),
        "(DashPattern 1 \t2,3)\xCC\x02(DashPattern 1 \t2,3)"},
       {"a scale stays in force",
-       inTurn(send(scaled), send(VG_Fill_Pattern(VG_Fill_Pattern_Id::Diamonds)),
+       inTurn(send(scaled), send(diamonds), send(diamonds),
               send(with<Scale>(VG_Fill_Pattern(), 0))),
        "(FillPattern Solid (FillPatternScale 2))(FillPattern Diamonds)"
        "(FillPattern Solid (FillPatternScale 0))"},
@@ -127,7 +128,7 @@ TEST(Synchronisation, GivesOldTargetsFormsThatTheyRead) {
   tall.set_option_mask(VG_Font_Option_Height::kBit);
   const std::string paper = "in 8.5 11 0.25 0.25 8.25 10.75 ((1 0 0)(0 1 0)(0 0 1)))";
   const Writing turnedPaper = inTurn(transformBy({.rotation = 90}), VG_Plot_Info());
-  const std::vector<VG_RGBA32> colors(3);
+  const VG_Vector<VG_RGBA32> colors(3);
   expectBodies({
       {"font", inTurn(tall), "(Font (Height 1000))", 30},
       {"text", inTurn(VG_Text({1, 2}, "a")), fromHex("06 0100") + "'courier'(Text 1,2 a)", 31},
@@ -148,7 +149,7 @@ TEST(Synchronisation, GivesOldTargetsFormsThatTheyRead) {
 TEST(Synchronisation, WritesColorsByIndexWhenAsked) {
   const VG_RGBA32 red(255, 0, 0);
   const VG_RGBA32 nearlyRed(250, 1, 1);
-  const VG_Color_Map big(std::vector<VG_RGBA32>(301));
+  const VG_Color_Map big(VG_Vector<VG_RGBA32>(301));
   const VG_Color_Map twins({nearlyRed, nearlyRed});
   expectBodies({
       {"exact cube", inTurn(VG_Color(red, VG_Index_Mode::Exact_Cube)), fromHex("03 FF0000FF")},
