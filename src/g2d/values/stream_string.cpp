@@ -9,17 +9,20 @@
 
 namespace {
 
+using Bytes = VG_Characters<char>;
+using Units = VG_Characters<char16_t>;
+
 constexpr size_t kMaxQuotedLength = 65536;
 constexpr size_t kDigitsPerUnit = 4;
 
-std::string narrow_copy(std::u16string_view units) {
-  std::string bytes(units.size(), '\0');
+Bytes narrow_copy(std::u16string_view units) {
+  Bytes bytes(units.size(), '\0');
   std::ranges::transform(units, bytes.begin(), [](char16_t c) { return static_cast<char>(c); });
   return bytes;
 }
 
-std::u16string widen_copy(std::string_view bytes) {
-  std::u16string units(bytes.size(), u'\0');
+Units widen_copy(std::string_view bytes) {
+  Units units(bytes.size(), u'\0');
   std::ranges::transform(bytes, units.begin(), [](char c) { return static_cast<uint8_t>(c); });
   return units;
 }
@@ -29,8 +32,8 @@ int hex_digit_value(char digit) {
   return std::max(parse_hex_digit(static_cast<uint8_t>(digit)), 0);
 }
 
-std::u16string units_from_hex(std::string_view digits) {
-  std::u16string units(digits.size() / kDigitsPerUnit, u'\0');
+Units units_from_hex(std::string_view digits) {
+  Units units(digits.size() / kDigitsPerUnit, u'\0');
   for (size_t i = 0; i < digits.size(); ++i) {
     char16_t& unit = units[i / kDigitsPerUnit];
     unit = static_cast<char16_t>(unit << 4 | hex_digit_value(digits[i]));
@@ -38,8 +41,8 @@ std::u16string units_from_hex(std::string_view digits) {
   return units;
 }
 
-std::u16string units_from_bytes(VG_Bytes bytes) {
-  std::u16string units(bytes.size() / 2, u'\0');
+Units units_from_bytes(VG_Bytes bytes) {
+  Units units(bytes.size() / 2, u'\0');
   for (size_t i = 0; i < units.size(); ++i) units[i] = load_binary<char16_t>(&bytes[2 * i]);
   return units;
 }
@@ -67,7 +70,7 @@ VG_Stream_String::VG_Stream_String(std::string_view text) {
   set_ascii(static_cast<int32_t>(text.size()), text.data());
 }
 
-void VG_Stream_String::assign(Form form, std::string ascii, std::u16string wide) {
+void VG_Stream_String::assign(Form form, Bytes ascii, Units wide) {
   form_ = form;
   ascii_ = std::move(ascii);
   wide_ = std::move(wide);
@@ -75,14 +78,14 @@ void VG_Stream_String::assign(Form form, std::string ascii, std::u16string wide)
 
 void VG_Stream_String::set_ascii(int32_t length, const char* text) {
   if (!text || length <= 0) return assign(No_Text, {}, {});
-  assign(Ascii, std::string(text, static_cast<size_t>(length)), {});
+  assign(Ascii, Bytes(text, static_cast<size_t>(length)), {});
 }
 
 void VG_Stream_String::set_wide(int32_t length, const char16_t* text) {
   if (!text || length <= 0) return assign(No_Text, {}, {});
   const std::u16string_view units(text, static_cast<size_t>(length));
   if (std::ranges::any_of(units, [](char16_t unit) { return unit > 127; })) {
-    assign(Wide, {}, std::u16string(units));
+    assign(Wide, {}, Units(units));
   } else {
     assign(Ascii, narrow_copy(units), {});
   }
@@ -125,7 +128,7 @@ VG_Reading VG_Stream_String::read_any_form(VG_Byte_Reader& file) {
     VG_READ(file.read_binary(first, count));
     if (count < 0 || count > INT32_MAX / 2) co_return VG_Result::Corrupt_Data;
     VG_READ(file.read_view(2 * static_cast<size_t>(count), bytes));
-    std::u16string units = units_from_bytes(bytes);
+    Units units = units_from_bytes(bytes);
     VG_READ(file.expect_byte('}'));
     assign(Wide, {}, std::move(units));
     co_return VG_Result::Success;
@@ -139,7 +142,7 @@ VG_Reading VG_Stream_String::read_any_form(VG_Byte_Reader& file) {
     if (text.size() % kDigitsPerUnit != 0) co_return VG_Result::Corrupt_Data;
     assign(Wide, {}, units_from_hex(text));
   } else {
-    assign(Ascii, std::move(text), {});
+    assign(Ascii, Bytes(text), {});
   }
   co_return VG_Result::Success;
 }

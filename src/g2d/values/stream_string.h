@@ -5,14 +5,19 @@
 #include <string_view>
 
 #include "g2d/io/reading.h"
+#include "g2d/values/allocator.h"
 
 class VG_Byte_Reader;
 class VG_Byte_Writer;
 
+template <class Unit>
+using VG_Characters = std::basic_string<Unit, std::char_traits<Unit>, VG_Allocator<Unit>>;
+
 // The text value of the toolkit: 8-bit characters or 16-bit units.
 //
 // The form takes part in comparisons. An emptied string (No_Text) differs from a
-// default-constructed one (Ascii), and a Wide string never equals an Ascii one.
+// default-constructed one (Ascii), and a Wide string never equals an Ascii one. Whatever
+// allocates throws Out_Of_Memory when it cannot.
 class VG_Stream_String {
  public:
   enum Form { No_Text = 0, Ascii = 1, Wide = 2 };
@@ -52,10 +57,10 @@ class VG_Stream_String {
 
  private:
   VG_Reading read_any_form(VG_Byte_Reader& file);
-  void assign(Form form, std::string ascii, std::u16string wide);
+  void assign(Form form, VG_Characters<char> ascii, VG_Characters<char16_t> wide);
 
   Form form_ = Ascii;
-  std::string ascii_;
-  mutable std::u16string wide_;  // For the form Ascii: filled when it is first asked for.
+  VG_Characters<char> ascii_;
+  mutable VG_Characters<char16_t> wide_;  // For the form Ascii: filled when it is first asked for.
   VG_Resumable reading_;
 };
