@@ -1,9 +1,4 @@
 // Reading and rewriting packages, against what bare zlib needs for the same bytes.
-#include <spawn.h>
-#include <sys/resource.h>
-#include <sys/time.h>
-#include <sys/wait.h>
-#include <unistd.h>
 #include <zlib.h>
 
 #include <algorithm>
@@ -16,7 +11,6 @@
 #include "kwxefolio/efolio_aggregator.h"
 #include "kwxefolio/efolio_constants.h"
 #include "measure.h"
-#include "os/environment.h"
 #include "support/archive/packages.h"
 #include "support/temp_dir.h"
 
@@ -161,38 +155,13 @@ void measureRead(const support::TempDir& folder) {
                 ratio(read, bare, 7), 1.2);
 }
 
-// The processor time of one `kwx-probe copy`.
-double probeSeconds(const String& source, os::PathView output) {
-  std::string words[] = {os::toSystemPath(os::joinPath(os::programFolder(), u"kwx-probe")), "copy",
-                         os::toSystemPath(source.wideView()), os::toSystemPath(output)};
-  char* arguments[] = {words[0].data(), words[1].data(), words[2].data(), words[3].data(), nullptr};
-  pid_t probe = 0;
-  int status = 0;
-  rusage used{};
-  bench::require(posix_spawn(&probe, arguments[0], nullptr, nullptr, arguments, environ) == 0 &&
-                     wait4(probe, &status, 0, &used) == probe && status == 0,
-                 "kwx-probe copies the package");
-  timeval sum;
-  timeradd(&used.ru_utime, &used.ru_stime, &sum);
-  return static_cast<double>(sum.tv_sec) + static_cast<double>(sum.tv_usec) / 1e6;
-}
-
-// Each rewrite has a process of its own, so that both sizes start cold. Repeated in one process,
-// only the small package finds its memory still mapped and cached; that figure is noted as well.
 void measureGrowth(const support::TempDir& folder) {
   constexpr int kRuns = 7;
   const String small = support::writeArchive(folder / u"small", pages(500, 1000));
   const String large = support::writeArchive(folder / u"large", pages(5000, 1000));
   const os::Path copy = folder / u"copy";
-  double smallSeconds = 0;
-  double largeSeconds = 0;
-  for (int run = 0; run < kRuns; ++run) {
-    smallSeconds += probeSeconds(small, copy);
-    largeSeconds += probeSeconds(large, copy);
-  }
-  bench::report("package: rewrite of 10,000 entries, to 1,000", largeSeconds / smallSeconds, 12);
-  bench::note("package: the same, repeated in one process",
-              ratio([&] { rewrite(large, copy); }, [&] { rewrite(small, copy); }, kRuns), "x");
+  bench::report("package: rewrite of 10,000 entries, to 1,000",
+                ratio([&] { rewrite(large, copy); }, [&] { rewrite(small, copy); }, kRuns), 12);
 }
 
 }  // namespace
