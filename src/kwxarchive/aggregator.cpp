@@ -1,6 +1,7 @@
 #include "kwxarchive/aggregator.h"
 
 #include <unordered_set>
+#include <vector>
 
 #include "kwxarchive/section_copier.h"
 
@@ -35,11 +36,17 @@ void Aggregator::copyDependencies(KwxWriter& writer, const SectionList& sections
 
   const auto manifest = reader_->getManifest();
   const SectionList& all = manifest->sections->items;
-  const auto sectionAt = [&](int32_t index) -> std::unique_ptr<SectionDescriptor> {
-    if (index < 1 || static_cast<uint32_t>(index) > all.size()) return nullptr;
-    const String& name = all[static_cast<size_t>(index) - 1]->nameAttribute.value();
-    if (!chosen.contains(name)) return nullptr;
-    return KWXWriter::ClosedSectionDescriptor::createNamed(&writer, name);
+  if (manifest->dependencies.empty()) return;
+  std::vector<std::unique_ptr<SectionDescriptor>> written;
+  for (const auto& section : all) {
+    const String& name = section->nameAttribute.value();
+    written.push_back(chosen.contains(name)
+                          ? KWXWriter::ClosedSectionDescriptor::createNamed(&writer, name)
+                          : nullptr);
+  }
+  const auto sectionAt = [&](int32_t index) -> SectionDescriptor* {
+    if (index < 1 || static_cast<uint32_t>(index) > written.size()) return nullptr;
+    return written[static_cast<size_t>(index) - 1].get();
   };
 
   for (const auto& dependencies : manifest->dependencies) {
@@ -47,7 +54,7 @@ void Aggregator::copyDependencies(KwxWriter& writer, const SectionList& sections
     if (!section) continue;
     for (const auto& dependency : dependencies->items) {
       if (const auto needed = sectionAt(dependency->sectionIndex.value())) {
-        writer.sectionManager().addDependency(section.get(), needed.get());
+        writer.sectionManager().addDependency(section, needed);
       }
     }
   }

@@ -31,6 +31,8 @@ class ResourceHandler : public KWXUtil::RefCount {
   // The entry's name within its section; empty when the section manager is to choose it. The
   // extension is appended to the base name unless it first occurs there at the very end.
   String fileName() const;
+  // Whether that name came with the source, and not from the caller.
+  bool keepsFileName() const { return !keptFileName_.empty(); }
 
   // True only when the whole source was read and written.
   [[nodiscard]] virtual bool writeContent(KwxResourceWriter& sink) = 0;

@@ -12,6 +12,21 @@ using KWXArchive::kDescriptorRole;
 using KWXUtil::String;
 using KWXWriter::SectionDescriptor;
 
+namespace {
+
+// A page's descriptor is written anew and any other is copied, so the two are never shared.
+std::string descriptorKey(const SectionDescriptor& target, const String& sourceHref) {
+  return KWXZip::lookupKey(sourceHref.utf8View()).append(1, '\0').append(target.type().utf8View());
+}
+
+}  // namespace
+
+// The writer makes the manifest, so a section that lists it must not write another.
+SectionCopier::SectionCopier(KWXReader::KwxReader& reader, KWXWriter::KwxWriter& writer)
+    : reader_(reader), writer_(writer) {
+  claim(KWXArchive::kManifestEntry, KWXArchive::kManifestEntry);
+}
+
 void SectionCopier::copySection(const KWXManifest::Section& section) {
   const auto& source = section.source;
   SectionDescriptor target(&writer_, section.type.value(), source ? source->href.value() : String(),
@@ -30,7 +45,7 @@ void SectionCopier::copySection(const KWXManifest::Section& section) {
     if (!descriptorHref) descriptorHref = &href;
     target.setDescriptorEntry(String(os::fileNameOf(href.wideView())));
   }
-  if (!descriptorHref) return;
+  if (!descriptorHref || shareDescriptor(target, *descriptorHref)) return;
   target.setDescriptorHandler(
       new KwxStreamResourceHandler(*descriptorHref, kDescriptorRole, &reader_, kDescriptorMime));
   closeSection(target, *descriptorHref);
@@ -45,8 +60,17 @@ void SectionCopier::copyResource(SectionDescriptor& target, const KWXManifest::R
               : writer_.sectionManager().addResource(&target, href, role, mime));
 }
 
+bool SectionCopier::shareDescriptor(SectionDescriptor& target, const String& sourceHref) {
+  const auto written = descriptorOf_.find(descriptorKey(target, sourceHref));
+  if (written == descriptorOf_.end()) return false;
+  require(writer_.sectionManager().addResource(&target, written->second, kDescriptorRole,
+                                               kDescriptorMime));
+  return true;
+}
+
 void SectionCopier::closeSection(SectionDescriptor& target, const String& sourceHref) {
   claim(target.descriptorEntryName(), sourceHref);
+  descriptorOf_.try_emplace(descriptorKey(target, sourceHref), target.descriptorEntryName());
   require(target.close());
 }
 

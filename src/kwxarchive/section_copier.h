@@ -13,8 +13,7 @@ namespace KWXAggregator {
 // two different source entries come to share a name, since the later one would hide the earlier.
 class SectionCopier {
  public:
-  SectionCopier(KWXReader::KwxReader& reader, KWXWriter::KwxWriter& writer)
-      : reader_(reader), writer_(writer) {}
+  SectionCopier(KWXReader::KwxReader& reader, KWXWriter::KwxWriter& writer);
 
   // With all resources, and with the descriptor byte for byte.
   void copySection(const KWXManifest::Section& section);
@@ -22,6 +21,9 @@ class SectionCopier {
   // The entry keeps its name, because descriptors refer to it. One that is listed again is not
   // written again.
   void copyResource(KWXWriter::SectionDescriptor& target, const KWXManifest::Resource& resource);
+  // Lists the descriptor that an earlier section of the same type wrote for `sourceHref`; false
+  // when there is none.
+  bool shareDescriptor(KWXWriter::SectionDescriptor& target, const KWXUtil::String& sourceHref);
   // Closes `target`, whose descriptor takes the place of the source entry `sourceHref`.
   void closeSection(KWXWriter::SectionDescriptor& target, const KWXUtil::String& sourceHref);
 
@@ -36,7 +38,8 @@ class SectionCopier {
 
   KWXReader::KwxReader& reader_;
   KWXWriter::KwxWriter& writer_;
-  std::unordered_map<std::string, std::string> sourceOf_;  // both as lookup keys
+  std::unordered_map<std::string, std::string> sourceOf_;          // both as lookup keys
+  std::unordered_map<std::string, KWXUtil::String> descriptorOf_;  // by section type and source
   KWX::KwxResult firstFailure_;
 };
 

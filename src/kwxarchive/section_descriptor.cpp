@@ -37,6 +37,14 @@ bool SectionDescriptor::acceptResource(const Handler&, const String&) { return t
 bool SectionDescriptor::writeResource(const Handler& handler, String* entryName) {
   if (!writer_) return false;
   String fileName = handler->fileName();
+  // Entries from different folders may have one file name, and the later would hide the earlier.
+  if (handler->keepsFileName()) {
+    const String kept = entryNameOf(fileName);
+    if (writer_->findRecord(kept) ||
+        KWXZip::lookupKey(kept.utf8View()) == KWXZip::lookupKey(descriptorEntryName().utf8View())) {
+      fileName.clear();
+    }
+  }
   if (fileName.empty() &&
       !writer_->sectionManager().makeResourceName(this, handler->getExtension(), fileName)) {
     return writer_->track(false);

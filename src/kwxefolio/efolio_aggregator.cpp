@@ -64,6 +64,7 @@ KwxResult EFolioAggregator::aggregate(KwxWriter& writer, const KWXAggregator::Se
                                       bool withDependencies, bool withInterfaces,
                                       bool withProperties) {
   reader().getPages();  // A source with a page that cannot be read is refused before any writing.
+  lastGlobal_.reset();
   SectionCopier copier(reader(), writer);
   for (const auto& section : sections) {
     KwxResult fatal;
@@ -106,10 +107,11 @@ KwxResult EFolioAggregator::copyPage(SectionCopier& copier, const Section& secti
   EFolioPageDescriptor target(
       &copier.writer(), section.title.value(), section.nameAttribute.value(),
       source ? source->href.value() : String(), source ? source->provider.value() : String(), {});
-  if (const KwxResult set = target.setPage(page); set.failed()) return set;
   for (const auto& resource : resources) {
     if (resource != *descriptor) copier.copyResource(target, *resource);
   }
+  if (copier.shareDescriptor(target, descriptorHref)) return KwxResult::Ok;
+  if (const KwxResult set = target.setPage(page); set.failed()) return set;
   copier.closeSection(target, descriptorHref);
   return KwxResult::Ok;
 }
@@ -117,6 +119,11 @@ KwxResult EFolioAggregator::copyPage(SectionCopier& copier, const Section& secti
 KwxResult EFolioAggregator::findGlobal(const KwxWriter& writer, bool& found) {
   const char* entryName = globalDescriptorIn(writer);
   if (!entryName) return KwxResult::Ok;
+  const uint64_t offset = writer.findRecord(entryName)->headerOffset;
+  if (lastGlobal_ && lastGlobal_->headerOffset == offset) {
+    found = lastGlobal_->valid;
+    return KwxResult::Ok;
+  }
   std::vector<uint8_t> bytes;
   if (const KwxResult read = readBack(writer, entryName, bytes); read.failed()) return read;
 
@@ -128,6 +135,7 @@ KwxResult EFolioAggregator::findGlobal(const KwxWriter& writer, bool& found) {
   const KwxResult parsed = reader().parseWith(builder, path);
   if (parsed == KwxResult::Failed) return parsed;
   found = !parsed.failed() && builder->validResult();
+  lastGlobal_ = {offset, found};
   return KwxResult::Ok;
 }
 

@@ -1,6 +1,9 @@
 // The aggregator for packages of plotted pages.
 #pragma once
 
+#include <cstdint>
+#include <optional>
+
 #include "kwxarchive/aggregator.h"
 #include "kwxefolio/efolio_reader.h"
 
@@ -33,6 +36,13 @@ class EFolioAggregator : public KWXAggregator::Aggregator {
   KWX::KwxResult copyPage(KWXAggregator::SectionCopier& copier,
                           const KWXManifest::Section& section);
   KWX::KwxResult findGlobal(const KWXWriter::KwxWriter& writer, bool& found);
+
+  // The writer's global descriptor is parsed once, however many global sections follow.
+  struct GlobalVerdict {
+    uint64_t headerOffset;
+    bool valid;
+  };
+  std::optional<GlobalVerdict> lastGlobal_;
 };
 
 }  // namespace KWXEFolio

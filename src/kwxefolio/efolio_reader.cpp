@@ -46,13 +46,14 @@ EFolioKwxReader::Pages EFolioKwxReader::getPages() {
 }
 
 KWXUtil::ObjectRef<EFolioPage> EFolioKwxReader::getPage(const String& descriptorEntry) {
-  if (const auto* known = namedPages_.find(descriptorEntry)) return *known;
+  const String key(KWXZip::lookupKey(descriptorEntry.utf8View()));
+  if (const auto* known = namedPages_.find(key)) return *known;
   const auto builder = KWXUtil::makeRef<EFolioPageBuilder>();
   const KwxResult parsed = parseWith(builder, getStream(descriptorEntry).get());
   if (parsed == KwxResult::Failed) return nullptr;
   if (parsed.failed()) throw parsed;
   const KWXUtil::ObjectRef<EFolioPage> page = builder->validResult();
-  if (page) namedPages_.insert(KWXReader::withoutLeadingSeparator(descriptorEntry), page);
+  if (page) namedPages_.insert(key, page);
   return page;
 }
 

@@ -63,6 +63,7 @@ bool EFolioSectionManager::makeResourceName(SectionDescriptor* section, const St
 }
 
 bool EFolioSectionManager::openSection(SectionDescriptor* section) {
+  byDescriptor_.erase(section);
   if (!section || section->name().empty() || dataOf(section)) return false;
   const auto element = makeRef<KWXManifest::Section>(
       section->name(),
@@ -148,14 +149,17 @@ String EFolioSectionManager::writeManifest() {
     if (!data->dependencies->items.empty()) manifest->dependencies.push_back(data->dependencies);
   }
   sectionOrder_.clear();
+  byDescriptor_.clear();
   sections_.clear();
   manifest->addNamespace(new KWXManifest::ManifestNamespace, kManifestPrefix);
   return manifest->toString();
 }
 
 EFolioSectionManager::SectionData* EFolioSectionManager::dataOf(const SectionDescriptor* section) {
+  if (const auto known = byDescriptor_.find(section); known != byDescriptor_.end())
+    return known->second;
   const auto found = section ? sections_.find(section->name()) : sections_.end();
-  return found == sections_.end() ? nullptr : &found->second;
+  return found == sections_.end() ? nullptr : byDescriptor_[section] = &found->second;
 }
 
 bool EFolioSectionManager::reserve(const String& name) {

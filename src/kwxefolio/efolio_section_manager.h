@@ -66,6 +66,8 @@ class EFolioSectionManager final : public KWXWriter::SectionManager {
   List<KWXManifest::AnyProperty> properties_;
   List<KWXManifest::Interface> interfaces_;
   std::unordered_map<String, SectionData, KWXUtil::StringHash> sections_;
+  // Spares hashing a name of any length for each resource. Every new descriptor renews its row.
+  std::unordered_map<const KWXWriter::SectionDescriptor*, SectionData*> byDescriptor_;
   KWXUtil::Vector<SectionData*> sectionOrder_;
   std::unordered_set<std::string> usedNames_;  // of sections and entries, as lookup keys
 };

@@ -27,7 +27,9 @@ class XmlObjectResourceHandler final : public KWXWriter::ResourceHandler {
         object_(std::move(object)) {}
 
   bool writeContent(KWXWriter::KwxResourceWriter& sink) override {
-    object_->addNamespace(new EFolioNamespace, kPrefix);
+    // Every page keeps its namespace alive, so they share one.
+    thread_local const auto pageNamespace = KWXUtil::makeRef<EFolioNamespace>();
+    object_->addNamespace(pageNamespace, kPrefix);
     KWXXmlFramework::XmlWriter xml(sink);
     object_->writeXml(xml);
     return !sink.failed();

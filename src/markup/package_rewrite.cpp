@@ -201,7 +201,7 @@ class SectionRewriter {
       if (writesMarkups && resource.element.Object() == source.markupDefinition) {
         written = writeMarkups(*target, section, resource, *sheet);
       } else {
-        addResource(*target, section, resource, copyOf(*resource.element, resource.href));
+        copyResource(*target, section, resource);
       }
     }
     for (const auto* resource : source.tocOnly) copyTocOnly(*target, section, *resource);
@@ -245,6 +245,24 @@ class SectionRewriter {
     require(!target.addResource(resource.element, named(handler, section)).failed());
   }
 
+  // An entry that several resources share is written once, and stays shared.
+  void copyResource(EFolioPageDescriptor& target, const Section& section,
+                    const SourcePage::Resource& resource) {
+    EFolioResource& element = *resource.element;
+    const auto [copy, first] = copies_.try_emplace(entryKey(resource.href));
+    String& entryName = copy->second;
+    if (first) {
+      addResource(target, section, resource, copyOf(element, resource.href));
+      entryName = element.href.value();
+      return;
+    }
+    element.href.setValue(entryName);
+    element.size.setValue(static_cast<int32_t>(writer_.findRecord(entryName)->uncompressedSize));
+    target.page()->resources->items.push_back(resource.element);
+    require(writer_.sectionManager().addResource(&target, entryName, element.role.value(),
+                                                 element.mime.value()));
+  }
+
   void copyTocOnly(EFolioPageDescriptor& target, const Section& section,
                    const KWXManifest::Resource& resource) {
     if (hasDescriptorName(section, resource)) {
@@ -262,7 +280,8 @@ class SectionRewriter {
   std::unordered_set<String, KWXUtil::StringHash> sectionNames_;
   std::vector<SourcePage> pages_;
   std::vector<const Section*> unchanged_;
-  std::unordered_set<std::string> takenNames_;  // As keys.
+  std::unordered_set<std::string> takenNames_;      // As keys.
+  std::unordered_map<std::string, String> copies_;  // New names, by the source's key.
   std::vector<RewrittenSheet> rewritten_;
 };
 

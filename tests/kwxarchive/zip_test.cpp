@@ -93,6 +93,18 @@ TEST_F(Zip, KeepsTheEntriesBeforeADamagedRecord) {
   }
 }
 
+TEST_F(Zip, GivesNoBytesToTwoEntries) {
+  writeArchive(path, {{"a", "first"}, {"b", "second"}});
+  std::string bytes = contents(path);
+  constexpr size_t kHeaderOffsetField = 42;
+  bytes[bytes.rfind("PK\1\2") + kHeaderOffsetField] = kPackageHeaderSize;
+  const auto zip = open(bytes);
+  ZipEntryInfo info;
+  EXPECT_EQ(zip->readEntryInfo(info), kMalformed);
+  ASSERT_EQ(zip->goToNextEntry(), kOk);
+  EXPECT_EQ(zip->readEntryInfo(info), kOk);
+}
+
 TEST_F(Zip, RefusesEntriesThatCouldNotBeFoundAgain) {
   const auto zip = ZipWriter::open(path, kFirstPackageVersion);
   EXPECT_EQ(zip->openEntry(std::string(256, 'n'), ""), kBadArgument);

@@ -85,6 +85,40 @@ TEST_F(PagePackage, IsWrittenAsResourcesThenDescriptorThenManifest) {
   EXPECT_EQ(debugged, u"Found eFolio section s (d - A&B)\n");
 }
 
+TEST_F(PagePackage, CopiedResourcesOfOneFileNameDoNotHideEachOther) {
+  const Entries entries = {{"a\\x.png", "1"}, {"b\\X.png", "2"}, {"c\\descriptor.xml", "3"}};
+  KWXReader::KwxReader from(source("", entries), {});
+  NewPackage package(path);
+  auto section = EFolioSectionManager::createPage(&package.writer, "s", "", "d", "v", "o");
+  std::vector<String> hrefs;
+  for (const auto& [name, bytes] : entries) {
+    const auto resource = KWXUtil::makeRef<EFolioResource>();
+    ASSERT_EQ(section->addResource(resource, new KWXAggregator::KwxStreamResourceHandler(
+                                                 String(name), "", &from, "")),
+              KwxResult::Ok);
+    hrefs.push_back(resource->href.value());
+  }
+  section.reset();
+  ASSERT_TRUE(package.writer.close());
+  KWXReader::KwxReader reader(package.path, {});
+  for (size_t i = 0; i < entries.size(); ++i)
+    EXPECT_EQ(readEntry(reader, hrefs[i].utf8()), entries[i].second);
+}
+
+TEST_F(PagePackage, ASharedDescriptorIsParsedAndWrittenOnce) {
+  EFolioAggregator aggregator(
+      source(sectionXml(kPageSectionType, "s", {{"page", "descriptor"}, {"manifest.xml"}}) +
+                 sectionXml(kPageSectionType, "t", {{"//PAGE", "descriptor"}}),
+             {{"page", kPage}}),
+      {});
+  EXPECT_EQ(aggregator.reader().getPages()[0], aggregator.reader().getPages()[1]);
+  NewPackage copy(path);
+  ASSERT_EQ(aggregator.aggregateAll(copy.writer, true, true, true), KwxResult::Ok);
+  ASSERT_TRUE(copy.writer.close());
+  EXPECT_THAT(entryNames(copy.path), ElementsAre("s\\descriptor.xml", "manifest.xml"));
+  EXPECT_EQ(EFolioKwxReader(copy.path, {}).getPages().size(), 2u);
+}
+
 TEST_F(PagePackage, NewNamesDifferByMoreThanLetterCase) {
   NewPackage package(path);
   std::set<std::string> keys;

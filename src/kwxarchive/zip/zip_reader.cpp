@@ -44,10 +44,11 @@ struct EndRecord {
   uint64_t directoryOffset;
 };
 
-// The position of the signature that is nearest to the end of `tail`.
+// The position of the last signature that has room for a record: the record's own fields may look
+// like one.
 std::optional<size_t> findEndSignature(std::span<const uint8_t> tail) {
-  for (size_t end = tail.size(); end >= kSignatureSize; --end) {
-    const size_t start = end - kSignatureSize;
+  for (size_t end = tail.size(); end >= kEndRecordSize; --end) {
+    const size_t start = end - kEndRecordSize;
     if (Fields(tail.subspan(start)).u32() == kEndRecordSignature) return start;
   }
   return std::nullopt;
@@ -59,9 +60,7 @@ std::optional<EndRecord> readEndRecord(const ZipReader& archive) {
   const uint64_t tailOffset = archive.fileSize() - tail.size();
   if (!archive.readAt(tailOffset, tail)) return std::nullopt;
   const auto start = findEndSignature(tail);
-  if (!start || tailOffset + *start == 0 || tail.size() - *start < kEndRecordSize) {
-    return std::nullopt;
-  }
+  if (!start || tailOffset + *start == 0) return std::nullopt;
 
   Fields fields(tail);
   fields.take(*start + kSignatureSize);
@@ -129,6 +128,7 @@ bool ZipReader::readDirectory() {
   std::vector<uint8_t> records(end->directorySize + kEndRecordSize);
   if (!readAt(start, records)) return false;
   readCentralRecords(records, end->entryCount);
+  findNeighbours();
   return true;
 }
 
@@ -144,6 +144,18 @@ void ZipReader::readCentralRecords(std::span<const uint8_t> records, size_t coun
     }
     if (entry.name.size() <= kMaxNameLength) index_[lookupKey(entry.name)] = entries_.size();
     entries_.push_back(std::move(entry));
+  }
+}
+
+// Of several records with one offset, the last keeps the bytes.
+void ZipReader::findNeighbours() {
+  std::vector<std::pair<uint32_t, size_t>> byOffset;
+  for (size_t i = 0; i < entries_.size(); ++i) {
+    byOffset.emplace_back(entries_[i].info.localHeaderOffset, i);
+  }
+  std::ranges::sort(byOffset);
+  for (size_t i = 1; i < byOffset.size(); ++i) {
+    entries_[byOffset[i - 1].second].nextHeaderOffset = byOffset[i].first;
   }
 }
 
@@ -189,7 +201,11 @@ int32_t ZipReader::readEntryInfo(ZipEntryInfo& info) const {
 
   info = central;
   info.dataOffset = headerOffset + kLocalHeaderSize + nameLength + extraLength;
-  return kOk;
+
+  // Data that run past the end of the file are never read, and have a failure of their own.
+  const uint64_t dataEnd = info.dataOffset + info.compressedSize;
+  const auto& next = entries_[current_].nextHeaderOffset;
+  return next && dataEnd > bytesBeforeArchive_ + *next && dataEnd <= fileSize_ ? kMalformed : kOk;
 }
 
 bool ZipReader::readAt(uint64_t offset, std::span<uint8_t> bytes) const {

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -32,6 +33,7 @@ class ZipReader {
 
   // The current entry's name as stored; empty when there is none. Lives as long as the reader.
   std::string_view entryName() const;
+  // kMalformed also for an entry that reaches into the next, so no bytes belong to two entries.
   int32_t readEntryInfo(ZipEntryInfo& info) const;
 
   // Fills `bytes` from that offset of the file; false when they are not all there.
@@ -42,12 +44,14 @@ class ZipReader {
   struct Entry {
     std::string name;
     ZipEntryInfo info;  // without its data offset, which only the local header can tell
+    std::optional<uint32_t> nextHeaderOffset;
   };
 
   ZipReader(os::File file, uint64_t fileSize);
 
   bool readDirectory();
   void readCentralRecords(std::span<const uint8_t> records, size_t count);
+  void findNeighbours();
   int32_t currentStatus() const;
 
   os::File file_;
