@@ -44,8 +44,12 @@ SimpleProperty::SimpleProperty(const String& name, const PROPVARIANT& variant) :
   if (text.type) type.setValue(XmlPropertyType::of(*text.type).text);
 }
 
+bool SimpleProperty::isKnownType(const String& text) {
+  return XmlPropertyType::find(text) != nullptr;
+}
+
 bool SimpleProperty::isValid() const {
-  return AnyProperty::isValid() && (!type.hasValue() || XmlPropertyType::find(type.value()));
+  return AnyProperty::isValid() && (!type.hasValue() || isKnownType(type.value()));
 }
 
 Property::Property(const String& name, const String& value) : SimpleProperty(name, value) {

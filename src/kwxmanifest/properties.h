@@ -31,6 +31,7 @@ class SimpleProperty : public AnyProperty {
 
   const KWXUtil::String& value() const { return valueAttribute.value(); }
 
+  static bool isKnownType(const KWXUtil::String& text);
   bool isValid() const override;
   void writeXml(KWXXmlFramework::XmlWriter& writer) override { XmlObject::writeXml(writer); }
 

@@ -187,6 +187,19 @@ class Probe(unittest.TestCase):
         self.assertEqual(all_of(manifest, "Dependencies"), [{"sectionIndex": "1"}])
         self.assertEqual(all_of(manifest, "Dependency"), [{"sectionIndex": "2"}])
 
+    def test_an_entry_that_pages_share_is_saved_once(self):
+        shared = [("font", "f\\a.ttf", b"font"), (MARKUPS, "f\\m.xml", definition("m"))]
+        self.path.write_bytes(Package().page("a", 1, shared).page("b", 2, shared).bytes())
+        self.probe("set", 1, 0, 3)
+        self.probe("set", 0, 0, 2)
+
+        self.assertEqual(self.probe("list"), "A\tm\t2\tZoë\nB\tm\t3\tZoë\n")
+        saved = self.saved_entries()
+        self.assertEqual(list(saved.values()).count(b"font"), 1)
+        for page in "ab":
+            font = all_of(saved[f"{page}\\descriptor.xml"], "Resource")[0]
+            self.assertEqual((saved[font["href"]], font["size"]), (b"font", "4"))
+
     def test_a_save_that_cannot_be_whole_changes_nothing(self):
         def without(name):
             package = usual_package()
