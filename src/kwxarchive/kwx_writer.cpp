@@ -1,5 +1,6 @@
 #include "kwxarchive/kwx_writer.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "kwxarchive/package_names.h"
@@ -15,6 +16,8 @@ namespace {
 // The bytes that a reader will look for once the name has been through the manifest, where it is
 // UTF-16. UTF-8 has a second spelling for characters beyond 16 bits.
 std::string storedName(const KWXUtil::String& entryName) {
+  const std::string_view name = entryName.utf8View();
+  if (std::ranges::all_of(name, [](unsigned char c) { return c < 0x80; })) return std::string(name);
   return std::string(KWXUtil::String(entryName.wideView()).utf8View());
 }
 

@@ -14,11 +14,11 @@ namespace {
 using KWX::KwxResult;
 
 void announce(const KWXManifest::Section& section) {
-  std::u16string line = u"Found eFolio section ";
-  line.append(section.nameAttribute.value().wideView()).append(u" (");
-  line.append(section.source->href.value().wideView()).append(u" - ");
-  line.append(section.title.value().wideView()).append(u")\n");
-  os::debugOutput(line);
+  std::string line = "Found eFolio section ";
+  line.append(section.nameAttribute.value().utf8View()).append(" (");
+  line.append(section.source->href.value().utf8View()).append(" - ");
+  line.append(section.title.value().utf8View()).append(")\n");
+  os::debugOutput(KWXUtil::String(line).wideView());
 }
 
 }  // namespace

@@ -13,6 +13,9 @@ using KWXXmlFramework::XmlName;
 
 namespace {
 
+// The descriptors of a package use the same few names, which so exist once for all of them.
+constexpr size_t kMaxKeptNames = 64;
+
 // A document's names are split at their first colon.
 ObjectRef<XmlName> elementName(const String& qualified) {
   const std::string_view text = qualified.utf8View();
@@ -31,7 +34,7 @@ void XmlBuilderDriver::setBuilder(const ObjectRef<XmlBuilder>& root) {
 void XmlBuilderDriver::forgetDocument() {
   rootStarted_ = false;
   openBuilders_.clear();
-  names_.clear();
+  if (names_.size() > kMaxKeptNames) names_.clear();
   pendingMappings_.clear();
 }
 

@@ -39,7 +39,7 @@ class XmlBuilderDriver : public KWXUtil::IXmlParserCallback {
   KWXUtil::ObjectRef<XmlBuilder> root_;
   bool rootStarted_ = false;
   std::vector<KWXUtil::ObjectRef<XmlBuilder>> openBuilders_;
-  // The document's element names so far. Names are immutable, so its objects share them.
+  // Element names met so far, also in earlier documents. They are immutable, so objects share them.
   std::unordered_map<KWXUtil::String, XmlBuilder::Name, KWXUtil::StringHash> names_;
   // Declared on the element that is about to start.
   KWXXmlFramework::XmlPrefixMappings pendingMappings_;
