@@ -165,11 +165,8 @@ double nextPreviewSeconds() {
 
 int main() {
   const support::MarkupHost host;
-  const std::u16string small = host.files / u"small.kwx";
-  const std::u16string large = host.files / u"large.kwx";
-  bench::require(sample::writePackage(small, review(kSheets / 10)) &&
-                     sample::writePackage(large, review(kSheets)),
-                 "the packages are written");
+  const std::u16string small = host.writePackage(u"small.kwx", review(kSheets / 10));
+  const std::u16string large = host.writePackage(u"large.kwx", review(kSheets));
   const std::vector<Entry> entries = entriesOf(large);
 
   const double openSmall = openSeconds(small);

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "host/whole_number.h"
+#include "os/digits.h"
 
 namespace host {
 
@@ -18,13 +19,12 @@ std::string percentDecode(std::string_view text) {
 }
 
 std::string percentEncode(std::string_view text, std::string_view reserved) {
-  constexpr char kDigits[] = "0123456789ABCDEF";
   std::string coded;
   for (size_t at = 0; at < text.size(); ++at) {
     const uint8_t byte = text[at];
     const bool outerSpace = byte == ' ' && (at == 0 || at == text.size() - 1);
     if (byte == '%' || byte < ' ' || outerSpace || reserved.find(text[at]) != reserved.npos) {
-      coded += {'%', kDigits[byte / 16], kDigits[byte % 16]};
+      coded += {'%', os::kHexDigits[byte / 16], os::kHexDigits[byte % 16]};
     } else {
       coded += text[at];
     }

@@ -4,17 +4,14 @@
 #include <clocale>
 #include <cwctype>
 
+#include "os/surrogates.h"
+
 namespace os {
 namespace {
 
 constexpr char32_t kReplacement = 0xFFFD;
 constexpr char32_t kFirstSupplementary = 0x10000;
 constexpr char32_t kLastCodePoint = 0x10FFFF;
-constexpr char32_t kHighSurrogates = 0xD800;
-constexpr char32_t kLowSurrogates = 0xDC00;
-
-bool isSurrogate(char32_t unit) { return unit >= kHighSurrogates && unit <= 0xDFFF; }
-bool isLowSurrogate(char32_t unit) { return isSurrogate(unit) && unit >= kLowSurrogates; }
 
 // Each of the two `take` functions removes one character from the front of a non-empty text.
 char32_t takeCodePoint(std::u16string_view& text) {
@@ -24,7 +21,7 @@ char32_t takeCodePoint(std::u16string_view& text) {
   if (isLowSurrogate(first) || text.empty() || !isLowSurrogate(text.front())) return kReplacement;
   const char32_t second = text.front();
   text.remove_prefix(1);
-  return kFirstSupplementary + ((first - kHighSurrogates) << 10) + (second - kLowSurrogates);
+  return joinSurrogates(first, second);
 }
 
 char32_t takeCodePoint(std::string_view& text) {
@@ -84,8 +81,8 @@ std::u16string toUtf16(std::string_view utf8) {
     if (point < kFirstSupplementary) {
       out += static_cast<char16_t>(point);
     } else {
-      out += static_cast<char16_t>(kHighSurrogates + ((point - kFirstSupplementary) >> 10));
-      out += static_cast<char16_t>(kLowSurrogates + (point & 0x3FF));
+      out += highSurrogate(point);
+      out += lowSurrogate(point);
     }
   }
   return out;

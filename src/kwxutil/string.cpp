@@ -5,6 +5,7 @@
 
 #include "kwxutil/allocate.h"
 #include "kwxutil/utf.h"
+#include "os/surrogates.h"
 
 namespace KWXUtil {
 namespace {
@@ -187,7 +188,7 @@ bool String::operator<(const String& other) const {
 bool String::searchesAsUtf8() const {
   if (empty() || !utf8_.text) return false;
   for (Utf8Decoder units(utf8View()); !units.atEnd();) {
-    if (isSurrogate(units.next())) return false;
+    if (os::isSurrogate(units.next())) return false;
   }
   return true;
 }

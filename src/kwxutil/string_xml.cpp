@@ -4,7 +4,8 @@
 #include <iterator>
 
 #include "kwxutil/string.h"
-#include "kwxutil/utf.h"
+#include "os/digits.h"
+#include "os/surrogates.h"
 
 namespace KWXUtil {
 namespace {
@@ -41,12 +42,11 @@ bool isPrintableAscii(char16_t unit) { return unit >= 0x20 && unit < 0x80; }
 
 // Two hexadecimal digits below 0x100, decimal from there on.
 void appendNumericReference(String& out, char16_t unit) {
-  constexpr std::u16string_view kHexDigits = u"0123456789ABCDEF";
   out.append(kNumericOpening);
   if (unit < 0x100) {
     out += u'x';
-    out += kHexDigits[unit >> 4];
-    out += kHexDigits[unit & 0xF];
+    out += static_cast<char16_t>(os::kHexDigits[unit >> 4]);
+    out += static_cast<char16_t>(os::kHexDigits[unit & 0xF]);
   } else {
     char digits[5];
     const char* end = std::to_chars(std::begin(digits), std::end(digits), unsigned{unit}).ptr;
@@ -55,19 +55,12 @@ void appendNumericReference(String& out, char16_t unit) {
   out += u';';
 }
 
-// A unit that is no hexadecimal digit counts as -1.
-std::uint32_t hexDigitValue(char16_t unit) {
-  if (unit >= u'0' && unit <= u'9') return unit - u'0';
-  if (unit >= u'a' && unit <= u'f') return unit - u'a' + 10;
-  if (unit >= u'A' && unit <= u'F') return unit - u'A' + 10;
-  return static_cast<std::uint32_t>(-1);
-}
-
-// The value of what stands between "&#" and ";". Nothing is checked; the sum wraps.
+// The value of what stands between "&#" and ";". Nothing is checked: a unit that is no hexadecimal
+// digit counts as -1, and the sum wraps.
 std::uint32_t numericValue(std::u16string_view body) {
   std::uint32_t value = 0;
   if (body.starts_with(u'x')) {
-    for (const char16_t unit : body.substr(1)) value = value * 16 + hexDigitValue(unit);
+    for (const char16_t unit : body.substr(1)) value = value * 16 + os::hexDigitValue(unit);
   } else {
     for (const char16_t unit : body) value = value * 10 + unit - u'0';
   }
@@ -75,9 +68,9 @@ std::uint32_t numericValue(std::u16string_view body) {
 }
 
 void appendCharacter(String& out, std::uint32_t value) {
-  if (isSupplementary(value)) {
-    out += highSurrogate(value);
-    out += lowSurrogate(value);
+  if (os::isSupplementary(value)) {
+    out += os::highSurrogate(value);
+    out += os::lowSurrogate(value);
   } else {
     out += static_cast<char16_t>(value);  // a zero unit appends nothing
   }

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "kwxutil/allocate.h"
+#include "os/surrogates.h"
 
 namespace KWXUtil {
 namespace {
@@ -52,8 +53,8 @@ char16_t Utf8Decoder::next() {
 
   if (const char32_t character = supplementaryAhead()) {
     rest_.remove_prefix(4);
-    lowSurrogate_ = lowSurrogate(character);
-    return highSurrogate(character);
+    lowSurrogate_ = os::lowSurrogate(character);
+    return os::highSurrogate(character);
   }
   const unsigned lead = takeByte();
   const unsigned second = takeByte() & kContinuationBits;
@@ -77,7 +78,7 @@ char32_t Utf8Decoder::supplementaryAhead() const {
     if ((byte & 0xC0) != 0x80) return 0;
     character = character << 6 | (byte & kContinuationBits);
   }
-  return isSupplementary(character) ? character : 0;
+  return os::isSupplementary(character) ? character : 0;
 }
 
 }  // namespace KWXUtil

@@ -32,18 +32,4 @@ class Utf8Decoder {
   char16_t lowSurrogate_ = 0;
 };
 
-inline constexpr char32_t kFirstSupplementary = 0x10000;
-inline constexpr char32_t kLastSupplementary = 0x10FFFF;
-
-constexpr bool isSupplementary(char32_t character) {
-  return character >= kFirstSupplementary && character <= kLastSupplementary;
-}
-constexpr char16_t highSurrogate(char32_t character) {
-  return static_cast<char16_t>(0xD800 + ((character - kFirstSupplementary) >> 10));
-}
-constexpr char16_t lowSurrogate(char32_t character) {
-  return static_cast<char16_t>(0xDC00 + (character & 0x3FF));
-}
-constexpr bool isSurrogate(char16_t unit) { return (unit & 0xF800) == 0xD800; }
-
 }  // namespace KWXUtil

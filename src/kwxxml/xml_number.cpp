@@ -5,6 +5,8 @@
 #include <iterator>
 #include <string_view>
 
+#include "os/digits.h"
+
 namespace KWXXmlObjects {
 
 using KWXUtil::String;
@@ -38,10 +40,7 @@ bool parseDouble(const String& text, double& value) {
 
 bool parseLong(const String& text, int32_t& value) {
   if (text.empty()) return false;
-  std::string_view digits = text.utf8();
-  digits.remove_prefix(std::min(digits.find_first_not_of(" \t\n\v\f\r"), digits.size()));
-  if (digits.starts_with('+') && !digits.starts_with("+-")) digits.remove_prefix(1);
-
+  const std::string_view digits = os::skipNumberLead(text.utf8());
   int32_t number = 0;
   const auto read = std::from_chars(digits.data(), digits.data() + digits.size(), number);
   if (read.ec == std::errc::result_out_of_range) return false;

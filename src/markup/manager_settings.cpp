@@ -1,9 +1,9 @@
 // What the manager keeps in the host's profile.
 
 #include <algorithm>
-#include <charconv>
 #include <set>
 
+#include "host/whole_number.h"
 #include "markup/manager.h"
 #include "markup/recent_packages.h"
 #include "markup/settings.h"
@@ -31,8 +31,7 @@ std::set<std::uint32_t> storedRecentNumbers(std::uint32_t count) {
   std::set<std::uint32_t> numbers;
   for (const std::u16string& name : moduleValueNames()) {
     const std::string digits = os::toUtf8(name.substr(std::min(kRecentPrefix.size(), name.size())));
-    std::uint32_t number = 0;
-    std::from_chars(digits.data(), digits.data() + digits.size(), number);
+    const std::uint32_t number = host::wholeNumber<std::uint32_t>(digits).value_or(0);
     if (number >= 1 && number <= count) numbers.insert(number);
   }
   return numbers;

@@ -6,6 +6,7 @@
 #include "markup/resources.h"
 #include "markup/text_helpers.h"
 #include "markup/time_text.h"
+#include "os/digits.h"
 #include "os/environment.h"
 #include "os/text.h"
 
@@ -35,8 +36,7 @@ constexpr TextProperty kTextProperties[] = {
 
 // Reads a number with a full stop in every locale, after optional white space and sign.
 bool takeNumber(std::string_view& rest, double& number) {
-  rest.remove_prefix(std::min(rest.find_first_not_of(" \t\r\n\v\f"), rest.size()));
-  if (rest.starts_with('+') && !rest.starts_with("+-")) rest.remove_prefix(1);
+  rest = os::skipNumberLead(rest);
   const auto [end, error] = std::from_chars(rest.data(), rest.data() + rest.size(), number);
   rest.remove_prefix(end - rest.data());
   return error == std::errc() && std::isfinite(number);

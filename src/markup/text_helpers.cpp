@@ -2,6 +2,7 @@
 
 #include "markup/ql_string/ql_string.h"
 #include "markup/resources.h"
+#include "os/surrogates.h"
 
 namespace {
 
@@ -18,22 +19,20 @@ size_t fittingLength(std::u16string_view text, const TextMeasure& measure, int w
   return fits;
 }
 
-bool isLowSurrogate(char16_t unit) { return (unit & 0xFC00) == 0xDC00; }
-
 }  // namespace
 
 bool fitTextToWidth(std::u16string& text, const TextMeasure& measure, int width) {
   if (text.size() <= 1 || measure(text) <= width) return false;
   const size_t fits = fittingLength(text, measure, width);
   // Half a character cannot be drawn.
-  text.resize(isLowSurrogate(text[fits]) ? fits + 1 : fits);
+  text.resize(os::isLowSurrogate(text[fits]) ? fits + 1 : fits);
   for (size_t count = 0; count < kEllipsis.size(); ++count) removeLastCharacter(text);
   text += kEllipsis;
   return true;
 }
 
 void removeLastCharacter(std::u16string& text) {
-  const size_t units = !text.empty() && isLowSurrogate(text.back()) ? 2 : 1;
+  const size_t units = !text.empty() && os::isLowSurrogate(text.back()) ? 2 : 1;
   if (text.size() > units) text.resize(text.size() - units);
 }
 

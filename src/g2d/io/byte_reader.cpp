@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "g2d/values/versions.h"
+#include "os/digits.h"
 
 namespace {
 
@@ -253,8 +254,8 @@ VG_Result VG_Byte_Reader::read_hex_byte(uint8_t& value) {
   std::array<uint8_t, 2> digits{};
   VG_TRY(eat_whitespace());
   VG_TRY(read_binary(digits));
-  const int high = parse_hex_digit(digits[0]);
-  const int low = parse_hex_digit(digits[1]);
+  const int high = os::hexDigitValue(digits[0]);
+  const int low = os::hexDigitValue(digits[1]);
   if (high < 0 || low < 0) return VG_Result::Corrupt_Data;
   value = static_cast<uint8_t>(high << 4 | low);
   return VG_Result::Success;

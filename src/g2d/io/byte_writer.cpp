@@ -9,6 +9,7 @@
 #include "g2d/compress/zlib_compressor.h"
 #include "g2d/values/stream_string.h"
 #include "kwxutil/text_length.h"
+#include "os/digits.h"
 
 namespace {
 
@@ -40,9 +41,8 @@ std::string zero_padded(std::string_view number) {
 }
 
 void append_hex(std::string& text, uint8_t byte) {
-  constexpr char kHexDigits[] = "0123456789ABCDEF";
-  text += kHexDigits[byte >> 4];
-  text += kHexDigits[byte & 0xF];
+  text += os::kHexDigits[byte >> 4];
+  text += os::kHexDigits[byte & 0xF];
 }
 
 bool needs_escape(char character) { return character == '\\' || character == '\''; }

@@ -60,11 +60,3 @@ uint8_t* store_binary(uint8_t* bytes, const T& value) {
 constexpr bool is_stream_whitespace(uint8_t byte) {
   return byte == ' ' || byte == '\r' || byte == '\n' || byte == '\t' || byte == 0;
 }
-
-// 0 to 15, or -1 for a byte that is no hexadecimal digit.
-constexpr int parse_hex_digit(uint8_t byte) {
-  if (byte >= '0' && byte <= '9') return byte - '0';
-  if (byte >= 'A' && byte <= 'F') return byte - 'A' + 10;
-  if (byte >= 'a' && byte <= 'f') return byte - 'a' + 10;
-  return -1;
-}

@@ -6,6 +6,7 @@
 #include "g2d/io/byte_writer.h"
 #include "g2d/io/encoding.h"
 #include "kwxutil/text_length.h"
+#include "os/digits.h"
 
 namespace {
 
@@ -29,7 +30,7 @@ Units widen_copy(std::string_view bytes) {
 
 // A byte that is no digit counts as 0.
 int hex_digit_value(char digit) {
-  return std::max(parse_hex_digit(static_cast<uint8_t>(digit)), 0);
+  return std::max(os::hexDigitValue(static_cast<uint8_t>(digit)), 0);
 }
 
 Units units_from_hex(std::string_view digits) {

@@ -1,11 +1,11 @@
 // Drives the real manager and the real package server from the command line, without a display.
 
-#include <charconv>
 #include <iostream>
 #include <span>
 
 #include "host/dynamic_linker.h"
 #include "host/session.h"
+#include "host/whole_number.h"
 #include "markup/life_cycle.h"
 #include "markup/manager.h"
 #include "markup/sheet_preview.h"
@@ -40,11 +40,7 @@ bool fail(std::string_view why) {
 }
 
 // `kNoIndex` for what is no number.
-int indexOf(const std::string& text) {
-  int index = kNoIndex;
-  const char* end = text.data() + text.size();
-  return std::from_chars(text.data(), end, index).ptr == end ? index : kNoIndex;
-}
+int indexOf(const std::string& text) { return host::wholeNumber<int>(text).value_or(kNoIndex); }
 
 bool list(MxKvMarkupManager& manager, Arguments) {
   for (const MxKvSheetRecord& sheet : manager.setAt(0).sheets) {

@@ -10,8 +10,7 @@
 
 struct ModelTest : testing::Test, support::MarkupHost {
   std::u16string write(const sample::ReviewPackage& package, std::u16string_view name = u"a.kwx") {
-    EXPECT_TRUE(sample::writePackage(files / name, package));
-    return files / name;
+    return writePackage(name, package);
   }
 
   bool import(const std::u16string& path) {

@@ -1,7 +1,7 @@
 #include "markup/alerts.h"
 
-#include "fixture.h"
 #include "markup/resources.h"
+#include "operations_fixture.h"
 
 namespace {
 

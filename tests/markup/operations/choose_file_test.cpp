@@ -1,8 +1,8 @@
 #include "markup/choose_file.h"
 
-#include "fixture.h"
 #include "host/editor.h"
 #include "markup/recent_packages.h"
+#include "operations_fixture.h"
 #include "os/file_system.h"
 #include "os/text.h"
 
@@ -40,7 +40,7 @@ TEST_F(ChooseFile, ThePromptCompletesANameAndAsksAgainForAMissingFile) {
 }
 
 TEST_F(ChooseFile, ThePromptAsksAboutAReadOnlyPackageButNotAboutAnOpenOne) {
-  const os::Path readOnly = write(u"fixed.kwx");
+  const os::Path readOnly = writePackage(u"fixed.kwx");
   os::setReadOnly(readOnly, true);
   user.lines = {readOnly, u"n", readOnly, u""};
   EXPECT_TRUE(promptForPackage(path));
@@ -52,7 +52,7 @@ TEST_F(ChooseFile, ThePromptAsksAboutAReadOnlyPackageButNotAboutAnOpenOne) {
   EXPECT_THAT(user.alerts(), IsEmpty());
   EXPECT_TRUE(manager.sets.empty());
 
-  ASSERT_TRUE(open(write(u"open.kwx")));
+  ASSERT_TRUE(open(writePackage(u"open.kwx")));
   user.lines = {files / u"open.kwx"};
   EXPECT_TRUE(promptForPackage(path));
   EXPECT_THAT(user.alerts(), ElementsAre(20));
@@ -61,7 +61,7 @@ TEST_F(ChooseFile, ThePromptAsksAboutAReadOnlyPackageButNotAboutAnOpenOne) {
 TEST_F(ChooseFile, TheDialogReportsWhatIsWrongWithTheChoice) {
   const os::Path readOnly = files.write(u"fixed.kwx", "");
   os::setReadOnly(readOnly, true);
-  ASSERT_TRUE(open(write(u"open.kwx")));
+  ASSERT_TRUE(open(writePackage(u"open.kwx")));
   user.files = {files / u"absent", files / u"absent", readOnly,
                 readOnly,          readOnly,          files / u"open.kwx"};
   user.answers = {false, true};

@@ -1,6 +1,6 @@
 #include <sstream>
 
-#include "fixture.h"
+#include "operations_fixture.h"
 
 namespace {
 

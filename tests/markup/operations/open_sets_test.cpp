@@ -1,5 +1,5 @@
-#include "fixture.h"
 #include "markup/file_checks.h"
+#include "operations_fixture.h"
 #include "os/file_system.h"
 
 namespace {
@@ -7,8 +7,9 @@ namespace {
 using OpenSets = MarkupTest;
 
 TEST_F(OpenSets, TheCommandAsksAgainUntilAPackageOpensAndForgetsEachPassword) {
-  const os::Path empty = write(u"empty.kwx", {.sheets = {{.name = u"A"}}, .password = u"secret"});
-  const os::Path plain = write(u"plain.kwx");
+  const os::Path empty =
+      writePackage(u"empty.kwx", {.sheets = {{.name = u"A"}}, .password = u"secret"});
+  const os::Path plain = writePackage(u"plain.kwx");
   const std::function<void()> kLoops[] = {[&] { run(u"OPENKWXMARKUP"); },
                                           [&] { EXPECT_TRUE(manager.openPackageLoop()); }};
   for (const auto& loop : kLoops) {
@@ -23,7 +24,7 @@ TEST_F(OpenSets, TheCommandAsksAgainUntilAPackageOpensAndForgetsEachPassword) {
 }
 
 TEST_F(OpenSets, APackageThatCannotBeReadEndsTheLoopAndCountsAsRecent) {
-  user.files = {files.write(u"junk.kwx", "junk"), write(u"unasked.kwx")};
+  user.files = {files.write(u"junk.kwx", "junk"), writePackage(u"unasked.kwx")};
   EXPECT_TRUE(manager.openPackageLoop());
   EXPECT_THAT(user.alerts(), ElementsAre(3));
   EXPECT_THAT(manager.recentPackages, ElementsAre(files / u"junk.kwx"));
@@ -31,7 +32,7 @@ TEST_F(OpenSets, APackageThatCannotBeReadEndsTheLoopAndCountsAsRecent) {
 }
 
 TEST_F(OpenSets, AnotherNameReadsAPackageAfreshUnlessItHasChanges) {
-  ASSERT_TRUE(open(write(u"a.kwx")) && open(write(u"A.kwx")));
+  ASSERT_TRUE(open(writePackage(u"a.kwx")) && open(writePackage(u"A.kwx")));
   ASSERT_EQ(manager.sets.size(), 2u);
   const uint64_t serial = manager.sets[0].serial;
 
@@ -50,7 +51,8 @@ TEST_F(OpenSets, AnotherNameReadsAPackageAfreshUnlessItHasChanges) {
 }
 
 TEST_F(OpenSets, ClosingSelectsTheSetBeforeAndUnlocksOnlyItsOwnPackage) {
-  for (const auto name : {u"a.kwx", u"b.kwx", u"c.kwx", u"d.kwx"}) ASSERT_TRUE(open(write(name)));
+  for (const auto name : {u"a.kwx", u"b.kwx", u"c.kwx", u"d.kwx"})
+    ASSERT_TRUE(open(writePackage(name)));
   EXPECT_FALSE(manager.closeSet(4) || manager.closeSet(kNoIndex));
   EXPECT_TRUE(manager.closeSet(2));
   EXPECT_EQ(manager.currentSet, 1);
@@ -63,7 +65,7 @@ TEST_F(OpenSets, ClosingSelectsTheSetBeforeAndUnlocksOnlyItsOwnPackage) {
 }
 
 TEST_F(OpenSets, ARemotePackageIsLockedWhileOpenAndSavedToItsAddress) {
-  const os::Path remote = write(u"far.kwx");
+  const os::Path remote = writePackage(u"far.kwx");
   const std::u16string address = u"file://" + remote;
   user.files = {address};
   ASSERT_TRUE(manager.openPackageLoop());

@@ -1,8 +1,8 @@
 #include "markup/palette_commands.h"
 
-#include "fixture.h"
 #include "host/application_services.h"
 #include "host/editor.h"
+#include "operations_fixture.h"
 #include "os/file_system.h"
 
 namespace {
@@ -18,7 +18,7 @@ TEST(PaletteRect, FollowsTheScreensHeight) {
 }
 
 TEST_F(Palette, ClosingSavesOnlyWhenItIsVisible) {
-  ASSERT_TRUE(open(write(u"a.kwx")) && open(write(u"gone.kwx")));
+  ASSERT_TRUE(open(writePackage(u"a.kwx")) && open(writePackage(u"gone.kwx")));
   os::removeFile(files / u"gone.kwx");
   changeSet(0);
   run(u"MARKUPCLOSE");
@@ -42,7 +42,7 @@ TEST_F(Palette, ClosingShowsTheDrawingAgainUnlessItsButtonIsPressed) {
 }
 
 TEST_F(Palette, GoesWithTheLastDocumentAndComesBackWithTheNext) {
-  ASSERT_TRUE(open(write(u"a.kwx")));
+  ASSERT_TRUE(open(writePackage(u"a.kwx")));
   changeSet(0);
   run(u"MARKUP");
   documents.closeDocument(documents.newDocument());
@@ -72,7 +72,7 @@ TEST_F(Palette, MakesWayForACleanScreen) {
 
 TEST_F(Palette, APackageOpensWithoutAPaletteButNotWithoutAMainWindow) {
   setPaletteFactory(nullptr);
-  user.files = {write(u"a.kwx")};
+  user.files = {writePackage(u"a.kwx")};
   user.mainFrame = nullptr;
   run(u"OPENKWXMARKUP");
   EXPECT_THAT(user.fileDialogs, IsEmpty());

@@ -1,9 +1,9 @@
-#include "fixture.h"
 #include "host/application_services.h"
 #include "host/companions/publisher.h"
 #include "host/dynamic_linker.h"
 #include "host/editor.h"
 #include "markup/file_checks.h"
+#include "operations_fixture.h"
 #include "os/file_system.h"
 #include "os/hooks.h"
 #include "os/temporary.h"
@@ -26,7 +26,7 @@ struct Republish : MarkupTest {
       *review.sheetList += "[entry]\ndrawing=old/plan.zrg\nsheetId=" + id + '\n';
     }
     user.answers = {true};  // To the order of the sheets.
-    ASSERT_TRUE(open(write(u"review.kwx", review), u"secret"));
+    ASSERT_TRUE(open(writePackage(u"review.kwx", review), u"secret"));
     user.messages.clear();
   }
 

@@ -1,11 +1,11 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "fixture.h"
 #include "host/registry.h"
 #include "markup/file_details.h"
 #include "markup/iso_time.h"
 #include "markup/settings.h"
+#include "operations_fixture.h"
 
 namespace {
 

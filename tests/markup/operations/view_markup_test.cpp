@@ -3,13 +3,13 @@
 #include <filesystem>
 #include <numbers>
 
-#include "fixture.h"
 #include "host/application_services.h"
 #include "host/companions/project_service.h"
 #include "host/editor.h"
 #include "host/scene.h"
 #include "markup/overlay.h"
 #include "markup/source_drawing.h"
+#include "operations_fixture.h"
 #include "os/file_system.h"
 #include "os/hooks.h"
 
@@ -22,7 +22,7 @@ struct ViewMarkup : MarkupTest {
 
   void openReview() {
     ASSERT_TRUE(sample::writeDrawing(drawing, review.sheets));
-    ASSERT_TRUE(open(write(u"review.kwx", review)));
+    ASSERT_TRUE(open(writePackage(u"review.kwx", review)));
   }
 
   bool view(int sheet, int markup) {

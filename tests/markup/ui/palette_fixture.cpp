@@ -28,9 +28,8 @@ sample::ReviewPackage PaletteTest::review() {
 }
 
 std::u16string PaletteTest::write(std::u16string_view name, const sample::ReviewPackage& package) {
-  EXPECT_TRUE(sample::writePackage(host.files / name, package));
   EXPECT_TRUE(sample::writeDrawing(host.files / u"plan.zrg", package.sheets));
-  return host.files / name;
+  return host.writePackage(name, package);
 }
 
 std::u16string PaletteTest::open(std::u16string_view name, const sample::ReviewPackage& package) {

@@ -1,6 +1,7 @@
 #include "support/host/test_host.h"
 
 #include <cstdlib>
+#include <stdexcept>
 
 namespace support {
 
@@ -16,6 +17,12 @@ PrivateHome::~PrivateHome() {
   for (const auto& [name, before] : variables_) {
     before ? setenv(name, before->c_str(), true) : unsetenv(name);
   }
+}
+
+os::Path TestHost::writePackage(os::PathView name, const sample::ReviewPackage& package) const {
+  const os::Path path = files / name;
+  if (!sample::writePackage(path, package)) throw std::runtime_error("cannot write a package");
+  return path;
 }
 
 }  // namespace support

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "host/session.h"
+#include "sample/review_package.h"
 #include "support/host/scripted_user.h"
 #include "support/temp_dir.h"
 
@@ -33,6 +34,10 @@ class PrivateHome {
 struct TestHost {
   // Ends the session and starts another, which finds the same registry file.
   void restart() { session.emplace(user); }
+
+  // Writes a package among `files` and gives its path. Throws when that fails.
+  os::Path writePackage(os::PathView name,
+                        const sample::ReviewPackage& package = sample::uniformPackage(1, 1)) const;
 
   PrivateHome home;
   TempDir files;  // For the test's packages and drawings.

@@ -52,13 +52,6 @@ struct MarkupTest : testing::Test, support::MarkupHost {
     EXPECT_EQ(user.busyDepth, 0);
   }
 
-  os::Path write(os::PathView name,
-                 const sample::ReviewPackage& package = sample::uniformPackage(1, 1)) {
-    const os::Path path = files / name;
-    EXPECT_TRUE(sample::writePackage(path, package));
-    return path;
-  }
-
   bool open(const os::Path& path, std::u16string password = {}) {
     return manager.openPackage(path, password);
   }
