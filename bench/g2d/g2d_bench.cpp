@@ -11,9 +11,9 @@
 #include "g2d/drawables/polyline.h"
 #include "g2d/io/stream_file.h"
 #include "measure.h"
-#include "os/file.h"
 #include "os/temporary.h"
 #include "os/text.h"
+#include "support/temp_dir.h"
 
 namespace {
 
@@ -91,10 +91,8 @@ void readStream(const Drawing& drawing, os::PathView path) {
 }
 
 std::vector<uint8_t> contents(os::PathView path) {
-  os::File file(path, os::OpenMode::Read);
-  std::vector<uint8_t> bytes(file.size().value_or(0));
-  bench::require(file.read(bytes.data(), bytes.size()) == bytes.size(), "loading the stream");
-  return bytes;
+  const std::string bytes = support::contents(path);
+  return {bytes.begin(), bytes.end()};
 }
 
 // Runs `step` over all of `input`, and throws the output away.

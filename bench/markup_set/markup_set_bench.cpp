@@ -1,10 +1,10 @@
 // Opening, saving and previewing a large markup set, against bare zlib and expat.
 
 #include <expat.h>
-#include <zlib.h>
 
 #include <vector>
 
+#include "bare_zlib.h"
 #include "kwxefolio/efolio_reader.h"
 #include "markup/import.h"
 #include "markup/manager.h"
@@ -48,54 +48,14 @@ struct Entry {
   std::string deflated;
 };
 
-// The floors set their streams up once and use them for every entry.
-class Zlib {
- public:
-  Zlib() {
-    inflateInit2(&inflater_, -MAX_WBITS);
-    deflateInit2(&deflater_, Z_DEFAULT_COMPRESSION, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY);
-  }
-  ~Zlib() {
-    inflateEnd(&inflater_);
-    deflateEnd(&deflater_);
-  }
-
-  // Each result lasts until the next call of the same function.
-  std::string_view inflated(const Entry& entry) {
-    inflateReset(&inflater_);
-    return run(inflate, inflater_, entry.deflated, plain_, entry.size);
-  }
-  std::string_view deflated(std::string_view bytes) {
-    deflateReset(&deflater_);
-    return run(deflate, deflater_, bytes, packed_, compressBound(bytes.size()));
-  }
-
- private:
-  static std::string_view run(int (*step)(z_streamp, int), z_stream& stream, std::string_view in,
-                              std::string& out, size_t room) {
-    out.resize(std::max(out.size(), room));
-    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(in.data()));
-    stream.avail_in = in.size();
-    stream.next_out = reinterpret_cast<Bytef*>(out.data());
-    stream.avail_out = out.size();
-    bench::require(step(&stream, Z_FINISH) == Z_STREAM_END, "zlib reaches the end");
-    return {out.data(), stream.total_out};
-  }
-
-  z_stream inflater_{};
-  z_stream deflater_{};
-  std::string plain_;
-  std::string packed_;
-};
-
 std::vector<Entry> entriesOf(const std::u16string& path) {
   KWXReader::KwxReader reader{KWXUtil::String(path), {}};
-  Zlib zlib;
+  bench::BareDeflater deflated;
   std::vector<Entry> entries;
   const auto add = [&](const KWXUtil::String& name) {
     const std::string bytes = os::readAll(*reader.getStream(name)).value();
     entries.push_back(
-        {name.utf8View().ends_with(".xml"), bytes.size(), std::string(zlib.deflated(bytes))});
+        {name.utf8View().ends_with(".xml"), bytes.size(), std::string(deflated(bytes))});
   };
   add("manifest.xml");
   for (const auto& section : reader.getManifest()->sections->items) {
@@ -105,11 +65,11 @@ std::vector<Entry> entriesOf(const std::u16string& path) {
 }
 
 void inflateAndParseXml(const std::vector<Entry>& entries) {
-  Zlib zlib;
+  bench::BareInflater inflated;
   const XML_Parser parser = XML_ParserCreate(nullptr);
   for (const Entry& entry : entries) {
     if (!entry.isXml) continue;
-    const std::string_view text = zlib.inflated(entry);
+    const std::string_view text = inflated(entry.deflated, entry.size);
     XML_ParserReset(parser, nullptr);
     XML_SetElementHandler(
         parser, [](void*, const char*, const char**) {}, [](void*, const char*) {});
@@ -119,8 +79,9 @@ void inflateAndParseXml(const std::vector<Entry>& entries) {
 }
 
 void inflateAndDeflate(const std::vector<Entry>& entries) {
-  Zlib zlib;
-  for (const Entry& entry : entries) zlib.deflated(zlib.inflated(entry));
+  bench::BareInflater inflated;
+  bench::BareDeflater deflated;
+  for (const Entry& entry : entries) deflated(inflated(entry.deflated, entry.size));
 }
 
 // Leaves the package open as the only set.

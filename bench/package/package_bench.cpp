@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "bare_zlib.h"
 #include "kwxefolio/efolio_aggregator.h"
 #include "kwxefolio/efolio_constants.h"
 #include "measure.h"
@@ -59,36 +60,12 @@ void rewrite(const String& source, os::PathView output) {
 }
 
 struct Deflated {
-  std::vector<Bytef> bytes;
+  explicit Deflated(std::string_view plain)
+      : bytes(bench::BareDeflater()(plain)), plainSize(plain.size()) {}
+
+  std::string bytes;
   size_t plainSize;
 };
-
-Deflated bareDeflate(const void* plain, size_t size) {
-  z_stream stream{};
-  deflateInit2(&stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY);
-  std::vector<Bytef> bytes(deflateBound(&stream, size));
-  stream.next_in = static_cast<Bytef*>(const_cast<void*>(plain));
-  stream.avail_in = static_cast<uInt>(size);
-  stream.next_out = bytes.data();
-  stream.avail_out = static_cast<uInt>(bytes.size());
-  bench::require(deflate(&stream, Z_FINISH) == Z_STREAM_END, "zlib deflates");
-  bytes.resize(stream.total_out);
-  deflateEnd(&stream);
-  return {std::move(bytes), size};
-}
-
-std::unique_ptr<Bytef[]> bareInflate(const Deflated& deflated) {
-  auto plain = std::make_unique_for_overwrite<Bytef[]>(deflated.plainSize);
-  z_stream stream{};
-  inflateInit2(&stream, -MAX_WBITS);
-  stream.next_in = const_cast<Bytef*>(deflated.bytes.data());
-  stream.avail_in = static_cast<uInt>(deflated.bytes.size());
-  stream.next_out = plain.get();
-  stream.avail_out = static_cast<uInt>(deflated.plainSize);
-  bench::require(inflate(&stream, Z_FINISH) == Z_STREAM_END, "zlib inflates");
-  inflateEnd(&stream);
-  return plain;
-}
 
 // The two take turns, so that a change in the machine's load meets both.
 double ratio(const std::function<void()>& work, const std::function<void()>& floor, int runs) {
@@ -126,11 +103,12 @@ void measureRewrite(const support::TempDir& folder) {
   const support::Entries entries = pages(kPages, 40 * kMegabyte / kPages);
   const String source = support::writeArchive(folder / u"source", entries);
   std::vector<Deflated> stored;
-  for (const auto& [name, bytes] : entries)
-    stored.push_back(bareDeflate(bytes.data(), bytes.size()));
+  for (const auto& [name, bytes] : entries) stored.emplace_back(bytes);
 
   const auto bare = [&] {
-    for (const Deflated& entry : stored) bareDeflate(bareInflate(entry).get(), entry.plainSize);
+    for (const Deflated& entry : stored) {
+      bench::BareDeflater()(bench::BareInflater()(entry.bytes, entry.plainSize));
+    }
   };
   bench::report("package: rewrite of 300 pages and 40 MB, to bare inflate and deflate",
                 ratio([&] { rewrite(source, folder / u"copy"); }, bare, 3), 1.2);
@@ -140,9 +118,13 @@ void measureRead(const support::TempDir& folder) {
   std::minstd_rand random;
   const std::string bytes = drawing(40 * kMegabyte, random);
   const String source = support::writeArchive(folder / u"source", {{"entry", bytes}});
-  const Deflated stored = bareDeflate(bytes.data(), bytes.size());
+  const Deflated stored(bytes);
 
-  const auto bare = [&] { crc32_z(0, bareInflate(stored).get(), bytes.size()); };
+  const auto bare = [&] {
+    bench::BareInflater inflated;
+    const std::string_view plain = inflated(stored.bytes, stored.plainSize);
+    crc32_z(0, reinterpret_cast<const Bytef*>(plain.data()), plain.size());
+  };
   const auto read = [&] {
     KWXReader::KwxReader reader(source, {});
     const os::StreamPtr stream = reader.getStream("entry");
