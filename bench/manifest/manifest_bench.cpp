@@ -7,7 +7,7 @@
 #include "kwxmanifest/manifest_builder.h"
 #include "kwxxml/xml_builder_driver.h"
 #include "measure.h"
-#include "support/memory_stream.h"
+#include "os/memory_stream.h"
 
 namespace {
 
@@ -44,19 +44,17 @@ std::string manifestText(int sectionCount) {
 }
 
 struct ElementCounter final : KWXUtil::IXmlParserCallback {
-  std::int32_t startElement(const XmlParser::Node&) override { return ++count; }
-  std::int32_t endElement(const XmlParser::Node&) override { return 0; }
-  std::int32_t startPrefixMapping(const String&, const String&, const String&) override {
-    return 0;
-  }
-  std::int32_t endPrefixMapping(const String&) override { return 0; }
+  int32_t startElement(const XmlParser::Node&) override { return ++count; }
+  int32_t endElement(const XmlParser::Node&) override { return 0; }
+  int32_t startPrefixMapping(const String&, const String&, const String&) override { return 0; }
+  int32_t endPrefixMapping(const String&) override { return 0; }
 
   int count = 0;
 };
 
 int countElements(std::string_view text) {
   ElementCounter counter;
-  XmlParser(&counter).parse(support::memoryStream(text).get());
+  XmlParser(&counter).parse(os::memoryStream(text).get());
   return counter.count;
 }
 
@@ -74,7 +72,7 @@ int countElementsWithExpat(std::string_view text) {
 
 ObjectRef<Manifest> build(std::string_view text) {
   const auto builder = makeRef<KWXManifestBuilders::ManifestBuilder>();
-  KWXXmlBuilder::XmlBuilderDriver(builder).parse(support::memoryStream(text).get());
+  KWXXmlBuilder::XmlBuilderDriver(builder).parse(os::memoryStream(text).get());
   return builder->validResult();
 }
 

@@ -26,7 +26,7 @@ constexpr double kPreviewBar = 1;
 // Every markup has its own label, place and time, as in a real review.
 sample::ReviewPackage review(int sheets) {
   sample::ReviewPackage package = sample::uniformPackage(sheets, kMarkupsPerSheet);
-  std::uint32_t state = 1;
+  uint32_t state = 1;
   const auto number = [&](int low, int high) {
     state = state * 1664525 + 1013904223;
     return os::toDecimal(low + (state >> 8) % (high - low));

@@ -1,9 +1,9 @@
-// Timing, and the rows of the table that scripts/bench prints.
 #pragma once
 
 #include <functional>
 #include <string_view>
 
+// Timing, and the rows of the table that scripts/bench prints.
 namespace bench {
 
 // The least processor time, in seconds, that one of `runs` calls took. Processor time stays nearly

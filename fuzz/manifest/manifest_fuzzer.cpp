@@ -8,25 +8,25 @@
 
 #include "kwxmanifest/manifest_builder.h"
 #include "kwxxml/xml_builder_driver.h"
-#include "support/memory_stream.h"
+#include "os/memory_stream.h"
 
 namespace {
 
 using KWXUtil::makeRef;
 
 struct Outcome {
-  std::int32_t code = 0;
+  int32_t code = 0;
   bool valid = false;
   std::string written;
 
   bool operator==(const Outcome&) const = default;
 };
 
-Outcome rewrite(std::string_view document, std::uint32_t chunk = UINT32_MAX) {
+Outcome rewrite(std::string_view document, uint32_t chunk = UINT32_MAX) {
   const auto builder = makeRef<KWXManifestBuilders::ManifestBuilder>();
   Outcome outcome;
   outcome.code =
-      KWXXmlBuilder::XmlBuilderDriver(builder).parse(support::memoryStream(document, chunk).get());
+      KWXXmlBuilder::XmlBuilderDriver(builder).parse(os::memoryStream(document, chunk).get());
   if (const auto manifest = builder->result()) {
     manifest->objectId.parse("M");  // one that the document lacks would be new each time
     manifest->addNamespace(makeRef<KWXManifest::ManifestNamespace>(), "kwx");
@@ -38,9 +38,9 @@ Outcome rewrite(std::string_view document, std::uint32_t chunk = UINT32_MAX) {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
   const std::string_view document(reinterpret_cast<const char*>(bytes), size);
-  KWXUtil::XmlParser(nullptr).parse(support::memoryStream(document).get());
+  KWXUtil::XmlParser(nullptr).parse(os::memoryStream(document).get());
 
   const Outcome outcome = rewrite(document);
   if (outcome != rewrite(document, 3)) std::abort();

@@ -9,7 +9,7 @@
 #include "kwxefolio/builders/page_builder.h"
 #include "kwxefolio/efolio_namespace.h"
 #include "kwxxml/xml_builder_driver.h"
-#include "support/memory_stream.h"
+#include "os/memory_stream.h"
 
 namespace {
 
@@ -20,7 +20,7 @@ template <class Builder>
 auto read(std::string_view text) {
   const auto builder = KWXUtil::makeRef<Builder>();
   const int32_t result =
-      KWXXmlBuilder::XmlBuilderDriver(builder).parse(support::memoryStream(text).get());
+      KWXXmlBuilder::XmlBuilderDriver(builder).parse(os::memoryStream(text).get());
   return result < 0 ? nullptr : builder->result();
 }
 

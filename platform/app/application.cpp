@@ -62,7 +62,7 @@ void Application::addMenus() {
 
   QMenu* view = window_.menuBar()->addMenu("&View");
   add(view, "&Clean Screen", "Ctrl+0", [](bool on) {
-    mxedSetVar(host::variable::kCleanScreen, static_cast<std::int16_t>(on));
+    mxedSetVar(host::variable::kCleanScreen, static_cast<int16_t>(on));
   })->setCheckable(true);
 }
 

@@ -1,4 +1,3 @@
-// One run of the host with its window: start-up, the menus' actions, and quitting.
 #pragma once
 
 #include <optional>
@@ -10,6 +9,7 @@
 #include "host/session.h"
 #include "os/text_metrics.h"
 
+// One run of the host with its window: start-up, the menus' actions, and quitting.
 namespace app {
 
 struct StartOptions {

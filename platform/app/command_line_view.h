@@ -1,4 +1,3 @@
-// The command line, below the history of what was typed and answered. Escape cancels a prompt.
 #pragma once
 
 #include <QWidget>
@@ -14,6 +13,7 @@ class QPlainTextEdit;
 
 namespace app {
 
+// The command line, below the history of what was typed and answered. Escape cancels a prompt.
 class CommandLineView : public QWidget {
  public:
   CommandLineView();

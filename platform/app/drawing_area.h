@@ -1,5 +1,3 @@
-// Shows the current layout's paper in the current view, and each markup that is laid over it as a
-// labelled red frame. It renders no graphics of the drawing or the sheet.
 #pragma once
 
 #include <QWidget>
@@ -10,6 +8,8 @@
 
 namespace app {
 
+// Shows the current layout's paper in the current view, and each markup that is laid over it as a
+// labelled red frame. It renders no graphics of the drawing or the sheet.
 class DrawingArea : public QWidget {
  public:
   // Nothing stands for "no drawing is open".

@@ -10,7 +10,7 @@
 namespace app {
 namespace {
 
-constexpr std::size_t kMostFaces = 64;
+constexpr size_t kMostFaces = 64;
 
 QFont fontOf(const os::FontFace& face) {
   constexpr QFont::StyleHint kFamilies[] = {QFont::AnyStyle,   QFont::Serif,   QFont::SansSerif,
@@ -28,8 +28,8 @@ QFont fontOf(const os::FontFace& face) {
   return font;
 }
 
-std::int32_t toUnits(double length) {
-  return static_cast<std::int32_t>(std::min<double>(length, std::numeric_limits<int>::max()));
+int32_t toUnits(double length) {
+  return static_cast<int32_t>(std::min<double>(length, std::numeric_limits<int>::max()));
 }
 
 }  // namespace

@@ -1,4 +1,3 @@
-// Measures texts with the fonts of the window system.
 #pragma once
 
 #include <QFontMetricsF>
@@ -9,6 +8,7 @@
 
 namespace app {
 
+// Measures texts with the fonts of the window system.
 class FontMeasurer {
  public:
   std::optional<os::TextExtent> operator()(const os::FontFace& face, std::u16string_view text);

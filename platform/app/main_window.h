@@ -1,4 +1,3 @@
-// The host's main window: a drawing area above a command line, with palettes docked at the sides.
 #pragma once
 
 #include <functional>
@@ -6,6 +5,7 @@
 #include "host/user_interface.h"
 #include "ui/palette_frame.h"
 
+// The host's main window: a drawing area above a command line, with palettes docked at the sides.
 namespace app {
 
 class CommandLineView;

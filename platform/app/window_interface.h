@@ -1,8 +1,8 @@
-// How the host reaches the person at the main window.
 #pragma once
 
 #include "host/user_interface.h"
 
+// How the host reaches the person at the main window.
 namespace app {
 
 class MainWindow;

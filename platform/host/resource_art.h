@@ -8,7 +8,7 @@
 namespace host {
 
 // 0xAARRGGBB.
-using Argb = std::uint32_t;
+using Argb = uint32_t;
 
 inline constexpr Argb kNoPaint = 0;
 // What is painted in black takes the colour of button texts.

@@ -1,9 +1,9 @@
-// The clock, and calendar times.
 #pragma once
 
 #include <cstdint>
 #include <optional>
 
+// The clock, and calendar times.
 namespace os {
 
 struct SystemTime {
@@ -19,16 +19,16 @@ struct SystemTime {
 };
 
 // Seconds since 1970, UTC.
-std::int64_t now();
+int64_t now();
 
 // Milliseconds since the machine started; wraps.
-std::uint32_t tickCount();
+uint32_t tickCount();
 
 // Both take seconds since 1970, and give all zeros for a time beyond the calendar.
-SystemTime toLocalTime(std::int64_t seconds);
-SystemTime toUniversalTime(std::int64_t seconds);
+SystemTime toLocalTime(int64_t seconds);
+SystemTime toUniversalTime(int64_t seconds);
 
 // A file time counts 100 ns steps since 1601. One with its top bit set is no time.
-std::optional<SystemTime> fileTimeToSystemTime(std::uint64_t fileTime);
+std::optional<SystemTime> fileTimeToSystemTime(uint64_t fileTime);
 
 }  // namespace os

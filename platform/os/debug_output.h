@@ -1,8 +1,8 @@
-// Diagnostics for developers.
 #pragma once
 
 #include <string_view>
 
+// Diagnostics for developers.
 namespace os {
 
 // Goes to standard error when the environment variable MRDX_DEBUG is set, otherwise nowhere.

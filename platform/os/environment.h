@@ -1,8 +1,8 @@
-// Who runs the program, and where its files belong.
 #pragma once
 
 #include "os/path.h"
 
+// Who runs the program, and where its files belong.
 namespace os {
 
 // Empty when the variable is not set.

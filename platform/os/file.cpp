@@ -33,8 +33,8 @@ int openFlags(OpenMode mode) {
 
 // Repeats `step(bytes done)` until `size` bytes are moved or it moves none.
 template <class Step>
-std::optional<std::size_t> transfer(std::size_t size, Step step) {
-  std::size_t done = 0;
+std::optional<size_t> transfer(size_t size, Step step) {
+  size_t done = 0;
   while (done < size) {
     const ssize_t moved = step(done);
     if (moved == 0) break;
@@ -92,44 +92,43 @@ File::~File() {
   if (isOpen()) ::close(descriptor_);
 }
 
-std::optional<std::size_t> File::read(void* buffer, std::size_t size) {
+std::optional<size_t> File::read(void* buffer, size_t size) {
   if (!isOpen() || isMadeToFail(FileOperation::Read, path_)) return std::nullopt;
-  return transfer(size, [&](std::size_t done) {
+  return transfer(size, [&](size_t done) {
     return ::read(descriptor_, static_cast<char*>(buffer) + done, size - done);
   });
 }
 
-std::optional<std::size_t> File::readAt(std::uint64_t offset, void* buffer,
-                                        std::size_t size) const {
+std::optional<size_t> File::readAt(uint64_t offset, void* buffer, size_t size) const {
   if (!isOpen() || isMadeToFail(FileOperation::Read, path_)) return std::nullopt;
-  return transfer(size, [&](std::size_t done) {
+  return transfer(size, [&](size_t done) {
     return pread(descriptor_, static_cast<char*>(buffer) + done, size - done, offset + done);
   });
 }
 
-bool File::write(const void* bytes, std::size_t size) {
+bool File::write(const void* bytes, size_t size) {
   if (!isOpen() || isMadeToFail(FileOperation::Write, path_)) return false;
-  return size == transfer(size, [&](std::size_t done) {
+  return size == transfer(size, [&](size_t done) {
            return ::write(descriptor_, static_cast<const char*>(bytes) + done, size - done);
          });
 }
 
-bool File::writeAt(std::uint64_t offset, const void* bytes, std::size_t size) {
+bool File::writeAt(uint64_t offset, const void* bytes, size_t size) {
   if (!isOpen() || isMadeToFail(FileOperation::Write, path_)) return false;
-  return size == transfer(size, [&](std::size_t done) {
+  return size == transfer(size, [&](size_t done) {
            return pwrite(descriptor_, static_cast<const char*>(bytes) + done, size - done,
                          offset + done);
          });
 }
 
-std::optional<std::uint64_t> File::seek(std::int64_t offset, SeekOrigin origin) {
+std::optional<uint64_t> File::seek(int64_t offset, SeekOrigin origin) {
   constexpr int kWhence[] = {SEEK_SET, SEEK_CUR, SEEK_END};
   const off_t position = lseek(descriptor_, offset, kWhence[static_cast<int>(origin)]);
   if (position < 0) return std::nullopt;
   return position;
 }
 
-std::optional<std::uint64_t> File::size() const {
+std::optional<uint64_t> File::size() const {
   struct stat status {};
   if (fstat(descriptor_, &status) != 0) return std::nullopt;
   return status.st_size;

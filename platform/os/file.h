@@ -1,4 +1,3 @@
-// An open file. Nothing is buffered: a write that answers true has reached the system.
 #pragma once
 
 #include <cstddef>
@@ -8,6 +7,7 @@
 
 #include "os/path.h"
 
+// An open file. Nothing is buffered: a write that answers true has reached the system.
 namespace os {
 
 enum class OpenMode {
@@ -41,19 +41,18 @@ class File {
   const Path& path() const { return path_; }
 
   // The number of bytes read, which is less than `size` only at the end of the file.
-  [[nodiscard]] std::optional<std::size_t> read(void* buffer, std::size_t size);
+  [[nodiscard]] std::optional<size_t> read(void* buffer, size_t size);
   // The same from `offset`, leaving the position alone.
-  [[nodiscard]] std::optional<std::size_t> readAt(std::uint64_t offset, void* buffer,
-                                                  std::size_t size) const;
+  [[nodiscard]] std::optional<size_t> readAt(uint64_t offset, void* buffer, size_t size) const;
 
   // True when every byte was written.
-  [[nodiscard]] bool write(const void* bytes, std::size_t size);
+  [[nodiscard]] bool write(const void* bytes, size_t size);
   [[nodiscard]] bool write(std::string_view bytes) { return write(bytes.data(), bytes.size()); }
-  [[nodiscard]] bool writeAt(std::uint64_t offset, const void* bytes, std::size_t size);
+  [[nodiscard]] bool writeAt(uint64_t offset, const void* bytes, size_t size);
 
   // The new position.
-  [[nodiscard]] std::optional<std::uint64_t> seek(std::int64_t offset, SeekOrigin origin);
-  [[nodiscard]] std::optional<std::uint64_t> size() const;
+  [[nodiscard]] std::optional<uint64_t> seek(int64_t offset, SeekOrigin origin);
+  [[nodiscard]] std::optional<uint64_t> size() const;
 
   // Returns once the file's bytes are on the disk.
   [[nodiscard]] bool sync();

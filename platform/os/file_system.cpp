@@ -14,9 +14,9 @@ namespace os {
 std::optional<FileInfo> fileInfo(PathView path) {
   struct stat status {};
   if (stat(toSystemPath(path).c_str(), &status) != 0) return std::nullopt;
-  return FileInfo{.size = static_cast<std::uint64_t>(status.st_size),
+  return FileInfo{.size = static_cast<uint64_t>(status.st_size),
                   .modified = status.st_mtim.tv_sec,
-                  .modifiedNanoseconds = static_cast<std::int32_t>(status.st_mtim.tv_nsec),
+                  .modifiedNanoseconds = static_cast<int32_t>(status.st_mtim.tv_nsec),
                   .isFolder = S_ISDIR(status.st_mode),
                   .isReadOnly = (status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0,
                   .device = status.st_dev,

@@ -1,4 +1,3 @@
-// Files and folders by name. Symbolic links are followed.
 #pragma once
 
 #include <cstdint>
@@ -7,16 +6,17 @@
 
 #include "os/path.h"
 
+// Files and folders by name. Symbolic links are followed.
 namespace os {
 
 struct FileInfo {
-  std::uint64_t size = 0;
-  std::int64_t modified = 0;  // seconds since 1970, UTC
-  std::int32_t modifiedNanoseconds = 0;
+  uint64_t size = 0;
+  int64_t modified = 0;  // seconds since 1970, UTC
+  int32_t modifiedNanoseconds = 0;
   bool isFolder = false;
   bool isReadOnly = false;  // no write permission bit is set, which binds root too
-  std::uint64_t device = 0;
-  std::uint64_t inode = 0;
+  uint64_t device = 0;
+  uint64_t inode = 0;
 
   bool operator==(const FileInfo&) const = default;
 };

@@ -1,6 +1,3 @@
-// The one seam between the system and the machine. A test installs hooks to make a file operation
-// fail, to fix the clock or the random bytes, or to capture debugger output. An empty hook leaves
-// the real behaviour.
 #pragma once
 
 #include <cstdint>
@@ -10,6 +7,9 @@
 
 #include "os/path.h"
 
+// The one seam between the system and the machine. A test installs hooks to make a file operation
+// fail, to fix the clock or the random bytes, or to capture debugger output. An empty hook leaves
+// the real behaviour.
 namespace os {
 
 enum class FileOperation { Open, Create, Read, Write, Sync, Close, Rename };
@@ -18,9 +18,9 @@ struct Hooks {
   // Asked before each operation; true makes it fail. Only files open for writing report Close.
   std::function<bool(FileOperation, PathView)> fails;
   // Seconds since 1970, UTC.
-  std::function<std::int64_t()> now;
+  std::function<int64_t()> now;
   // False means that the machine has no random source.
-  std::function<bool(std::span<std::uint8_t>)> randomBytes;
+  std::function<bool(std::span<uint8_t>)> randomBytes;
   std::function<void(std::u16string_view)> debugOutput;
 };
 

@@ -1,9 +1,10 @@
-// The results of component interfaces: zero or more is success.
 #pragma once
 
 #include <cstdint>
 
-using HRESULT = std::int32_t;
+// The results of component interfaces: zero or more is success.
+
+using HRESULT = int32_t;
 
 inline constexpr HRESULT S_OK = 0;
 inline constexpr HRESULT E_NOTIMPL = static_cast<HRESULT>(0x80004001);

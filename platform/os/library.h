@@ -1,10 +1,10 @@
-// A module loaded at run time.
 #pragma once
 
 #include <memory>
 
 #include "os/path.h"
 
+// A module loaded at run time.
 namespace os {
 
 // The module stays loaded while any Library refers to it.

@@ -45,7 +45,7 @@ std::u16string formatLocalDateTime(const SystemTime& time) {
   return std::u16string(trim(toUtf16({text, size})));
 }
 
-std::u16string groupDigits(std::uint64_t number) {
+std::u16string groupDigits(uint64_t number) {
   std::u16string separator = toUtf16(nl_langinfo_l(THOUSEP, userLocale(LC_NUMERIC_MASK).get()));
   if (separator.empty()) separator = u",";
   std::u16string digits = toUtf16(std::to_string(number));

@@ -1,4 +1,3 @@
-// A stream over bytes in memory.
 #pragma once
 
 #include <cstdint>
@@ -6,9 +5,10 @@
 
 #include "os/stream.h"
 
+// A stream over bytes in memory.
 namespace os {
 
 // Delivers at most `chunk` bytes a read. `bytes` must outlive the stream.
-StreamPtr memoryStream(std::string_view bytes, std::uint32_t chunk = UINT32_MAX);
+StreamPtr memoryStream(std::string_view bytes, uint32_t chunk = UINT32_MAX);
 
 }  // namespace os

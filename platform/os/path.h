@@ -1,9 +1,9 @@
-// Paths are UTF-16 texts in which both "/" and "\" separate folders.
 #pragma once
 
 #include <string>
 #include <string_view>
 
+// Paths are UTF-16 texts in which both "/" and "\" separate folders.
 namespace os {
 
 using Path = std::u16string;

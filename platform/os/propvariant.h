@@ -1,7 +1,8 @@
-// A tagged value, as document properties carry it.
 #pragma once
 
 #include <cstdint>
+
+// A tagged value, as document properties carry it.
 
 enum VARTYPE {
   VT_EMPTY,
@@ -21,19 +22,19 @@ enum VARTYPE {
   VT_FILETIME,
 };
 
-inline constexpr std::int16_t VARIANT_TRUE = -1;
-inline constexpr std::int16_t VARIANT_FALSE = 0;
+inline constexpr int16_t VARIANT_TRUE = -1;
+inline constexpr int16_t VARIANT_FALSE = 0;
 
 // `vt` tells which member holds the value. Texts are borrowed and may be null.
 struct PROPVARIANT {
   VARTYPE vt = VT_EMPTY;
   union {
-    std::int64_t integer = 0;       // VT_I2, VT_I4, VT_I8, VT_BOOL
-    std::uint64_t unsignedInteger;  // VT_UI1, VT_UI2, VT_UI4, VT_UI8
-    float single;                   // VT_R4
-    double real;                    // VT_R8
-    const char* text;               // VT_LPSTR
-    const char16_t* wideText;       // VT_BSTR, VT_LPWSTR
-    std::uint64_t fileTime;         // VT_FILETIME
+    int64_t integer = 0;       // VT_I2, VT_I4, VT_I8, VT_BOOL
+    uint64_t unsignedInteger;  // VT_UI1, VT_UI2, VT_UI4, VT_UI8
+    float single;              // VT_R4
+    double real;               // VT_R8
+    const char* text;          // VT_LPSTR
+    const char16_t* wideText;  // VT_BSTR, VT_LPWSTR
+    uint64_t fileTime;         // VT_FILETIME
   };
 };

@@ -9,7 +9,7 @@
 
 namespace os {
 
-bool randomBytes(std::span<std::uint8_t> bytes) {
+bool randomBytes(std::span<uint8_t> bytes) {
   if (hooks().randomBytes) return hooks().randomBytes(bytes);
   while (!bytes.empty()) {
     const ssize_t count = getrandom(bytes.data(), bytes.size(), 0);
@@ -20,7 +20,7 @@ bool randomBytes(std::span<std::uint8_t> bytes) {
 }
 
 std::optional<Guid> createUuid() {
-  std::array<std::uint8_t, sizeof(Guid)> bytes{};
+  std::array<uint8_t, sizeof(Guid)> bytes{};
   if (!randomBytes(bytes)) return std::nullopt;
   return std::bit_cast<Guid>(bytes);
 }

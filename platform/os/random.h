@@ -1,4 +1,3 @@
-// The system's random source.
 #pragma once
 
 #include <cstdint>
@@ -7,10 +6,11 @@
 
 #include "os/guid.h"
 
+// The system's random source.
 namespace os {
 
 // False when the machine has no random source.
-[[nodiscard]] bool randomBytes(std::span<std::uint8_t> bytes);
+[[nodiscard]] bool randomBytes(std::span<uint8_t> bytes);
 
 // Sixteen random bytes, in the identifier's memory order; nothing without a random source.
 std::optional<Guid> createUuid();

@@ -16,7 +16,7 @@
 namespace os {
 namespace {
 
-constexpr std::size_t kCopyChunk = 256 * 1024;
+constexpr size_t kCopyChunk = 256 * 1024;
 
 // The file that `path` leads to, whether or not it exists.
 std::filesystem::path followLinks(PathView path) {

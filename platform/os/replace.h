@@ -1,12 +1,12 @@
-// Replacing a file so that, whatever happens, even a power cut, it holds either all of its old
-// bytes or all of the new ones. A destination that is a symbolic link stays one: its target is
-// replaced.
 #pragma once
 
 #include <string_view>
 
 #include "os/temporary.h"
 
+// Replacing a file so that, whatever happens, even a power cut, it holds either all of its old
+// bytes or all of the new ones. A destination that is a symbolic link stays one: its target is
+// replaced.
 namespace os {
 
 // An empty file in the folder of `destination`, to be filled and handed to `replaceFile`.

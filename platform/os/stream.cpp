@@ -9,10 +9,10 @@ HRESULT IStream::QueryInterface(InterfaceId id, void** object) {
   return S_OK;
 }
 
-std::uint32_t IStream::AddRef() { return ++references_; }
+uint32_t IStream::AddRef() { return ++references_; }
 
-std::uint32_t IStream::Release() {
-  const std::uint32_t left = --references_;
+uint32_t IStream::Release() {
+  const uint32_t left = --references_;
   if (left == 0) delete this;
   return left;
 }
@@ -21,7 +21,7 @@ std::optional<std::string> os::readAll(IStream& stream) {
   std::string bytes;
   char chunk[32 * 1024];
   for (;;) {
-    std::uint32_t count = 0;
+    uint32_t count = 0;
     if (failed(stream.Read(chunk, sizeof chunk, &count))) return std::nullopt;
     if (count == 0) return bytes;
     bytes.append(chunk, count);

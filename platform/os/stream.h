@@ -1,4 +1,3 @@
-// The byte stream that components hand to each other.
 #pragma once
 
 #include <cstdint>
@@ -15,8 +14,9 @@ struct FileInfo;
 
 enum class InterfaceId { Unknown, SequentialStream, Stream, Other };
 
-// A counted stream on the heap. Its creator holds the first reference, and the last `Release`
-// deletes it. What a stream does not override answers E_NOTIMPL.
+// The byte stream that components hand to each other. It is counted, and lives on the heap. Its
+// creator holds the first reference, and the last `Release` deletes it. What a stream does not
+// override answers E_NOTIMPL.
 class IStream {
  public:
   IStream(const IStream&) = delete;
@@ -25,25 +25,25 @@ class IStream {
   // Hands out the stream itself with a new reference, or null for an interface it does not have.
   HRESULT QueryInterface(InterfaceId id, void** object);
   // Both give the new count.
-  virtual std::uint32_t AddRef();
-  virtual std::uint32_t Release();
+  virtual uint32_t AddRef();
+  virtual uint32_t Release();
 
   // A read may be short; only S_OK with no bytes is the end. The counts may be null.
-  virtual HRESULT Read(void* buffer, std::uint32_t size, std::uint32_t* read) = 0;
-  virtual HRESULT Write(const void* /*bytes*/, std::uint32_t /*size*/, std::uint32_t* /*written*/) {
+  virtual HRESULT Read(void* buffer, uint32_t size, uint32_t* read) = 0;
+  virtual HRESULT Write(const void* /*bytes*/, uint32_t /*size*/, uint32_t* /*written*/) {
     return E_NOTIMPL;
   }
-  virtual HRESULT Seek(std::int64_t /*offset*/, os::SeekOrigin, std::uint64_t* /*position*/) {
+  virtual HRESULT Seek(int64_t /*offset*/, os::SeekOrigin, uint64_t* /*position*/) {
     return E_NOTIMPL;
   }
 
   // No stream of this system offers these.
-  HRESULT SetSize(std::uint64_t /*size*/) { return E_NOTIMPL; }
-  HRESULT CopyTo(IStream* /*target*/, std::uint64_t /*size*/) { return E_NOTIMPL; }
+  HRESULT SetSize(uint64_t /*size*/) { return E_NOTIMPL; }
+  HRESULT CopyTo(IStream* /*target*/, uint64_t /*size*/) { return E_NOTIMPL; }
   HRESULT Commit() { return E_NOTIMPL; }
   HRESULT Revert() { return E_NOTIMPL; }
-  HRESULT LockRegion(std::uint64_t /*offset*/, std::uint64_t /*size*/) { return E_NOTIMPL; }
-  HRESULT UnlockRegion(std::uint64_t /*offset*/, std::uint64_t /*size*/) { return E_NOTIMPL; }
+  HRESULT LockRegion(uint64_t /*offset*/, uint64_t /*size*/) { return E_NOTIMPL; }
+  HRESULT UnlockRegion(uint64_t /*offset*/, uint64_t /*size*/) { return E_NOTIMPL; }
   HRESULT Stat(os::FileInfo* /*info*/) { return E_NOTIMPL; }
   HRESULT Clone(IStream** /*copy*/) { return E_NOTIMPL; }
 
@@ -52,7 +52,7 @@ class IStream {
   virtual ~IStream() = default;
 
  private:
-  std::uint32_t references_ = 1;
+  uint32_t references_ = 1;
 };
 
 namespace os {

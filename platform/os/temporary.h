@@ -1,8 +1,8 @@
-// Temporary files and folders, out of reach of other users.
 #pragma once
 
 #include "os/file.h"
 
+// Temporary files and folders, out of reach of other users.
 namespace os {
 
 // The process's private folder (mode 0700), made on first use; empty when it cannot be made. It is

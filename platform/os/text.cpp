@@ -30,7 +30,7 @@ char32_t takeCodePoint(std::string_view& text) {
   text.remove_prefix(1);
   if (lead < 0x80) return lead;
 
-  const std::size_t trail = lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : 1;
+  const size_t trail = lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : 1;
   if (lead < 0xC0 || lead > 0xF4 || text.size() < trail) return kReplacement;
   char32_t point = lead & (0x3F >> trail);
   for (const char byte : text.substr(0, trail)) {
@@ -94,7 +94,7 @@ std::u16string toLower(std::u16string_view text) { return mapUnits(text, toLower
 std::u16string toUpper(std::u16string_view text) { return mapUnits(text, toUpper); }
 
 int compareIgnoreCase(std::u16string_view left, std::u16string_view right) {
-  for (std::size_t i = 0; i < left.size() && i < right.size(); ++i) {
+  for (size_t i = 0; i < left.size() && i < right.size(); ++i) {
     if (left[i] == right[i]) continue;
     if (const int difference = toLower(left[i]) - toLower(right[i])) return difference;
   }
@@ -115,6 +115,6 @@ std::u16string_view trim(std::u16string_view text) {
   return text;
 }
 
-std::u16string toDecimal(std::int64_t number) { return toUtf16(std::to_string(number)); }
+std::u16string toDecimal(int64_t number) { return toUtf16(std::to_string(number)); }
 
 }  // namespace os

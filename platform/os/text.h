@@ -1,11 +1,11 @@
-// UTF-16 text: conversion at the system's edge, letter case and numbers. Nothing here depends on
-// the process's locale.
 #pragma once
 
 #include <cstdint>
 #include <string>
 #include <string_view>
 
+// UTF-16 text: conversion at the system's edge, letter case and numbers. Nothing here depends on
+// the process's locale.
 namespace os {
 
 // Standard UTF-8. A lone surrogate becomes U+FFFD.
@@ -31,6 +31,6 @@ bool isSpace(char16_t unit);
 // `text` without white space at either end.
 std::u16string_view trim(std::u16string_view text);
 
-std::u16string toDecimal(std::int64_t number);
+std::u16string toDecimal(int64_t number);
 
 }  // namespace os

@@ -1,5 +1,3 @@
-// How much room a text takes. Fonts belong to the window system, so whoever has one installs the
-// measurer; without it no measures are available.
 #pragma once
 
 #include <cstdint>
@@ -8,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+// How much room a text takes. Fonts belong to the window system, so whoever has one installs the
+// measurer; without it no measures are available.
 namespace os {
 
 struct FontFace {
@@ -15,9 +15,9 @@ struct FontFace {
   bool bold = false;
   bool italic = false;
   bool underlined = false;
-  std::uint8_t charset = 0;
+  uint8_t charset = 0;
   // Bits 0-1: 1 fixed, 2 variable. Bits 4-6: 1 roman, 2 swiss, 3 modern, 4 script, 5 decorative.
-  std::uint8_t pitchAndFamily = 0;
+  uint8_t pitchAndFamily = 0;
 
   bool operator==(const FontFace&) const = default;
 };
@@ -25,9 +25,9 @@ struct FontFace {
 // The extent of one line of text set at `emSize`, which is above 0: the font's own design size,
 // or 1000 for a font without outlines.
 struct TextExtent {
-  std::int32_t width = 0;
-  std::int32_t height = 0;
-  std::int32_t emSize = 1000;
+  int32_t width = 0;
+  int32_t height = 0;
+  int32_t emSize = 1000;
 };
 
 // Called once for each text, so it should keep what it has found out about a face.

@@ -13,8 +13,8 @@ namespace {
 
 constexpr VG_RGBA32 kInk(0x40, 0x40, 0x40);
 
-std::int32_t toUnits(double millimetres) {
-  return static_cast<std::int32_t>(std::lround(millimetres * kGraphicsUnitsPerMillimetre));
+int32_t toUnits(double millimetres) {
+  return static_cast<int32_t>(std::lround(millimetres * kGraphicsUnitsPerMillimetre));
 }
 
 VG_Result writeStrokes(const std::vector<Stroke>& strokes, VG_Stream_File& file) {

@@ -17,7 +17,7 @@ constexpr double kBorderMargin = 10;
 enum Colour : char { kPaper, kInk, kRedline };
 constexpr std::string_view kPalette = "\xFF\xFF\xFF\x40\x40\x40\xD0\x20\x20";
 
-std::string bigEndian(std::uint32_t number) {
+std::string bigEndian(uint32_t number) {
   return {char(number >> 24), char(number >> 16), char(number >> 8), char(number)};
 }
 

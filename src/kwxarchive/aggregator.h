@@ -1,4 +1,3 @@
-// Copies sections of an existing package into a package that is being written.
 #pragma once
 
 #include <memory>
@@ -6,6 +5,7 @@
 #include "kwxarchive/kwx_reader.h"
 #include "kwxarchive/kwx_writer.h"
 
+// Copies sections of an existing package into a package that is being written.
 namespace KWXAggregator {
 
 using SectionList = KWXUtil::Vector<KWXUtil::ObjectRef<KWXManifest::Section>>;

@@ -1,4 +1,3 @@
-// The stream over one archive entry. It only reads, forward from the first byte.
 #pragma once
 
 #include <cstdint>
@@ -7,6 +6,7 @@
 #include "kwxarchive/zip/format.h"
 #include "os/stream.h"
 
+// The stream over one archive entry. It only reads, forward from the first byte.
 namespace KWXReader {
 
 class CFileDecompressor;

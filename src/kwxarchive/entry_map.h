@@ -1,4 +1,3 @@
-// Values kept by entry name, where a name may be asked for with or without a leading separator.
 #pragma once
 
 #include <string_view>
@@ -7,6 +6,7 @@
 
 #include "kwxutil/string.h"
 
+// Values kept by entry name, where a name may be asked for with or without a leading separator.
 namespace KWXReader {
 
 inline KWXUtil::String withoutLeadingSeparator(const KWXUtil::String& entryName) {

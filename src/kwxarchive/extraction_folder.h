@@ -1,4 +1,3 @@
-// A private folder for extracted entries. It is made on first use and removed with its owner.
 #pragma once
 
 #include <vector>
@@ -7,6 +6,7 @@
 
 namespace KWXReader {
 
+// A private folder for extracted entries. It is made on first use and removed with its owner.
 class ExtractionFolder {
  public:
   ExtractionFolder() = default;

@@ -1,4 +1,3 @@
-// Decrypts and inflates one entry for all of its streams, and keeps what it has produced.
 #pragma once
 
 #include <cstdint>
@@ -11,6 +10,7 @@
 #include "kwxarchive/zip/crypt.h"
 #include "kwxarchive/zip/format.h"
 
+// Decrypts and inflates one entry for all of its streams, and keeps what it has produced.
 namespace KWXReader {
 
 class KwxReader;

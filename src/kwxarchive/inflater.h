@@ -1,4 +1,3 @@
-// Raw inflation: a stream fed piece by piece, and one entry held in memory.
 #pragma once
 
 #include <cstdint>
@@ -11,6 +10,7 @@
 
 struct z_stream_s;
 
+// Raw inflation: a stream fed piece by piece, and one entry held in memory.
 namespace KWXReader {
 
 class Inflater {

@@ -1,4 +1,3 @@
-// Reads one package: its header, its entries as streams, and its manifest.
 #pragma once
 
 #include <cstdint>
@@ -14,6 +13,8 @@
 #include "kwxarchive/package_header.h"
 #include "kwxmanifest/manifest.h"
 #include "kwxxml/xml_builder_driver.h"
+
+// Reads one package: its header, its entries as streams, and its manifest.
 
 namespace KWXZip {
 class ZipReader;

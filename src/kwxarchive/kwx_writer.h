@@ -1,4 +1,3 @@
-// Writes one new package, front to back. Entries reach it through section descriptors.
 #pragma once
 
 #include <cstdint>
@@ -12,6 +11,7 @@
 #include "kwxarchive/section_manager.h"
 #include "kwxarchive/zip/zip_writer.h"
 
+// Writes one new package, front to back. Entries reach it through section descriptors.
 namespace KWXWriter {
 
 // The writer remembers every entry that failed, wherever the failure was answered or lost. So the

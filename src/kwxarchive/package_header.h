@@ -1,4 +1,3 @@
-// What the first twelve bytes of a file say it is.
 #pragma once
 
 #include <cstdint>
@@ -6,6 +5,7 @@
 
 #include "kwxarchive/zip/format.h"
 
+// What the first twelve bytes of a file say it is.
 namespace KWXReader {
 
 enum class FileType : int32_t {

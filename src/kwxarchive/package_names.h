@@ -1,6 +1,6 @@
-// The entries and properties that have a fixed name in every package.
 #pragma once
 
+// The entries and properties that have a fixed name in every package.
 namespace KWXArchive {
 
 inline constexpr char kManifestEntry[] = "manifest.xml";

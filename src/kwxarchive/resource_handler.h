@@ -1,8 +1,9 @@
-// Where the bytes of a new entry come from, and what the entry is to be called.
 #pragma once
 
 #include "kwxutil/object_ref.h"
 #include "kwxutil/string.h"
+
+// Where the bytes of a new entry come from, and what the entry is to be called.
 
 namespace KWXReader {
 class KwxReader;

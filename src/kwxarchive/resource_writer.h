@@ -1,10 +1,10 @@
-// The sink through which bytes and text reach the writer's open entry.
 #pragma once
 
 #include "kwxarchive/zip/format.h"
 #include "kwxxml/io_handler.h"
 #include "os/stream.h"
 
+// The sink through which bytes and text reach the writer's open entry.
 namespace KWXWriter {
 
 class KwxWriter;

@@ -1,4 +1,3 @@
-// Copies sections and their resources from one package into another, and keeps the first failure.
 #pragma once
 
 #include <string>
@@ -7,6 +6,7 @@
 #include "kwxarchive/section_descriptor.h"
 #include "kwxmanifest/sections.h"
 
+// Copies sections and their resources from one package into another, and keeps the first failure.
 namespace KWXAggregator {
 
 // A step that fails is noted as `ResourceNotAdded`, and the copy goes on. It is also a failure when

@@ -1,10 +1,10 @@
-// One section of a package that is being written: a folder of entries with a descriptor entry.
 #pragma once
 
 #include <memory>
 
 #include "kwxarchive/resource_handler.h"
 
+// One section of a package that is being written: a folder of entries with a descriptor entry.
 namespace KWXWriter {
 
 class KwxWriter;

@@ -1,9 +1,9 @@
-// Keeps the manifest of a package while it is being written.
 #pragma once
 
 #include "kwxutil/string.h"
 #include "os/propvariant.h"
 
+// Keeps the manifest of a package while it is being written.
 namespace KWXWriter {
 
 class SectionDescriptor;

@@ -1,4 +1,3 @@
-// The aggregator for packages of plotted pages.
 #pragma once
 
 #include <cstdint>
@@ -6,6 +5,8 @@
 
 #include "kwxarchive/aggregator.h"
 #include "kwxefolio/efolio_reader.h"
+
+// The aggregator for packages of plotted pages.
 
 namespace KWXAggregator {
 class SectionCopier;

@@ -1,9 +1,9 @@
-// The package reader that also knows the package's plotted pages.
 #pragma once
 
 #include "kwxarchive/kwx_reader.h"
 #include "kwxefolio/page.h"
 
+// The package reader that also knows the package's plotted pages.
 namespace KWXEFolio {
 
 // A page is read once. It is then shared by everyone who asks for it.

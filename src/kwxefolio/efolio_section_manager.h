@@ -1,4 +1,3 @@
-// The section manager of every package that this toolkit writes.
 #pragma once
 
 #include <memory>
@@ -10,6 +9,7 @@
 #include "kwxefolio/page_descriptor.h"
 #include "kwxmanifest/manifest.h"
 
+// The section manager of every package that this toolkit writes.
 namespace KWXEFolio {
 
 inline constexpr char kToolkitVersion[] = "6.0.1.33";

@@ -1,9 +1,9 @@
-// A page section of a package that is being written.
 #pragma once
 
 #include "kwxarchive/section_descriptor.h"
 #include "kwxefolio/page.h"
 
+// A page section of a package that is being written.
 namespace KWXEFolio {
 
 // Closing or destroying the descriptor writes the page, as it is then, to "descriptor.xml".

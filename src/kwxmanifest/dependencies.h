@@ -25,7 +25,7 @@ class SectionReference : public Base {
                                                KWXXmlObjects::kRequired};
 
  protected:
-  SectionReference(const char* elementName, std::int32_t index) : Base(elementName) {
+  SectionReference(const char* elementName, int32_t index) : Base(elementName) {
     sectionIndex.setValue(index);
   }
 };
@@ -33,13 +33,13 @@ class SectionReference : public Base {
 // A section that another one needs.
 class Dependency : public SectionReference<KWXXmlObjects::XmlObject> {
  public:
-  explicit Dependency(std::int32_t index) : SectionReference(Element::kDependency, index) {}
+  explicit Dependency(int32_t index) : SectionReference(Element::kDependency, index) {}
 };
 
 // A section, with the list of those it needs, which may be empty.
 class Dependencies : public SectionReference<KWXXmlObjects::XmlObjectList<Dependency>> {
  public:
-  explicit Dependencies(std::int32_t index) : SectionReference(Element::kDependencies, index) {}
+  explicit Dependencies(int32_t index) : SectionReference(Element::kDependencies, index) {}
 
   bool isValid() const override { return XmlObject::isValid() && KWXXmlObjects::allValid(items); }
 };

@@ -16,10 +16,10 @@ Interface::Interface(const String& id, const String& name, const String& referen
 Interface::Interface(const Interface& other)
     : Interface(other.objectId.value(), other.nameAttribute.value(), other.href.value()) {}
 
-std::int32_t Interfaces::indexOf(const String& objectId) const {
+int32_t Interfaces::indexOf(const String& objectId) const {
   const auto found = std::ranges::find_if(
       items, [&](const auto& listed) { return listed && listed->objectId.value() == objectId; });
-  return found == items.end() ? -1 : static_cast<std::int32_t>(found - items.begin()) + 1;
+  return found == items.end() ? -1 : static_cast<int32_t>(found - items.begin()) + 1;
 }
 
 void Interfaces::addInterfaces(const KWXUtil::Vector<KWXUtil::ObjectRef<Interface>>& interfaces) {

@@ -25,7 +25,7 @@ class Interfaces : public KWXXmlObjects::XmlObjectList<Interface> {
   Interfaces() : XmlObjectList(Element::kInterfaces) {}
 
   // The position, counted from 1, of the first interface with this identifier; -1 without one.
-  std::int32_t indexOf(const KWXUtil::String& objectId) const;
+  int32_t indexOf(const KWXUtil::String& objectId) const;
   // Appends those whose identifier is not listed yet.
   void addInterfaces(const KWXUtil::Vector<KWXUtil::ObjectRef<Interface>>& interfaces);
 };

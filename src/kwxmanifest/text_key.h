@@ -10,7 +10,7 @@
 namespace KWXManifest {
 
 // The texts that make an item of a list a repetition of another. They are borrowed from the item.
-template <std::size_t Count>
+template <size_t Count>
 struct TextKey {
   std::array<const KWXUtil::String*, Count> texts;
 
@@ -20,8 +20,8 @@ struct TextKey {
   }
 
   struct Hash {
-    std::size_t operator()(const TextKey& key) const {
-      std::size_t hash = 0;
+    size_t operator()(const TextKey& key) const {
+      size_t hash = 0;
       for (const KWXUtil::String* text : key.texts) hash = hash * 31 + text->hash();
       return hash;
     }

@@ -19,12 +19,12 @@ String decimal(Integer number) {
   return String(std::to_string(number));
 }
 
-std::optional<String> booleanText(std::int64_t number) {
+std::optional<String> booleanText(int64_t number) {
   if (number != VARIANT_TRUE && number != VARIANT_FALSE) return std::nullopt;
   return KWXXmlObjects::XmlBooleanEnum::of(number == VARIANT_TRUE).text;
 }
 
-VariantText timeText(std::uint64_t fileTime) {
+VariantText timeText(uint64_t fileTime) {
   const auto time = fileTime != 0 ? os::fileTimeToSystemTime(fileTime) : std::nullopt;
   if (!time) return {};
   char text[80];

@@ -10,19 +10,19 @@ FileIStream* FileIStream::create(const String& path, int mode) {
   return stream;
 }
 
-HRESULT FileIStream::Read(void* buffer, std::uint32_t size, std::uint32_t* read) {
+HRESULT FileIStream::Read(void* buffer, uint32_t size, uint32_t* read) {
   const auto count = file_.read(buffer, size);
-  if (read) *read = static_cast<std::uint32_t>(count.value_or(0));
+  if (read) *read = static_cast<uint32_t>(count.value_or(0));
   return count ? S_OK : E_FAIL;
 }
 
-HRESULT FileIStream::Write(const void* bytes, std::uint32_t size, std::uint32_t* written) {
+HRESULT FileIStream::Write(const void* bytes, uint32_t size, uint32_t* written) {
   const bool complete = file_.write(bytes, size);
   if (written) *written = complete ? size : 0;
   return complete ? S_OK : E_FAIL;
 }
 
-HRESULT FileIStream::Seek(std::int64_t offset, os::SeekOrigin origin, std::uint64_t* position) {
+HRESULT FileIStream::Seek(int64_t offset, os::SeekOrigin origin, uint64_t* position) {
   const auto reached = file_.seek(offset, origin);
   if (position) *position = reached.value_or(0);
   return reached ? S_OK : E_FAIL;

@@ -17,9 +17,9 @@ class FileIStream final : public IStream {
   // still gives a stream: its every access answers E_FAIL.
   static FileIStream* create(const String& path, int mode);
 
-  HRESULT Read(void* buffer, std::uint32_t size, std::uint32_t* read) override;
-  HRESULT Write(const void* bytes, std::uint32_t size, std::uint32_t* written) override;
-  HRESULT Seek(std::int64_t offset, os::SeekOrigin origin, std::uint64_t* position) override;
+  HRESULT Read(void* buffer, uint32_t size, uint32_t* read) override;
+  HRESULT Write(const void* bytes, uint32_t size, uint32_t* written) override;
+  HRESULT Seek(int64_t offset, os::SeekOrigin origin, uint64_t* position) override;
 
  private:
   FileIStream(os::PathView path, os::OpenMode mode) : file_(path, mode) {}

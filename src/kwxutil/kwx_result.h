@@ -10,7 +10,7 @@ namespace KWX {
 // this class or as the bare `Enum`; catch it with `catchResult`, which knows both.
 class KwxResult {
  public:
-  enum Enum : std::int32_t {
+  enum Enum : int32_t {
     Ok = 0,
     EncryptionHeaderMissing = -1,
     Failed = -2,  // nothing was built, a parser callback refused, or an entry cannot be written
@@ -37,10 +37,10 @@ class KwxResult {
 
   constexpr KwxResult(Enum value = Ok) : value_(value) {}
   // Carries any other code, such as the HRESULT of a failed read.
-  constexpr explicit KwxResult(std::int32_t code) : value_(static_cast<Enum>(code)) {}
+  constexpr explicit KwxResult(int32_t code) : value_(static_cast<Enum>(code)) {}
 
   constexpr Enum value() const { return value_; }
-  constexpr std::int32_t code() const { return value_; }
+  constexpr int32_t code() const { return value_; }
   constexpr bool failed() const { return value_ < 0; }
 
   friend constexpr bool operator==(KwxResult, KwxResult) = default;

@@ -22,7 +22,7 @@ class _BaseMap {
   using iterator = pair*;
   using const_iterator = const pair*;
 
-  std::uint32_t size() const { return pairs_.size(); }
+  uint32_t size() const { return pairs_.size(); }
   bool empty() const { return pairs_.empty(); }
 
   pair* begin() { return pairs_.begin(); }

@@ -15,11 +15,10 @@ constexpr int kBitsPerCharacter = 6;
 
 // For a machine without a random source: only the clock tells one run from another.
 os::Guid uuidFromClock() {
-  const std::uint32_t ticks = os::tickCount();
-  os::Guid uuid{ticks >> 16, static_cast<std::uint16_t>(ticks >> 8),
-                static_cast<std::uint16_t>(ticks)};
+  const uint32_t ticks = os::tickCount();
+  os::Guid uuid{ticks >> 16, static_cast<uint16_t>(ticks >> 8), static_cast<uint16_t>(ticks)};
   std::minstd_rand generator(0);
-  for (std::uint8_t& byte : uuid.data4) byte = static_cast<std::uint8_t>(generator());
+  for (uint8_t& byte : uuid.data4) byte = static_cast<uint8_t>(generator());
   return uuid;
 }
 
@@ -33,18 +32,18 @@ void increment(os::Guid& counter) {
 std::string littleEndianBytes(const os::Guid& uuid) {
   std::string bytes;
   const auto add = [&bytes](auto part) {
-    for (std::size_t i = 0; i < sizeof part; ++i) bytes += static_cast<char>(part >> 8 * i);
+    for (size_t i = 0; i < sizeof part; ++i) bytes += static_cast<char>(part >> 8 * i);
   };
   add(uuid.data1);
   add(uuid.data2);
   add(uuid.data3);
-  for (const std::uint8_t byte : uuid.data4) add(byte);
+  for (const uint8_t byte : uuid.data4) add(byte);
   return bytes;
 }
 
 String unpaddedBase64(std::string_view bytes) {
   String text;
-  std::uint32_t bits = 0;
+  uint32_t bits = 0;
   int pending = 0;
   for (const char byte : bytes) {
     bits = bits << 8 | static_cast<unsigned char>(byte);

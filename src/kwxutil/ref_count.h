@@ -25,7 +25,7 @@ class RefCount {
   // Gives up one reference, and deletes the object with the last.
   void releaseReference() const;
 
-  mutable std::int32_t count_ = 0;
+  mutable int32_t count_ = 0;
 };
 
 }  // namespace KWXUtil

@@ -35,8 +35,8 @@ bool isAscii(char byte) { return static_cast<unsigned char>(byte) < 0x80; }
 template <class Left, class Right>
 int compareUnits(std::basic_string_view<Left> left, std::basic_string_view<Right> right) {
   // ASCII is the same in both forms, so most texts are decided without decoding.
-  const std::size_t common = std::min(left.size(), right.size());
-  std::size_t at = 0;
+  const size_t common = std::min(left.size(), right.size());
+  size_t at = 0;
   for (; at < common && isAscii(left[at]) && isAscii(right[at]); ++at) {
     if (const int difference = left[at] - right[at]) return difference;
   }
@@ -49,16 +49,16 @@ int compareUnits(std::basic_string_view<Left> left, std::basic_string_view<Right
 }
 
 template <class Units>
-std::size_t hashUnits(Units units) {
-  constexpr std::uint64_t kFnvBasis = 0xCBF29CE484222325;
-  constexpr std::uint64_t kFnvPrime = 0x100000001B3;
-  std::uint64_t hash = kFnvBasis;
+size_t hashUnits(Units units) {
+  constexpr uint64_t kFnvBasis = 0xCBF29CE484222325;
+  constexpr uint64_t kFnvPrime = 0x100000001B3;
+  uint64_t hash = kFnvBasis;
   while (!units.atEnd()) hash = (hash ^ units.next()) * kFnvPrime;
   return hash;
 }
 
 // A view's `npos` narrows to the String's.
-std::uint32_t position(std::size_t found) { return static_cast<std::uint32_t>(found); }
+uint32_t position(size_t found) { return static_cast<uint32_t>(found); }
 
 // The text of one character; that of the terminator is empty.
 template <class Unit>
@@ -75,16 +75,15 @@ void String::hold(Form<Unit>& form, const Unit* text, bool copy) {
   if (copy) return extend(form, units);
   if (units.size() >= kMaxSlots) throw KWX::KwxResult::OutOfMemory;
   form.text = text;
-  length_ = static_cast<std::uint32_t>(units.size());
+  length_ = static_cast<uint32_t>(units.size());
 }
 
 template <class Unit>
-void String::holdPart(Form<Unit>& form, const Unit* text, std::uint32_t start,
-                      std::uint32_t count) {
+void String::holdPart(Form<Unit>& form, const Unit* text, uint32_t start, uint32_t count) {
   if (!text || count == 0) return;
-  auto part = allocateArray<Unit>(std::uint64_t{count} + 1);
+  auto part = allocateArray<Unit>(uint64_t{count} + 1);
   for (; start > 0 && *text; --start) ++text;
-  for (std::uint32_t i = 0; i < count; ++i) part[i] = *text ? *text++ : Unit{};
+  for (uint32_t i = 0; i < count; ++i) part[i] = *text ? *text++ : Unit{};
   part[count] = 0;
   form = {part.release(), count + 1};
   length_ = count;
@@ -94,7 +93,7 @@ void String::holdPart(Form<Unit>& form, const Unit* text, std::uint32_t start,
 // differ.
 template <class Unit, class Other>
 const Unit* String::adopt(Form<Unit>& form, const Unit* converted, Form<Other>& source) const {
-  const auto length = static_cast<std::uint32_t>(std::char_traits<Unit>::length(converted));
+  const auto length = static_cast<uint32_t>(std::char_traits<Unit>::length(converted));
   form = {converted, length + 1};
   if (length != length_) source.drop();
   length_ = length;
@@ -105,27 +104,27 @@ const Unit* String::adopt(Form<Unit>& form, const Unit* converted, Form<Other>& 
 template <class Unit>
 void String::extend(Form<Unit>& form, std::basic_string_view<Unit> tail) {
   if (tail.empty()) return;
-  const std::uint64_t length = std::uint64_t{length_} + tail.size();
+  const uint64_t length = uint64_t{length_} + tail.size();
   if (length < form.capacity) {
     Unit* text = const_cast<Unit*>(form.text);
     *std::copy(tail.begin(), tail.end(), text + length_) = 0;
   } else {
-    const std::uint64_t capacity = grownCapacity(form.capacity, length + 1);
+    const uint64_t capacity = grownCapacity(form.capacity, length + 1);
     auto grown = allocateArray<Unit>(capacity);
     *std::copy(tail.begin(), tail.end(), std::copy_n(form.text, length_, grown.get())) = 0;
     form.drop();
-    form = {grown.release(), static_cast<std::uint32_t>(capacity)};
+    form = {grown.release(), static_cast<uint32_t>(capacity)};
   }
-  length_ = static_cast<std::uint32_t>(length);
+  length_ = static_cast<uint32_t>(length);
 }
 
 String::String(const char* text, bool copy) { hold(utf8_, text, copy); }
 String::String(const char16_t* text, bool copy) { hold(wide_, text, copy); }
 
-String::String(const char* text, std::uint32_t start, std::uint32_t count) {
+String::String(const char* text, uint32_t start, uint32_t count) {
   holdPart(utf8_, text, start, count);
 }
-String::String(const char16_t* text, std::uint32_t start, std::uint32_t count) {
+String::String(const char16_t* text, uint32_t start, uint32_t count) {
   holdPart(wide_, text, start, count);
 }
 
@@ -174,7 +173,7 @@ int String::compare(const String& other) const {
   return utf8_.text ? against(utf8View()) : against(wideView());
 }
 
-std::size_t String::hash() const {
+size_t String::hash() const {
   return utf8_.text ? hashUnits(unitsOf(utf8View())) : hashUnits(unitsOf(wideView()));
 }
 
@@ -193,27 +192,25 @@ bool String::searchesAsUtf8() const {
   return true;
 }
 
-std::uint32_t String::find(const String& pattern, std::uint32_t start) const {
+uint32_t String::find(const String& pattern, uint32_t start) const {
   return position(pattern.searchesAsUtf8() ? utf8View().find(pattern.utf8View(), start)
                                            : wideView().find(pattern.wideView(), start));
 }
 
-std::uint32_t String::rfind(const String& pattern) const {
+uint32_t String::rfind(const String& pattern) const {
   return position(pattern.searchesAsUtf8() ? utf8View().rfind(pattern.utf8View())
                                            : wideView().rfind(pattern.wideView()));
 }
 
-std::uint32_t String::find(char character, std::uint32_t start) const {
+uint32_t String::find(char character, uint32_t start) const {
   return position(utf8View().find(character, start));
 }
 
-std::uint32_t String::rfind(char character) const { return position(utf8View().rfind(character)); }
+uint32_t String::rfind(char character) const { return position(utf8View().rfind(character)); }
 
-std::uint32_t String::rfind(char16_t character) const {
-  return position(wideView().rfind(character));
-}
+uint32_t String::rfind(char16_t character) const { return position(wideView().rfind(character)); }
 
-String String::substr(std::uint32_t start, std::uint32_t count) const {
+String String::substr(uint32_t start, uint32_t count) const {
   if (start >= length_) return {};
   return utf8_.text ? String(utf8View().substr(start, count))
                     : String(wideView().substr(start, count));

@@ -21,7 +21,7 @@ namespace KWXUtil {
 // Whatever allocates throws the bare `KwxResult::OutOfMemory` when it cannot.
 class String {
  public:
-  static constexpr std::uint32_t npos = 0xFFFFFFFF;
+  static constexpr uint32_t npos = 0xFFFFFFFF;
 
   String() = default;
   // A null text is empty. With `copy` false the text is borrowed: it must outlive this String, and
@@ -29,8 +29,8 @@ class String {
   String(const char* text, bool copy = true);
   String(const char16_t* text, bool copy = true);
   // `count` units from `start` on; those at or beyond the terminator are zeros.
-  String(const char* text, std::uint32_t start, std::uint32_t count);
-  String(const char16_t* text, std::uint32_t start, std::uint32_t count);
+  String(const char* text, uint32_t start, uint32_t count);
+  String(const char16_t* text, uint32_t start, uint32_t count);
   explicit String(std::string_view text);
   explicit String(std::u16string_view text);
 
@@ -43,7 +43,7 @@ class String {
     wide_.drop();
   }
 
-  std::uint32_t length() const { return length_; }
+  uint32_t length() const { return length_; }
   bool empty() const { return length_ == 0; }
 
   // The terminated text in the form asked for; never null.
@@ -65,7 +65,7 @@ class String {
   // Negative, zero or positive by unsigned UTF-16 units, whatever the forms: the order of maps.
   int compare(const String& other) const;
   // Equal for equal Strings.
-  std::size_t hash() const;
+  size_t hash() const;
   // Orders in the form of `other`: by signed bytes or by unsigned units. Beyond ASCII that is no
   // consistent order, so sort with `compare`.
   bool operator<(const String& other) const;
@@ -73,17 +73,17 @@ class String {
   // The position of the pattern, or `npos`. The search leaves both Strings in one form, which the
   // position counts and a following `substr` uses: the pattern's, except that a pattern with
   // surrogates, which UTF-8 can spell in two ways, is searched in UTF-16.
-  std::uint32_t find(const String& pattern, std::uint32_t start = 0) const;
-  std::uint32_t find(char character, std::uint32_t start = 0) const;
-  std::uint32_t find(const char* text) const { return find(String(text, false)); }
-  std::uint32_t rfind(const String& pattern) const;
-  std::uint32_t rfind(char character) const;
-  std::uint32_t rfind(char16_t character) const;
-  std::uint32_t rfind(const char* text) const { return rfind(String(text, false)); }
-  std::uint32_t rfind(const char16_t* text) const { return rfind(String(text, false)); }
+  uint32_t find(const String& pattern, uint32_t start = 0) const;
+  uint32_t find(char character, uint32_t start = 0) const;
+  uint32_t find(const char* text) const { return find(String(text, false)); }
+  uint32_t rfind(const String& pattern) const;
+  uint32_t rfind(char character) const;
+  uint32_t rfind(char16_t character) const;
+  uint32_t rfind(const char* text) const { return rfind(String(text, false)); }
+  uint32_t rfind(const char16_t* text) const { return rfind(String(text, false)); }
 
   // At most `count` units from `start` on; empty when `start` is beyond the end.
-  String substr(std::uint32_t start, std::uint32_t count = npos) const;
+  String substr(uint32_t start, uint32_t count = npos) const;
 
   // Appends in place. The result has the form of what was appended.
   String& operator+=(const String& other);
@@ -114,7 +114,7 @@ class String {
   template <class Unit>
   struct Form {
     const Unit* text = nullptr;  // null: the text is not held in this form
-    std::uint32_t capacity = 0;  // slots owned, the terminator's included; 0: borrowed
+    uint32_t capacity = 0;       // slots owned, the terminator's included; 0: borrowed
 
     bool borrowed() const { return text && !capacity; }
     void drop() {
@@ -131,7 +131,7 @@ class String {
   template <class Unit>
   void hold(Form<Unit>& form, const Unit* text, bool copy);
   template <class Unit>
-  void holdPart(Form<Unit>& form, const Unit* text, std::uint32_t start, std::uint32_t count);
+  void holdPart(Form<Unit>& form, const Unit* text, uint32_t start, uint32_t count);
   template <class Unit, class Other>
   const Unit* adopt(Form<Unit>& form, const Unit* converted, Form<Other>& source) const;
   template <class Unit>
@@ -139,7 +139,7 @@ class String {
 
   // A document is mostly Strings, so the length lies in the first form's padding.
   [[no_unique_address]] mutable Form<char> utf8_;
-  mutable std::uint32_t length_ = 0;
+  mutable uint32_t length_ = 0;
   mutable Form<char16_t> wide_;
 };
 
@@ -149,7 +149,7 @@ String operator+(String left, const char* right);
 
 // For hashed containers keyed by String.
 struct StringHash {
-  std::size_t operator()(const String& text) const { return text.hash(); }
+  size_t operator()(const String& text) const { return text.hash(); }
 };
 
 }  // namespace KWXUtil

@@ -11,7 +11,7 @@ namespace KWXUtil {
 namespace {
 
 // The longest group of digits that a 64-bit integer always holds.
-constexpr std::size_t kMaxShortGroup = 18;
+constexpr size_t kMaxShortGroup = 18;
 
 // The parts of the number that a text begins with; any of the groups may be empty.
 struct Numeral {
@@ -55,7 +55,7 @@ Numeral scan(std::string_view text) {
 }
 
 double shortGroupValue(std::string_view digits) {
-  std::int64_t value = 0;
+  int64_t value = 0;
   for (const char digit : digits) value = value * 10 + (digit - '0');
   return static_cast<double>(value);
 }
@@ -64,7 +64,7 @@ double shortGroupValue(std::string_view digits) {
 // the value that stored packages have always been read as.
 Number sumOfGroups(const Numeral& numeral) {
   double divisor = 1;
-  for (std::size_t i = 0; i < numeral.fraction.size(); ++i) divisor *= 10;
+  for (size_t i = 0; i < numeral.fraction.size(); ++i) divisor *= 10;
   const double digits =
       shortGroupValue(numeral.integer) + shortGroupValue(numeral.fraction) / divisor;
   const double scale = std::pow(10.0, shortGroupValue(numeral.exponent));
@@ -88,7 +88,7 @@ Number nearestDouble(const Numeral& numeral) {
 
 Number convert(std::string_view text) {
   const Numeral numeral = scan(text);
-  const std::size_t longestGroup =
+  const size_t longestGroup =
       std::max({numeral.integer.size(), numeral.fraction.size(), numeral.exponent.size()});
   Number result = longestGroup > kMaxShortGroup ? nearestDouble(numeral) : sumOfGroups(numeral);
   if (numeral.negative) result.value = -result.value;

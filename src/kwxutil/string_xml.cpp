@@ -22,7 +22,7 @@ constexpr NamedReference kNamedReferences[] = {
 };
 
 constexpr std::u16string_view kNumericOpening = u"&#";
-constexpr std::size_t kShortestNumericReference = 4;
+constexpr size_t kShortestNumericReference = 4;
 
 const NamedReference* namedReferenceFor(char16_t unit, bool quotes) {
   for (const auto& reference : kNamedReferences) {
@@ -57,8 +57,8 @@ void appendNumericReference(String& out, char16_t unit) {
 
 // The value of what stands between "&#" and ";". Nothing is checked: a unit that is no hexadecimal
 // digit counts as -1, and the sum wraps.
-std::uint32_t numericValue(std::u16string_view body) {
-  std::uint32_t value = 0;
+uint32_t numericValue(std::u16string_view body) {
+  uint32_t value = 0;
   if (body.starts_with(u'x')) {
     for (const char16_t unit : body.substr(1)) value = value * 16 + os::hexDigitValue(unit);
   } else {
@@ -67,7 +67,7 @@ std::uint32_t numericValue(std::u16string_view body) {
   return value;
 }
 
-void appendCharacter(String& out, std::uint32_t value) {
+void appendCharacter(String& out, uint32_t value) {
   if (os::isSupplementary(value)) {
     out += os::highSurrogate(value);
     out += os::lowSurrogate(value);
@@ -81,8 +81,8 @@ void appendCharacter(String& out, std::uint32_t value) {
 String String::xmlEscape(bool quotes) const {
   const std::u16string_view text = wideView();
   String out;
-  std::size_t copied = 0;
-  for (std::size_t at = 0; at < text.size(); ++at) {
+  size_t copied = 0;
+  for (size_t at = 0; at < text.size(); ++at) {
     const char16_t unit = text[at];
     const NamedReference* named = namedReferenceFor(unit, quotes);
     if (!named && isPrintableAscii(unit)) continue;
@@ -102,12 +102,12 @@ String String::xmlEscape(bool quotes) const {
 String String::xmlUnescape() const {
   std::u16string_view rest = wideView();
   String out;
-  for (std::size_t at; (at = rest.find(u'&')) != rest.npos;) {
+  for (size_t at; (at = rest.find(u'&')) != rest.npos;) {
     out.append(rest.substr(0, at));
     rest.remove_prefix(at);
     if (rest.size() >= kShortestNumericReference && rest.starts_with(kNumericOpening)) {
       rest.remove_prefix(kNumericOpening.size());
-      const std::size_t semicolon = rest.find(u';');
+      const size_t semicolon = rest.find(u';');
       if (semicolon == rest.npos) return String(wideView());
       appendCharacter(out, numericValue(rest.substr(0, semicolon)));
       rest.remove_prefix(semicolon + 1);

@@ -5,10 +5,10 @@
 
 // The number of units before the first zero unit. `text` must not be null.
 
-constexpr std::uint32_t wide_length(const char16_t* text) {
-  return static_cast<std::uint32_t>(std::char_traits<char16_t>::length(text));
+constexpr uint32_t wide_length(const char16_t* text) {
+  return static_cast<uint32_t>(std::char_traits<char16_t>::length(text));
 }
 
-constexpr std::uint32_t ascii_length(const char* text) {
-  return static_cast<std::uint32_t>(std::char_traits<char>::length(text));
+constexpr uint32_t ascii_length(const char* text) {
+  return static_cast<uint32_t>(std::char_traits<char>::length(text));
 }

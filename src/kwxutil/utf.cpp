@@ -17,7 +17,7 @@ char continuation(unsigned bits) { return static_cast<char>(0x80 | (bits & kCont
 
 std::unique_ptr<char[]> utf16ToUtf8(const char16_t* text) {
   const std::u16string_view units(text);
-  std::uint64_t size = 1;
+  uint64_t size = 1;
   for (const char16_t unit : units) size += unit < 0x80 ? 1 : unit < 0x800 ? 2 : 3;
 
   auto bytes = allocateArray<char>(size);
@@ -40,7 +40,7 @@ std::unique_ptr<char[]> utf16ToUtf8(const char16_t* text) {
 
 std::unique_ptr<char16_t[]> utf8ToUtf16(const char* text) {
   const std::string_view bytes(text);
-  auto units = allocateArray<char16_t>(std::uint64_t{bytes.size()} + 1);
+  auto units = allocateArray<char16_t>(uint64_t{bytes.size()} + 1);
   char16_t* out = units.get();
   for (Utf8Decoder decoder(bytes); !decoder.atEnd();) *out++ = decoder.next();
   *out = 0;

@@ -31,7 +31,7 @@ class Vector {
   }
   ~Vector() = default;
 
-  std::uint32_t size() const { return size_; }
+  uint32_t size() const { return size_; }
   bool empty() const { return size_ == 0; }
 
   T* begin() { return slots_.get(); }
@@ -40,8 +40,8 @@ class Vector {
   const T* end() const { return begin() + size_; }
 
   // These test no range.
-  T& operator[](std::size_t index) { return slots_[index]; }
-  const T& operator[](std::size_t index) const { return slots_[index]; }
+  T& operator[](size_t index) { return slots_[index]; }
+  const T& operator[](size_t index) const { return slots_[index]; }
   T& back() { return slots_[size_ - 1]; }
   const T& back() const { return slots_[size_ - 1]; }
 
@@ -89,7 +89,7 @@ class Vector {
   void clear() { Vector().swap(*this); }
 
  private:
-  static constexpr std::uint32_t kFirstCapacity = 4;
+  static constexpr uint32_t kFirstCapacity = 4;
 
   void swap(Vector& other) noexcept {
     std::swap(slots_, other.slots_);
@@ -102,22 +102,22 @@ class Vector {
     if (elements.size() == 0) return;
     slots_ = allocateArray<T>(elements.size());
     std::copy(elements.begin(), elements.end(), begin());
-    size_ = capacity_ = static_cast<std::uint32_t>(elements.size());
+    size_ = capacity_ = static_cast<uint32_t>(elements.size());
   }
 
   void makeRoom() {
     if (size_ < capacity_) return;
-    const std::uint64_t capacity =
-        capacity_ ? grownCapacity(capacity_, std::uint64_t{size_} + 1) : kFirstCapacity;
+    const uint64_t capacity =
+        capacity_ ? grownCapacity(capacity_, uint64_t{size_} + 1) : kFirstCapacity;
     auto grown = allocateArray<T>(capacity);
     std::move(begin(), end(), grown.get());
     slots_ = std::move(grown);
-    capacity_ = static_cast<std::uint32_t>(capacity);
+    capacity_ = static_cast<uint32_t>(capacity);
   }
 
   std::unique_ptr<T[]> slots_;
-  std::uint32_t size_ = 0;
-  std::uint32_t capacity_ = 0;
+  uint32_t size_ = 0;
+  uint32_t capacity_ = 0;
 };
 
 }  // namespace KWXUtil

@@ -5,7 +5,7 @@ namespace KWXUtil {
 bool XmlInput::refill() {
   if (stopped()) return false;
   // A short read is not the end; only a read of nothing is.
-  std::uint32_t count = 0;
+  uint32_t count = 0;
   const KWX::KwxResult status(stream_.Read(block_, kBlockSize, &count));
   if (status.failed() || count == 0) {
     stop(status.failed() ? status : KWX::KwxResult::Ok);

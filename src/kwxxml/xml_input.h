@@ -18,7 +18,7 @@ class XmlInput {
 
   bool stopped() const { return result_.has_value(); }
   // Why the input stopped: 0 for the end of the stream.
-  std::int32_t result() const { return result_.value_or(0); }
+  int32_t result() const { return result_.value_or(0); }
   // Only the first reason counts: what goes wrong after the end of the stream is no failure.
   void stop(KWX::KwxResult reason) {
     if (!result_) result_ = reason.code();
@@ -52,13 +52,13 @@ class XmlInput {
   bool available() { return next_ != end_ || refill(); }
 
  private:
-  static constexpr std::uint32_t kBlockSize = 16 * 1024;
+  static constexpr uint32_t kBlockSize = 16 * 1024;
 
   bool refill();
   void append(String& out, std::string_view bytes);
 
   IStream& stream_;
-  std::optional<std::int32_t> result_;
+  std::optional<int32_t> result_;
   const char* next_ = nullptr;
   const char* end_ = nullptr;
   char block_[kBlockSize];

@@ -45,7 +45,7 @@ bool declaresPrefix(const XmlParser::Attribute& attribute) {
   return name.size() > kDeclarationStart.size() && name.starts_with(kDeclarationStart);
 }
 
-constexpr std::size_t kRepeatedLocationBytes = 4096;
+constexpr size_t kRepeatedLocationBytes = 4096;
 
 // An element's "xsi:schemaLocation" list: namespace texts, each followed by its location.
 class SchemaLocations {
@@ -85,7 +85,7 @@ class SchemaLocations {
   }
 
   std::unordered_map<std::string_view, std::string_view> textAfterToken_;
-  std::size_t allowance_ = kRepeatedLocationBytes;
+  size_t allowance_ = kRepeatedLocationBytes;
 };
 
 }  // namespace
@@ -97,7 +97,7 @@ class XmlParser::Run {
   Run(XmlParser& parser, IStream& stream)
       : parser_(parser), callback_(parser.callback_), input_(stream) {}
 
-  std::int32_t readDocument() {
+  int32_t readDocument() {
     while (!input_.stopped()) {
       readText();
       if (!input_.take('<')) continue;
@@ -231,7 +231,7 @@ class XmlParser::Run {
     }
   }
 
-  void heed(std::int32_t answer) {
+  void heed(int32_t answer) {
     if (answer < 0) input_.stop(KwxResult::Failed);
   }
 
@@ -270,7 +270,7 @@ class XmlParser::Run {
 XmlParser::XmlParser(IXmlParserCallback* callback, bool keepTree)
     : callback_(callback), keepTree_(keepTree) {}
 
-std::int32_t XmlParser::parse(IStream* stream) {
+int32_t XmlParser::parse(IStream* stream) {
   if (stream_) return KwxResult::ParserBusy;
   if (!stream) return KwxResult::InvalidArgument;
   stream->AddRef();
@@ -278,7 +278,7 @@ std::int32_t XmlParser::parse(IStream* stream) {
   return Run(*this, *stream_).readDocument();
 }
 
-std::int32_t XmlParser::parse(const String& path) {
+int32_t XmlParser::parse(const String& path) {
   if (stream_) return KwxResult::ParserBusy;
   if (os::isMissing(path.wideView())) return KwxResult::InvalidArgument;
   if (!os::fileInfo(path.wideView())) return KwxResult::OpenFailed;

@@ -43,8 +43,8 @@ class XmlParser {
   // callback refused), `OutOfMemory`, `InvalidArgument` (no stream, no such file), `OpenFailed` or
   // `ParserBusy` (a second document). What the callback throws passes through. The parser holds a
   // reference to the stream until it is destroyed.
-  std::int32_t parse(IStream* stream);
-  std::int32_t parse(const String& path);
+  int32_t parse(IStream* stream);
+  int32_t parse(const String& path);
 
   // The first top-level element that is still alive, or null.
   const Node* root() const { return liveNodes_ > 0 ? nodes_.front().get() : nullptr; }
@@ -58,7 +58,7 @@ class XmlParser {
   // A flat list owns the nodes, so that freeing them does not recurse as deep as the input nests.
   // Those from `liveNodes_` on are dead, and lend their buffers to the elements to come.
   std::vector<std::unique_ptr<Node>> nodes_;
-  std::size_t liveNodes_ = 0;
+  size_t liveNodes_ = 0;
 };
 
 // Receives the parser's events; a negative answer ends the parse. The arguments last only for the
@@ -66,12 +66,12 @@ class XmlParser {
 // ends; a default namespace is not reported.
 class IXmlParserCallback {
  public:
-  virtual std::int32_t startElement(const XmlParser::Node& node) = 0;
+  virtual int32_t startElement(const XmlParser::Node& node) = 0;
   // `schemaLocation` is what the element's "xsi:schemaLocation" gives the namespace, or empty.
-  virtual std::int32_t startPrefixMapping(const String& namespaceText, const String& prefix,
-                                          const String& schemaLocation) = 0;
-  virtual std::int32_t endElement(const XmlParser::Node& node) = 0;
-  virtual std::int32_t endPrefixMapping(const String& namespaceText) = 0;
+  virtual int32_t startPrefixMapping(const String& namespaceText, const String& prefix,
+                                     const String& schemaLocation) = 0;
+  virtual int32_t endElement(const XmlParser::Node& node) = 0;
+  virtual int32_t endPrefixMapping(const String& namespaceText) = 0;
 
  protected:
   ~IXmlParserCallback() = default;

@@ -19,10 +19,10 @@ namespace {
 using host::PackageReader;
 
 // Asks until a password opens the package or the user gives up. Only the right one is kept.
-std::int32_t openWithPasswordPrompt(PackageReader& package, const std::u16string& path,
-                                    std::u16string& password) {
+int32_t openWithPasswordPrompt(PackageReader& package, const std::u16string& path,
+                               std::u16string& password) {
   std::u16string entered = password;
-  std::int32_t result = package.open(host::localPath(path), entered);
+  int32_t result = package.open(host::localPath(path), entered);
   while (result == PackageReader::kBadPassword && host::askPackagePassword(path, entered)) {
     result = package.open(host::localPath(path), entered);
   }
@@ -30,7 +30,7 @@ std::int32_t openWithPasswordPrompt(PackageReader& package, const std::u16string
   return result;
 }
 
-void reportOpenFailure(std::int32_t result, const std::u16string& path) {
+void reportOpenFailure(int32_t result, const std::u16string& path) {
   if (result == PackageReader::kBadPassword) {
     host::userInterface().showMessage(
         {.title = std::u16string(host::kProductName),
@@ -164,7 +164,7 @@ bool importMarkupSet(const std::u16string& path, std::u16string& password,
     showAlert(Alert::ServerUnavailable);
     return true;
   }
-  const std::int32_t result = openWithPasswordPrompt(*server.reader(), path, password);
+  const int32_t result = openWithPasswordPrompt(*server.reader(), path, password);
   if (result < 0) {
     reportOpenFailure(result, path);
     return true;

@@ -17,21 +17,21 @@ constexpr std::u16string_view kRecentCount = u"MarkupSetCount";
 constexpr std::u16string_view kRecentPrefix = u"MarkupSet";
 
 bool readFlag(std::u16string_view name) {
-  std::uint32_t value = 0;
+  uint32_t value = 0;
   return readModuleDword(name, value) && value != 0;
 }
 
-std::u16string recentValueName(std::uint32_t number) {
+std::u16string recentValueName(uint32_t number) {
   return std::u16string(kRecentPrefix) + os::toDecimal(number);
 }
 
 // The numbers from 1 to `count` that may have a value. The count is only a claim, so they are
 // taken from the names that exist.
-std::set<std::uint32_t> storedRecentNumbers(std::uint32_t count) {
-  std::set<std::uint32_t> numbers;
+std::set<uint32_t> storedRecentNumbers(uint32_t count) {
+  std::set<uint32_t> numbers;
   for (const std::u16string& name : moduleValueNames()) {
     const std::string digits = os::toUtf8(name.substr(std::min(kRecentPrefix.size(), name.size())));
-    const std::uint32_t number = host::wholeNumber<std::uint32_t>(digits).value_or(0);
+    const uint32_t number = host::wholeNumber<uint32_t>(digits).value_or(0);
     if (number >= 1 && number <= count) numbers.insert(number);
   }
   return numbers;
@@ -48,9 +48,9 @@ bool MxKvMarkupManager::loadSettings() {
 }
 
 bool MxKvMarkupManager::loadRecentPackages() {
-  std::uint32_t count = 0;
+  uint32_t count = 0;
   if (!readModuleDword(kRecentCount, count)) return false;
-  for (const std::uint32_t number : storedRecentNumbers(count)) {
+  for (const uint32_t number : storedRecentNumbers(count)) {
     std::u16string path;
     if (readModuleString(recentValueName(number), path)) addRecentPackage(path, recentPackages);
   }
@@ -67,10 +67,10 @@ bool MxKvMarkupManager::saveSettings() {
 }
 
 bool MxKvMarkupManager::saveRecentPackages() const {
-  if (!writeModuleDword(kRecentCount, static_cast<std::uint32_t>(recentPackages.size()))) {
+  if (!writeModuleDword(kRecentCount, static_cast<uint32_t>(recentPackages.size()))) {
     return false;
   }
-  std::uint32_t number = 0;
+  uint32_t number = 0;
   for (const std::u16string& path : recentPackages) {
     if (!writeModuleString(recentValueName(++number), path)) return false;
   }

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-enum class MxKvMarkupStatus : std::int32_t {
+enum class MxKvMarkupStatus : int32_t {
   None = 0,
   Question = 1,
   ForReview = 2,

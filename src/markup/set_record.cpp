@@ -13,8 +13,8 @@ static_assert(std::is_nothrow_move_assignable_v<MxKvMarkupSetRecord>);
 
 namespace {
 
-std::uint64_t nextSerial() {
-  static std::uint64_t last = 0;
+uint64_t nextSerial() {
+  static uint64_t last = 0;
   return ++last;
 }
 

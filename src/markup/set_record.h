@@ -51,7 +51,7 @@ struct MxKvMarkupSetRecord {
   MxPlLSQData sheetList;
 
   // Differs between any two sets ever opened, so it tells whether an index still names this set.
-  std::uint64_t serial;
+  uint64_t serial;
 };
 
 // A plot order that is not a number counts as 0.

@@ -60,11 +60,11 @@ PreviewCache cache;
 std::optional<std::string> readSheetThumbnail(const std::u16string& path,
                                               const std::u16string& password,
                                               const std::u16string& sheetName) {
-  std::array<std::uint8_t, KWXZip::kPackageHeaderSize> header{};
+  std::array<uint8_t, KWXZip::kPackageHeaderSize> header{};
   if (os::File(path, os::OpenMode::Read).read(header.data(), header.size()) != header.size()) {
     return std::nullopt;
   }
-  std::int32_t version = 0;
+  int32_t version = 0;
   return KWXReader::classifyHeader(header, version) == KWXReader::FileType::Package
              ? readPackageThumbnail(path, password, sheetName)
              : readStreamThumbnail(path);

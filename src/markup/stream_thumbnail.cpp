@@ -14,7 +14,7 @@ class ThumbnailScan {
  public:
   std::optional<std::string> run(const std::u16string& path) {
     const std::string name = os::toSystemPath(path);
-    file_.file_name().set_ascii(static_cast<std::int32_t>(name.size()), name.data());
+    file_.file_name().set_ascii(static_cast<int32_t>(name.size()), name.data());
     file_.set_mode(VG_Stream_File::Read);
     if (file_.open() != VG_Result::Success) return std::nullopt;
     if (readsHeader()) scanToFirstDrawable();

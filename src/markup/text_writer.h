@@ -7,7 +7,7 @@
 
 // Encodes UTF-16 text and hands the bytes to a sink.
 struct MxKvTextWriter {
-  enum class Encoding : std::int32_t {
+  enum class Encoding : int32_t {
     Ansi = 1,  // ISO 8859-1. What it lacks becomes "?", or see `noBestFit`.
     Utf8 = 2,  // Unit by unit, so a surrogate pair takes six bytes, as in the package toolkit.
     Utf16LittleEndian = 3,

@@ -4,12 +4,12 @@
 #include "os/clock.h"
 #include "os/locale.h"
 
-std::u16string localTimeText(std::int64_t time) {
+std::u16string localTimeText(int64_t time) {
   const os::SystemTime local = os::toLocalTime(time);
   return local == os::SystemTime() ? u"" : os::formatLocalDateTime(local) + u" ";
 }
 
-std::u16string gmtTimeText(std::int64_t time) {
+std::u16string gmtTimeText(int64_t time) {
   const os::SystemTime universal = os::toUniversalTime(time);
   if (universal == os::SystemTime()) return {};
   QlString text;
@@ -18,6 +18,6 @@ std::u16string gmtTimeText(std::int64_t time) {
 }
 
 std::u16string nowText() {
-  const std::int64_t now = os::now();
+  const int64_t now = os::now();
   return localTimeText(now) + gmtTimeText(now);
 }

@@ -7,8 +7,8 @@
 // gives an empty text.
 
 // The local date and time in the user's locale, and a space.
-std::u16string localTimeText(std::int64_t time);
+std::u16string localTimeText(int64_t time);
 // Such as "( 08:15:07 GMT)".
-std::u16string gmtTimeText(std::int64_t time);
+std::u16string gmtTimeText(int64_t time);
 // Both, for this moment.
 std::u16string nowText();

@@ -8,17 +8,17 @@
 // The viewport through which a sheet was published. Fields are named after the keys of the
 // drawing-state record that fills them.
 struct CViewportData {
-  static constexpr std::int32_t kNoViewport = -1;
+  static constexpr int32_t kNoViewport = -1;
 
   // Reads a drawing-state file.
   bool load(const std::u16string& file);
 
-  std::int32_t handle = kNoViewport;
+  int32_t handle = kNoViewport;
   bool IsInvisible = false;
   std::array<double, 3> vwdir{};
   std::array<double, 3> target{};
-  std::int16_t windnumber = 0;
-  std::int16_t viewmode = 0;
+  int16_t windnumber = 0;
+  int16_t viewmode = 0;
   double VIEWTWIST = 0;
   double lenslength = 0;
   double frontz = 0;
@@ -27,13 +27,13 @@ struct CViewportData {
   double osctry = 0;
   double osctrx = 0;
   double wdsar = 0;
-  std::int16_t regentyp = 0;
-  std::int16_t shadePlot = 0;
+  int16_t regentyp = 0;
+  int16_t shadePlot = 0;
   bool viewport_border_is_visible = false;
   bool IsRendered = false;
   bool Is2DHidden = false;
-  std::int32_t nvmaplen = 0;
-  std::vector<std::uint8_t> nvlaybits;  // The layer bits: `nvmaplen` bytes, or none.
+  int32_t nvmaplen = 0;
+  std::vector<uint8_t> nvlaybits;  // The layer bits: `nvmaplen` bytes, or none.
 
   // The corners of the plot port.
   double llx = 0;

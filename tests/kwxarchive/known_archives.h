@@ -1,10 +1,11 @@
-// Archives whose every byte is known, and the means to damage them.
 #pragma once
 
 #include <cstdint>
 #include <string>
 
 #include "support/hex.h"
+
+// Archives whose every byte is known, and the means to damage them.
 
 // The entry "s\a.txt" holding "hello", written on 30 November 2006 at 08:15.
 inline std::string helloArchive() {

@@ -9,7 +9,7 @@
 #include "kwxefolio/efolio_namespace.h"
 #include "kwxefolio/graphic_resource.h"
 #include "kwxxml/xml_builder_driver.h"
-#include "support/memory_stream.h"
+#include "os/memory_stream.h"
 
 namespace KWXEFolio {
 namespace {
@@ -27,7 +27,7 @@ const std::string kOneResource = "<Resources><Resource/></Resources>";
 template <class Builder = EFolioPageBuilder>
 auto read(const std::string& descriptor, int32_t expectedResult = 0) {
   const auto builder = makeRef<Builder>();
-  EXPECT_EQ(KWXXmlBuilder::XmlBuilderDriver(builder).parse(support::memoryStream(descriptor).get()),
+  EXPECT_EQ(KWXXmlBuilder::XmlBuilderDriver(builder).parse(os::memoryStream(descriptor).get()),
             expectedResult);
   return builder->validResult();
 }

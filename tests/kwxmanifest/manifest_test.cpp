@@ -6,7 +6,7 @@
 
 #include "kwxmanifest/manifest_builder.h"
 #include "kwxxml/xml_builder_driver.h"
-#include "support/memory_stream.h"
+#include "os/memory_stream.h"
 
 namespace KWXManifest {
 namespace {
@@ -36,21 +36,20 @@ const std::string kDocument =
 
 std::string replaced(std::string_view from, std::string_view to, std::string text = kDocument) {
   EXPECT_NE(text.find(from), text.npos) << from;
-  for (std::size_t at = 0; (at = text.find(from, at)) != text.npos; at += to.size()) {
+  for (size_t at = 0; (at = text.find(from, at)) != text.npos; at += to.size()) {
     text.replace(at, from.size(), to);
   }
   return text;
 }
 
 struct Parsed {
-  std::int32_t code;
+  int32_t code;
   ObjectRef<Manifest> valid;
 };
 
 Parsed parse(std::string_view text) {
   const auto builder = makeRef<KWXManifestBuilders::ManifestBuilder>();
-  const auto code =
-      KWXXmlBuilder::XmlBuilderDriver(builder).parse(support::memoryStream(text).get());
+  const auto code = KWXXmlBuilder::XmlBuilderDriver(builder).parse(os::memoryStream(text).get());
   return {code, builder->validResult()};
 }
 
@@ -166,7 +165,7 @@ TEST(ManifestBuilder, GivesNoValidResultForAnIncompleteManifest) {
       replaced(R"(sectionIndex="1">)", R"(sectionIndex="2">)"),
       replaced(R"(sectionIndex="1" />)", R"(sectionIndex="2" />)"),
   };
-  for (std::size_t size = 0; size < kDocument.size(); ++size) {
+  for (size_t size = 0; size < kDocument.size(); ++size) {
     documents.push_back(kDocument.substr(0, size));
   }
   for (const std::string& document : documents) {

@@ -27,7 +27,7 @@ TEST(Property, StatesAVariantWithItsType) {
       {{.vt = VT_FILETIME, .fileTime = 128093481009990000},
        R"(type="timeInstant" value="2006-11-30T08:15:00" )"},
       {{.vt = VT_FILETIME, .fileTime = 0}, ""},
-      {{.vt = VT_FILETIME, .fileTime = std::uint64_t{1} << 63}, ""},
+      {{.vt = VT_FILETIME, .fileTime = uint64_t{1} << 63}, ""},
       {{.vt = VT_EMPTY}, ""},
   };
   for (const auto& [variant, attributes] : cases) {

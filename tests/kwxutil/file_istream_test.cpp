@@ -15,12 +15,12 @@ TEST(FileIStream, WritesSeeksAndReadsToTheEnd) {
   const support::TempDir folder;
   const os::Path path = folder / u"é\U0001F600";
   const auto stream = open(path, FileIStream::kCreate);
-  std::uint32_t count = 0;
+  uint32_t count = 0;
   EXPECT_EQ(stream->Write("0123456789", 10, &count), S_OK);
   EXPECT_EQ(count, 10u);
   EXPECT_EQ(support::contents(path), "0123456789");
 
-  std::uint64_t position = 0;
+  uint64_t position = 0;
   EXPECT_EQ(stream->Seek(-3, os::SeekOrigin::End, &position), S_OK);
   EXPECT_EQ(position, 7u);
   char bytes[8];
@@ -29,7 +29,7 @@ TEST(FileIStream, WritesSeeksAndReadsToTheEnd) {
   EXPECT_EQ(stream->Read(bytes, 8, &count), S_OK);
   EXPECT_EQ(count, 0u);
 
-  EXPECT_EQ(stream->Seek(std::int64_t{1} << 32, os::SeekOrigin::Current, &position), S_OK);
+  EXPECT_EQ(stream->Seek(int64_t{1} << 32, os::SeekOrigin::Current, &position), S_OK);
   EXPECT_EQ(position, 0x10000000Au);
   EXPECT_EQ(stream->Seek(-1, os::SeekOrigin::Start, &position), E_FAIL);
   EXPECT_EQ(position, 0u);

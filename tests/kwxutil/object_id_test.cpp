@@ -21,7 +21,7 @@ TEST(ObjectId, CountsOnFromARandomValue) {
       {"F8000000 FFFF FFFF FFFFFFFFFFFFFFFF", "+AAAAP_______________w", "+QAAAAAAAAAAAAAAAAAAAA"},
   };
   for (const auto& row : cases) {
-    const os::ScopedHooks hooks({.randomBytes = [&row](std::span<std::uint8_t> bytes) {
+    const os::ScopedHooks hooks({.randomBytes = [&row](std::span<uint8_t> bytes) {
       std::ranges::copy(support::fromHex(row.randomBytes), bytes.begin());
       return true;
     }});
@@ -32,7 +32,7 @@ TEST(ObjectId, CountsOnFromARandomValue) {
 }
 
 TEST(ObjectId, NeedsNoRandomSource) {
-  const os::ScopedHooks hooks({.randomBytes = [](std::span<std::uint8_t>) { return false; }});
+  const os::ScopedHooks hooks({.randomBytes = [](std::span<uint8_t>) { return false; }});
   ObjectIdSequence sequence;
   const String first = sequence.next();
   EXPECT_EQ(first.length(), 22u);

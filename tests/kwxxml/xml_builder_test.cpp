@@ -4,7 +4,7 @@
 
 #include "kwxxml/xml_builder_driver.h"
 #include "kwxxml/xml_children.h"
-#include "support/memory_stream.h"
+#include "os/memory_stream.h"
 
 namespace KWXXmlBuilder {
 namespace {
@@ -48,7 +48,7 @@ class TreeBuilder : public XmlBuilderOf<Tree> {
 std::string read(XmlBuilderDriver& driver, const char* document) {
   const auto builder = makeRef<TreeBuilder>("Tree");
   driver.setBuilder(builder);
-  const int32_t result = driver.parse(support::memoryStream(document).get());
+  const int32_t result = driver.parse(os::memoryStream(document).get());
   return result == 0 && builder->result() ? builder->result()->toString().utf8()
                                           : std::to_string(result);
 }

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "os/hooks.h"
-#include "support/memory_stream.h"
+#include "os/memory_stream.h"
 #include "support/temp_dir.h"
 
 namespace KWXUtil {
@@ -16,22 +16,22 @@ using namespace std::string_view_literals;
 
 // Writes each event into a log, and refuses the one that reads `refused`.
 struct Recorder final : IXmlParserCallback {
-  std::int32_t startElement(const XmlParser::Node& node) override {
+  int32_t startElement(const XmlParser::Node& node) override {
     String event = "start " + node.name;
     for (const auto& [name, value] : node.attributes) event += " " + name + "=" + value;
     return record(event);
   }
-  std::int32_t endElement(const XmlParser::Node& node) override {
+  int32_t endElement(const XmlParser::Node& node) override {
     return record("end " + node.name + (node.text.empty() ? "" : " ") + node.text);
   }
-  std::int32_t startPrefixMapping(const String& namespaceText, const String& prefix,
-                                  const String& location) override {
+  int32_t startPrefixMapping(const String& namespaceText, const String& prefix,
+                             const String& location) override {
     return record("map " + prefix + "=" + namespaceText + "@" + location);
   }
-  std::int32_t endPrefixMapping(const String& namespaceText) override {
+  int32_t endPrefixMapping(const String& namespaceText) override {
     return record("unmap " + namespaceText);
   }
-  std::int32_t record(const String& event) {
+  int32_t record(const String& event) {
     log.append(event.utf8View()).append("|");
     return event == refused ? E_ABORT : S_OK;
   }
@@ -40,9 +40,8 @@ struct Recorder final : IXmlParserCallback {
   String refused;
 };
 
-std::int32_t parse(std::string_view document, Recorder& recorder,
-                   std::uint32_t chunk = UINT32_MAX) {
-  return XmlParser(&recorder).parse(support::memoryStream(document, chunk).get());
+int32_t parse(std::string_view document, Recorder& recorder, uint32_t chunk = UINT32_MAX) {
+  return XmlParser(&recorder).parse(os::memoryStream(document, chunk).get());
 }
 
 TEST(XmlParser, ReportsTheSameEventsHoweverTheBytesArrive) {
@@ -60,7 +59,7 @@ TEST(XmlParser, ReportsTheSameEventsHoweverTheBytesArrive) {
       {"<a>t</other", "start a|"},
   };
   for (const auto& [document, events] : cases) {
-    for (const std::uint32_t chunk : {1u, 7u, UINT32_MAX}) {
+    for (const uint32_t chunk : {1u, 7u, UINT32_MAX}) {
       SCOPED_TRACE(testing::Message() << document << " in chunks of " << chunk);
       Recorder recorder;
       EXPECT_EQ(parse(document, recorder, chunk), 0);
@@ -119,7 +118,7 @@ TEST(XmlParser, ParsesOneFileOrStream) {
   EXPECT_EQ(parser.parse(path), 0);
   EXPECT_EQ(parser.root()->name.utf8View(), "a");
   EXPECT_EQ(parser.parse(path), KwxResult::ParserBusy);
-  EXPECT_EQ(parser.parse(support::memoryStream("<a/>").get()), KwxResult::ParserBusy);
+  EXPECT_EQ(parser.parse(os::memoryStream("<a/>").get()), KwxResult::ParserBusy);
 
   const os::ScopedHooks hooks({.fails = [](os::FileOperation operation, auto) {
     return operation == os::FileOperation::Read;
@@ -132,7 +131,7 @@ TEST(XmlParser, KeepsTheTreeOnRequest) {
   XmlParser parser(&recorder, true);
   const std::string longName(40'000, 'n');
   const std::string document = "<a><b><c/></b><" + longName + "/></a><e/>";
-  ASSERT_EQ(parser.parse(support::memoryStream(document).get()), 0);
+  ASSERT_EQ(parser.parse(os::memoryStream(document).get()), 0);
 
   const XmlParser::Node* b = parser.root()->firstChild;
   EXPECT_EQ(b->firstChild->name.utf8View(), "c");
@@ -145,7 +144,7 @@ TEST(XmlParser, KeepsTheTreeOnRequest) {
 TEST(XmlParser, SurvivesAnyDepth) {
   std::string document;
   for (int i = 0; i < 1'000'000; ++i) document += "<a>";
-  EXPECT_EQ(XmlParser(nullptr).parse(support::memoryStream(document).get()), 0);
+  EXPECT_EQ(XmlParser(nullptr).parse(os::memoryStream(document).get()), 0);
 }
 
 }  // namespace

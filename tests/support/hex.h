@@ -1,9 +1,9 @@
-// Exact bytes in tests.
 #pragma once
 
 #include <string>
 #include <string_view>
 
+// Exact bytes in tests.
 namespace support {
 
 // The bytes that pairs of hexadecimal digits stand for; spaces are skipped.

@@ -1,4 +1,3 @@
-// A folder for one test's files, removed with all it holds.
 #pragma once
 
 #include <string>
@@ -8,6 +7,7 @@
 
 namespace support {
 
+// A folder for one test's files, removed with all it holds.
 class TempDir {
  public:
   TempDir();

@@ -31,8 +31,8 @@ struct PackageResource {
 
 // Tells one content of an entry from another.
 struct EntryStamp {
-  std::uint64_t size = 0;
-  std::uint32_t crc = 0;
+  uint64_t size = 0;
+  uint32_t crc = 0;
 
   bool operator==(const EntryStamp&) const = default;
 };
@@ -68,13 +68,13 @@ struct ObjectInstance {
 // Reads one package. Until `open` has succeeded it gives nothing.
 class PackageReader {
  public:
-  static constexpr std::int32_t kBadPassword = -18;
+  static constexpr int32_t kBadPassword = -18;
 
   virtual ~PackageReader() = default;
 
   // 0, or a negative code: `kBadPassword` when a password is needed or this one is wrong. It may
   // be tried again.
-  virtual std::int32_t open(const std::u16string& path, const std::u16string& password) = 0;
+  virtual int32_t open(const std::u16string& path, const std::u16string& password) = 0;
 
   // The pages in package order, less those whose descriptor cannot be read.
   virtual std::vector<PageSection> sections() = 0;

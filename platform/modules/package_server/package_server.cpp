@@ -44,7 +44,7 @@ bool isEncrypted(KWXReader::KwxReader& reader) {
 
 class Reader final : public host::PackageReader {
  public:
-  std::int32_t open(const std::u16string& path, const std::u16string& password) override {
+  int32_t open(const std::u16string& path, const std::u16string& password) override {
     bool encrypted = false;
     reader_.reset();
     damaged_ = false;

@@ -1,4 +1,3 @@
-// An alert with a check box that stops it from being shown again.
 #pragma once
 
 #include "host/user_interface.h"
@@ -7,6 +6,7 @@
 class QCheckBox;
 class QDialogButtonBox;
 
+// An alert with a check box that stops it from being shown again.
 class MxKvAlert : public CMxUiDialog {
  public:
   enum Control { Text = 1009, Hide = 1010, No = 1011, Yes = 1012, Ok = 1013 };

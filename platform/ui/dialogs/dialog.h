@@ -1,4 +1,3 @@
-// The base of the host's modal dialogs.
 #pragma once
 
 #include <QDialog>
@@ -7,6 +6,7 @@
 
 class QLabel;
 
+// The base of the host's modal dialogs.
 class CMxUiDialog : public QDialog {
  public:
   using QDialog::QDialog;

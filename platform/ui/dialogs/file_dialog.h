@@ -1,10 +1,10 @@
-// The dialog for choosing a file to open or to save.
 #pragma once
 
 #include "host/user_interface.h"
 
 class QWidget;
 
+// The dialog for choosing a file to open or to save.
 namespace ui {
 
 // A path, or an address where those are allowed. Nothing when the user cancels. A path to save to

@@ -1,4 +1,3 @@
-// Asks for a package's password, hiding what is typed.
 #pragma once
 
 #include <optional>
@@ -6,6 +5,7 @@
 
 class QWidget;
 
+// Asks for a package's password, hiding what is typed.
 namespace ui {
 
 // Nothing when the user cancels.

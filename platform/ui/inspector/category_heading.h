@@ -1,5 +1,3 @@
-// The heading above an inspector's rows: the category's name, its buttons and a collapse glyph.
-// What a click on the glyph does is up to the pane around the inspector.
 #pragma once
 
 #include <QWidget>
@@ -12,6 +10,8 @@
 
 namespace ui {
 
+// The heading above an inspector's rows: the category's name, its buttons and a collapse glyph.
+// What a click on the glyph does is up to the pane around the inspector.
 class CategoryHeading : public QWidget {
  public:
   static constexpr int kHeight = 18;

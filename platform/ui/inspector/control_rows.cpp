@@ -57,7 +57,7 @@ class ChoiceRow : public PropertyRow {
   }
 
  private:
-  PropertyValue valueOf(std::int32_t cookie) const {
+  PropertyValue valueOf(int32_t cookie) const {
     PropertyValue value;
     property()->GetPredefinedValue(cookie, &value);
     return value;

@@ -1,9 +1,9 @@
-// The inspector's rows that hold a control: a drop-down list, a text of several lines, a picture,
-// and a button that opens a dialog.
 #pragma once
 
 #include "ui/inspector/property_row.h"
 
+// The inspector's rows that hold a control: a drop-down list, a text of several lines, a picture,
+// and a button that opens a dialog.
 namespace ui {
 
 enum class RowKind { Plain, Choice, Text, Picture, Dialog };

@@ -1,5 +1,3 @@
-// What the property inspector asks of the objects that it shows. A property answers E_NOTIMPL to
-// what does not apply to it, and E_POINTER when it is given nowhere to put a result.
 #pragma once
 
 #include <functional>
@@ -14,7 +12,10 @@
 #include "os/hresult.h"
 #include "os/propvariant.h"
 
-using PropertyValue = std::variant<std::u16string, std::int32_t>;
+// What the property inspector asks of the objects that it shows. A property answers E_NOTIMPL to
+// what does not apply to it, and E_POINTER when it is given nowhere to put a result.
+
+using PropertyValue = std::variant<std::u16string, int32_t>;
 
 // The names of the inspector's custom controls.
 inline constexpr std::u16string_view kChoiceControl = u"MrdxX.MxKvCtrlVisibility";
@@ -82,13 +83,13 @@ class IPerPropertyBrowsing {
  public:
   struct Choice {
     std::u16string text;
-    std::int32_t cookie;
+    int32_t cookie;
   };
 
   virtual ~IPerPropertyBrowsing() = default;
   virtual HRESULT GetDisplayString(std::u16string* text) const = 0;
   virtual HRESULT GetPredefinedStrings(std::vector<Choice>* choices) const = 0;
-  virtual HRESULT GetPredefinedValue(std::int32_t cookie, PropertyValue* data) const = 0;
+  virtual HRESULT GetPredefinedValue(int32_t cookie, PropertyValue* data) const = 0;
 };
 
 class IMxPiPropertyDisplay {

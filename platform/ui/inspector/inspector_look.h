@@ -1,4 +1,3 @@
-// The colours, fonts and column width that the parts of one property inspector share.
 #pragma once
 
 #include <QColor>
@@ -6,6 +5,7 @@
 
 #include <array>
 
+// The colours, fonts and column width that the parts of one property inspector share.
 namespace ui {
 
 enum class InspectorColor {

@@ -1,6 +1,3 @@
-// The host's property inspector: a category heading, a row for each property and, below them, the
-// description of the current one. Up and Down move between the rows. Every edit reaches its
-// property at once.
 #pragma once
 
 #include <QWidget>
@@ -24,6 +21,9 @@ class IMxPiPropertyInspectorInputEventSink {
   ~IMxPiPropertyInspectorInputEventSink() = default;
 };
 
+// The host's property inspector: a category heading, a row for each property and, below them, the
+// description of the current one. Up and Down move between the rows. Every edit reaches its
+// property at once.
 namespace ui {
 
 class CategoryHeading;

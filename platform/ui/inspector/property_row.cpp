@@ -15,7 +15,7 @@ QString valueText(const InspectedProperty& property) {
   PropertyValue value;
   property.GetCurrentValueData(&value);
   const auto* string = std::get_if<std::u16string>(&value);
-  return string ? toQString(*string) : QString::number(std::get<std::int32_t>(value));
+  return string ? toQString(*string) : QString::number(std::get<int32_t>(value));
 }
 
 }  // namespace

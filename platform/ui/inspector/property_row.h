@@ -1,5 +1,3 @@
-// One row of a property inspector. The plain row shows a name and a text that cannot be edited;
-// the rows with a control derive from it.
 #pragma once
 
 #include <QWidget>
@@ -12,6 +10,8 @@
 
 namespace ui {
 
+// One row of a property inspector. The plain row shows a name and a text that cannot be edited;
+// the rows with a control derive from it.
 class PropertyRow : public QWidget {
  public:
   PropertyRow(const InspectorLook& look, QWidget* parent);

@@ -1,8 +1,9 @@
-// The two built-in palettes. Entries are colour values, AARRGGBB, all opaque.
 #pragma once
 
 #include <array>
 #include <cstdint>
+
+// The two built-in palettes. Entries are colour values, AARRGGBB, all opaque.
 
 using VG_Color_Table = std::array<uint32_t, 256>;
 

@@ -1,5 +1,3 @@
-// Storage for the values of the toolkit's objects. Constructors, copies and setters have no result
-// to return, so when memory runs out they throw Out_Of_Memory.
 #pragma once
 
 #include <memory>
@@ -7,6 +5,9 @@
 #include <vector>
 
 #include "g2d/values/result.h"
+
+// Storage for the values of the toolkit's objects. Constructors, copies and setters have no result
+// to return, so when memory runs out they throw Out_Of_Memory.
 
 // Caught as the VG_Result Out_Of_Memory, and also wherever any failed allocation is.
 struct VG_Allocation_Failure : std::bad_alloc, VG_Result {

@@ -1,4 +1,3 @@
-// Traditional PKZIP encryption: a stream cipher whose keys advance with every plain byte.
 #pragma once
 
 #include <array>
@@ -8,6 +7,7 @@
 #include <span>
 #include <string_view>
 
+// Traditional PKZIP encryption: a stream cipher whose keys advance with every plain byte.
 namespace KWXZip {
 
 struct ZipCryptKeys {

@@ -1,4 +1,3 @@
-// The vocabulary of the zip layer: result codes, record layouts, entry information and names.
 #pragma once
 
 #include <cstddef>
@@ -7,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+// The vocabulary of the zip layer: result codes, record layouts, entry information and names.
 namespace KWXZip {
 
 // Results of the zip layer. Any other negative value is a zlib result passed through.

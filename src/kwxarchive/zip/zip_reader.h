@@ -1,4 +1,3 @@
-// Reads the directory of a zip archive and finds its entries by name. Not locked.
 #pragma once
 
 #include <cstdint>
@@ -13,6 +12,7 @@
 #include "kwxarchive/zip/format.h"
 #include "os/file.h"
 
+// Reads the directory of a zip archive and finds its entries by name. Not locked.
 namespace KWXZip {
 
 // The archive may be preceded by other bytes. A damaged central record ends the directory: the

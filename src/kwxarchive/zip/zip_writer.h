@@ -1,4 +1,3 @@
-// Writes a zip archive of deflated entries, front to back. Not locked.
 #pragma once
 
 #include <cstdint>
@@ -15,6 +14,7 @@
 
 struct z_stream_s;
 
+// Writes a zip archive of deflated entries, front to back. Not locked.
 namespace KWXZip {
 
 // The file is an archive only after `close`. An entry that failed is left out of the directory,

@@ -38,7 +38,7 @@ struct Conversion {
 };
 
 struct Argument {
-  std::int64_t integer = 0;
+  int64_t integer = 0;
   double real = 0;
   std::u16string text;
 };
@@ -98,13 +98,13 @@ std::u16string readText(const Conversion& conversion, std::va_list& arguments) {
   return u"(null)";
 }
 
-std::int64_t readInteger(const Conversion& conversion, std::va_list& arguments) {
-  if (conversion.is64Bit || conversion.type == u'p') return va_arg(arguments, std::int64_t);
+int64_t readInteger(const Conversion& conversion, std::va_list& arguments) {
+  if (conversion.is64Bit || conversion.type == u'p') return va_arg(arguments, int64_t);
   const int value = va_arg(arguments, int);
   if (conversion.isOneOf(kSignedTypes)) {
-    return conversion.isShort ? static_cast<std::int16_t>(value) : value;
+    return conversion.isShort ? static_cast<int16_t>(value) : value;
   }
-  return conversion.isShort ? static_cast<std::uint16_t>(value) : static_cast<std::uint32_t>(value);
+  return conversion.isShort ? static_cast<uint16_t>(value) : static_cast<uint32_t>(value);
 }
 
 Argument readArgument(const Conversion& conversion, std::va_list& arguments) {
@@ -132,7 +132,7 @@ std::u16string signOf(const Conversion& conversion, bool negative) {
 }
 
 void padFront(std::u16string& text, int width, char16_t fill) {
-  text.insert(0, std::max<std::ptrdiff_t>(width - std::ssize(text), 0), fill);
+  text.insert(0, std::max<ptrdiff_t>(width - std::ssize(text), 0), fill);
 }
 
 std::u16string joinNumber(const Conversion& conversion, const std::u16string& prefix,
@@ -143,10 +143,10 @@ std::u16string joinNumber(const Conversion& conversion, const std::u16string& pr
   return conversion.isOneOf(u"XpFEG") ? os::toUpper(prefix + digits) : prefix + digits;
 }
 
-std::u16string integerText(const Conversion& conversion, std::int64_t value) {
+std::u16string integerText(const Conversion& conversion, int64_t value) {
   const bool isSigned = conversion.isOneOf(kSignedTypes);
   const bool negative = isSigned && value < 0;
-  const auto bits = static_cast<std::uint64_t>(value);
+  const auto bits = static_cast<uint64_t>(value);
   const int base = conversion.type == u'o' ? 8 : conversion.isOneOf(u"xXp") ? 16 : 10;
 
   std::u16string digits = value == 0 ? u"" : digitsOf(negative ? -bits : bits, base);

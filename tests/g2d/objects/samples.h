@@ -1,4 +1,3 @@
-// A sample of every class in every form that it writes, with the exact bytes.
 #pragma once
 
 #include <string>
@@ -6,6 +5,7 @@
 
 #include "support/g2d/streams.h"
 
+// A sample of every class in every form that it writes, with the exact bytes.
 namespace g2d_test {
 
 struct Sample {

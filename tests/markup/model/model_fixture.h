@@ -1,4 +1,3 @@
-// A host with the markup module in it, and short ways to make and open packages.
 #pragma once
 
 #include <gmock/gmock.h>
@@ -8,6 +7,7 @@
 #include "sample/review_package.h"
 #include "support/markup/markup_host.h"
 
+// A host with the markup module in it, and short ways to make and open packages.
 struct ModelTest : testing::Test, support::MarkupHost {
   std::u16string write(const sample::ReviewPackage& package, std::u16string_view name = u"a.kwx") {
     return writePackage(name, package);

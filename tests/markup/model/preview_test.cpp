@@ -67,7 +67,7 @@ TEST_F(Preview, FollowsAPackageThatWasReplaced) {
 std::string streamWithImage(const std::u16string& path, VG_Block_Kind kind) {
   const std::string name = os::toSystemPath(path);
   VG_Stream_File file;
-  file.file_name().set_ascii(static_cast<std::int32_t>(name.size()), name.data());
+  file.file_name().set_ascii(static_cast<int32_t>(name.size()), name.data());
   file.set_mode(VG_Stream_File::Write);
   file.set_target_version(55);
   VG_PNG_Group4_Image image(

@@ -1,4 +1,3 @@
-// A host with the module in it, one empty drawing, and stand-ins for the palette and its tab.
 #pragma once
 
 #include <gmock/gmock.h>
@@ -10,6 +9,8 @@
 #include "markup/palette_window.h"
 #include "sample/review_package.h"
 #include "support/markup/markup_host.h"
+
+// A host with the module in it, one empty drawing, and stand-ins for the palette and its tab.
 
 using testing::ElementsAre;
 using testing::IsEmpty;

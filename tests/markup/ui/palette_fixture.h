@@ -1,4 +1,3 @@
-// A host that shows the palette, docked, with a page of 300 by 454 pixels.
 #pragma once
 
 #include <gmock/gmock.h>
@@ -16,6 +15,7 @@
 #include "support/ui/test_frame.h"
 #include "ui/controls.h"
 
+// A host that shows the palette, docked, with a page of 300 by 454 pixels.
 class PaletteTest : public testing::Test {
  protected:
   PaletteTest();

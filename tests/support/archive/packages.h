@@ -1,4 +1,3 @@
-// Packages for tests: made from plain entries, read back as plain entries, or being written.
 #pragma once
 
 #include <string>
@@ -9,6 +8,7 @@
 #include "kwxarchive/kwx_writer.h"
 #include "kwxefolio/efolio_section_manager.h"
 
+// Packages for tests: made from plain entries, read back as plain entries, or being written.
 namespace support {
 
 // Names with their bytes.

@@ -1,4 +1,3 @@
-// A graphics stream file whose bytes are a string.
 #pragma once
 
 #include <cstdint>
@@ -8,6 +7,7 @@
 
 namespace support {
 
+// A graphics stream file whose bytes are a string.
 class MemoryFile {
  public:
   explicit MemoryFile(std::string content = {});

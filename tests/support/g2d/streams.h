@@ -1,4 +1,3 @@
-// Whole streams in memory, for the tests of the graphics toolkit.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -10,6 +9,8 @@
 #include "g2d/metadata/informational.h"
 #include "support/g2d/memory_file.h"
 #include "support/hex.h"
+
+// Whole streams in memory, for the tests of the graphics toolkit.
 
 #define EXPECT_OK(...) EXPECT_EQ((__VA_ARGS__), VG_Result::Success)
 #define ASSERT_OK(...) ASSERT_EQ((__VA_ARGS__), VG_Result::Success)

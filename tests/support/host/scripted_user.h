@@ -1,4 +1,3 @@
-// A user whose answers are written down beforehand, and who notes all that is shown.
 #pragma once
 
 #include <deque>
@@ -6,6 +5,7 @@
 
 #include "host/user_interface.h"
 
+// A user whose answers are written down beforehand, and who notes all that is shown.
 namespace support {
 
 // A main window that is not there.

@@ -1,4 +1,3 @@
-// A running host with a scripted user and a home folder of its own.
 #pragma once
 
 #include <optional>
@@ -10,6 +9,7 @@
 #include "support/host/scripted_user.h"
 #include "support/temp_dir.h"
 
+// A running host with a scripted user and a home folder of its own.
 namespace support {
 
 // Points the home, configuration and state folders into an empty folder while it lives.

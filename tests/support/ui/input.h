@@ -1,5 +1,3 @@
-// A person at the mouse and keyboard. Input enters at the window, as real input does, so popups,
-// focus changes and shortcuts all take part. Each call lets the events that follow play out.
 #pragma once
 
 #include <QPoint>
@@ -12,6 +10,9 @@
 class QMenu;
 class QRect;
 class QWidget;
+
+// A person at the mouse and keyboard. Input enters at the window, as real input does, so popups,
+// focus changes and shortcuts all take part. Each call lets the events that follow play out.
 
 // For the messages of failed expectations.
 void PrintTo(const QString& text, std::ostream* out);

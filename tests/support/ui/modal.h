@@ -1,4 +1,3 @@
-// Answering the modal dialogs that a call under test opens.
 #pragma once
 
 #include <QTimer>
@@ -8,6 +7,7 @@
 
 class QWidget;
 
+// Answering the modal dialogs that a call under test opens.
 namespace support {
 
 // While it lives, hands each modal dialog that appears to the next of its answers. A dialog that

@@ -1,4 +1,3 @@
-// A main window with nothing but a command line.
 #pragma once
 
 #include <QLineEdit>
@@ -6,6 +5,7 @@
 #include "host/user_interface.h"
 #include "ui/palette_frame.h"
 
+// A main window with nothing but a command line.
 namespace support {
 
 // It is shown and active, and the command line has the focus.

@@ -60,7 +60,7 @@ bool isProperty(const Node& node) {
 // An instance inside another counts as one more, with properties of its own.
 class InstanceCollector final : public KWXUtil::IXmlParserCallback {
  public:
-  std::int32_t startElement(const Node& node) override {
+  int32_t startElement(const Node& node) override {
     if (isNamed(node.name, "Instance")) {
       beginInstance(node);
     } else if (!open_.empty() && !open_.back().property) {
@@ -70,17 +70,15 @@ class InstanceCollector final : public KWXUtil::IXmlParserCallback {
     return 0;
   }
 
-  std::int32_t endElement(const Node& node) override {
+  int32_t endElement(const Node& node) override {
     if (!open_.empty() && &node == open_.back().property) open_.back().property = nullptr;
     if (!open_.empty() && &node == open_.back().element) open_.pop_back();
     complete = node.parent == nullptr;
     return 0;
   }
 
-  std::int32_t startPrefixMapping(const String&, const String&, const String&) override {
-    return 0;
-  }
-  std::int32_t endPrefixMapping(const String&) override { return 0; }
+  int32_t startPrefixMapping(const String&, const String&, const String&) override { return 0; }
+  int32_t endPrefixMapping(const String&) override { return 0; }
 
   std::vector<host::ObjectInstance> instances;
   bool complete = false;  // The document's element has ended.

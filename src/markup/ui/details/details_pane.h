@@ -1,6 +1,3 @@
-// The lower pane of the markup tab: the selection's details, or its sheet's preview, in the host's
-// property inspector. With a set selected the inspector fills the pane and its heading serves as
-// the caption; otherwise, and when collapsed, the pane is an empty group pane.
 #pragma once
 
 #include <optional>
@@ -21,6 +18,9 @@ class MxKvInspectorEventsSink final : public IMxPiPropertyInspectorInputEventSin
   MxKvDetailsPropertyInspector& pane_;
 };
 
+// The lower pane of the markup tab: the selection's details, or its sheet's preview, in the host's
+// property inspector. With a set selected the inspector fills the pane and its heading serves as
+// the caption; otherwise, and when collapsed, the pane is an empty group pane.
 // Whoever makes it registers it as the manager's `details`; it clears that pointer when it goes.
 class MxKvDetailsPropertyInspector : public ZrKvGroupCtrl, public MxKvBaseDetails {
  public:

@@ -78,16 +78,16 @@ HRESULT giveIf(bool applies, Result* result, Value&& value) {
 }
 
 // Whether `path` still leads into the set that it was taken from.
-bool leadsInto(const MxKvSelectionPath& path, std::uint64_t setSerial) {
+bool leadsInto(const MxKvSelectionPath& path, uint64_t setSerial) {
   const MxKvMarkupSetRecord* set = MxKvMarkupManager::get().findSet(path);
   return set && set->serial == setSerial;
 }
 
-MxKvSheetRecord* findSheet(const MxKvSelectionPath& path, std::uint64_t setSerial) {
+MxKvSheetRecord* findSheet(const MxKvSelectionPath& path, uint64_t setSerial) {
   return leadsInto(path, setSerial) ? MxKvMarkupManager::get().findSheet(path) : nullptr;
 }
 
-bool chooseDrawing(const MxKvSelectionPath& path, std::uint64_t setSerial) {
+bool chooseDrawing(const MxKvSelectionPath& path, uint64_t setSerial) {
   MxKvSheetRecord* sheet = findSheet(path, setSerial);
   if (!sheet) return false;
   std::u16string drawing = sheet->drawingPath();
@@ -140,7 +140,7 @@ HRESULT MxKvDynProp::GetCurrentValueData(PropertyValue* data) const {
 
 HRESULT MxKvDynProp::SetCurrentValueData(const PropertyValue& data) {
   if (!leadsInto(path, setSerial)) return S_OK;
-  if (const auto* number = std::get_if<std::int32_t>(&data)) {
+  if (const auto* number = std::get_if<int32_t>(&data)) {
     setStatus(*number);
   } else {
     setText(std::get<std::u16string>(data));
@@ -148,9 +148,9 @@ HRESULT MxKvDynProp::SetCurrentValueData(const PropertyValue& data) {
   return S_OK;
 }
 
-void MxKvDynProp::setStatus(std::int32_t number) {
+void MxKvDynProp::setStatus(int32_t number) {
   if (!isStatus() || number < kStatusOffset || number >= kStatusOffset + kStatusCount) return;
-  const std::int32_t status = number - kStatusOffset;
+  const int32_t status = number - kStatusOffset;
   MxKvMarkupManager::get().setMarkupStatus(path, static_cast<MxKvMarkupStatus>(status));
   value = os::toDecimal(status);
 }
@@ -211,7 +211,7 @@ HRESULT MxKvDynProp::GetPredefinedStrings(std::vector<Choice>* choices) const {
   return giveIf(isStatus(), choices, std::move(statuses));
 }
 
-HRESULT MxKvDynProp::GetPredefinedValue(std::int32_t cookie, PropertyValue* data) const {
+HRESULT MxKvDynProp::GetPredefinedValue(int32_t cookie, PropertyValue* data) const {
   return giveIf(isStatus(), data, cookie);
 }
 

@@ -1,4 +1,3 @@
-// One row of the details pane: a value of the selection, and the way back into the records.
 #pragma once
 
 #include <cstdint>
@@ -10,12 +9,13 @@
 // The one property that is no text of the records: the sheet's picture.
 inline constexpr auto kPreviewProperty = static_cast<DetailsValue>(17);
 
+// One row of the details pane: a value of the selection, and the way back into the records.
 // Keeps the selection that it was made for. Once that set has been closed, or has moved to another
 // position, it writes nothing.
 class MxKvDynProp final : public InspectedProperty {
  public:
   // The inspector's number for a status is the status plus this.
-  static constexpr std::int32_t kStatusOffset = 4;
+  static constexpr int32_t kStatusOffset = 4;
 
   MxKvDynProp(DetailsValue id, const MxKvSelectionPath& selection);
 
@@ -41,7 +41,7 @@ class MxKvDynProp final : public InspectedProperty {
 
   HRESULT GetDisplayString(std::u16string* text) const override;
   HRESULT GetPredefinedStrings(std::vector<Choice>* choices) const override;
-  HRESULT GetPredefinedValue(std::int32_t cookie, PropertyValue* data) const override;
+  HRESULT GetPredefinedValue(int32_t cookie, PropertyValue* data) const override;
 
   HRESULT GetCustomPropertyCtrl(std::u16string* control) const override;
   HRESULT IsFullView(bool* fullRow, int* height) const override;
@@ -51,7 +51,7 @@ class MxKvDynProp final : public InspectedProperty {
  private:
   bool isStatus() const { return propertyId == DetailsValue::MarkupStatus; }
   bool canRelocateDrawing() const;
-  void setStatus(std::int32_t number);
+  void setStatus(int32_t number);
   void setText(const std::u16string& text);
 
   std::shared_ptr<IPropertySite> site;
@@ -61,5 +61,5 @@ class MxKvDynProp final : public InspectedProperty {
   std::u16string categoryName;
   std::u16string value;
   MxKvSelectionPath path;
-  std::uint64_t setSerial = 0;
+  uint64_t setSerial = 0;
 };
