@@ -9,7 +9,6 @@
 #include "host/session.h"
 #include "os/text_metrics.h"
 
-// One run of the host with its window: start-up, the menus' actions, and quitting.
 namespace app {
 
 struct StartOptions {
@@ -17,6 +16,8 @@ struct StartOptions {
   bool showPalette = false;
 };
 
+// One run of the host with its window: start-up, the menus' actions, and quitting.
+//
 // Needs a QApplication. The run is over when the window has closed.
 class Application {
  public:

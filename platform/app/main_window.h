@@ -5,12 +5,12 @@
 #include "host/user_interface.h"
 #include "ui/palette_frame.h"
 
-// The host's main window: a drawing area above a command line, with palettes docked at the sides.
 namespace app {
 
 class CommandLineView;
 class DrawingArea;
 
+// The host's main window: a drawing area above a command line, with palettes docked at the sides.
 class MainWindow : public ui::PaletteFrame, public host::Frame {
  public:
   MainWindow();

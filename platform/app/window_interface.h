@@ -2,11 +2,11 @@
 
 #include "host/user_interface.h"
 
-// How the host reaches the person at the main window.
 namespace app {
 
 class MainWindow;
 
+// How the host reaches the person at the main window.
 class WindowInterface final : public host::UserInterface {
  public:
   explicit WindowInterface(MainWindow& window) : window_(window) {}

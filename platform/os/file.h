@@ -7,7 +7,6 @@
 
 #include "os/path.h"
 
-// An open file. Nothing is buffered: a write that answers true has reached the system.
 namespace os {
 
 enum class OpenMode {
@@ -26,6 +25,8 @@ enum class OpenMode {
 
 enum class SeekOrigin { Start, Current, End };
 
+// An open file. Nothing is buffered: a write that answers true has reached the system.
+//
 // Every operation on a file that is not open fails.
 class File {
  public:

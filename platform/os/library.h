@@ -4,9 +4,10 @@
 
 #include "os/path.h"
 
-// A module loaded at run time.
 namespace os {
 
+// A module loaded at run time.
+//
 // The module stays loaded while any Library refers to it.
 class Library {
  public:

@@ -5,11 +5,12 @@
 #include "kwxarchive/kwx_reader.h"
 #include "kwxarchive/kwx_writer.h"
 
-// Copies sections of an existing package into a package that is being written.
 namespace KWXAggregator {
 
 using SectionList = KWXUtil::Vector<KWXUtil::ObjectRef<KWXManifest::Section>>;
 
+// Copies sections of an existing package into a package that is being written.
+//
 // Entries are inflated and checked, and stored under the writer's password. A copied section
 // loses its source's object id; a copied property keeps only its name and value. What the reader
 // throws for a missing or damaged manifest passes to the caller.

@@ -6,7 +6,6 @@
 #include "kwxarchive/zip/format.h"
 #include "os/stream.h"
 
-// The stream over one archive entry. It only reads, forward from the first byte.
 namespace KWXReader {
 
 class CFileDecompressor;
@@ -18,6 +17,7 @@ struct ArchiveFileInfo {
   std::weak_ptr<CFileDecompressor> decompressor;  // shared by the streams that are alive
 };
 
+// The stream over one archive entry. It only reads, forward from the first byte.
 class CChildStream final : public IStream {
  public:
   // A stream with one reference, to be released before `reader` is destroyed.

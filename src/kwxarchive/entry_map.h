@@ -6,7 +6,6 @@
 
 #include "kwxutil/string.h"
 
-// Values kept by entry name, where a name may be asked for with or without a leading separator.
 namespace KWXReader {
 
 inline KWXUtil::String withoutLeadingSeparator(const KWXUtil::String& entryName) {
@@ -14,6 +13,8 @@ inline KWXUtil::String withoutLeadingSeparator(const KWXUtil::String& entryName)
   return KWXUtil::String(name.substr(name.starts_with('\\') || name.starts_with('/') ? 1 : 0));
 }
 
+// Values kept by entry name, where a name may be asked for with or without a leading separator.
+//
 // A value stays at its address for as long as the map lives.
 template <class Value>
 class EntryMap {

@@ -10,11 +10,12 @@
 #include "kwxarchive/zip/crypt.h"
 #include "kwxarchive/zip/format.h"
 
-// Decrypts and inflates one entry for all of its streams, and keeps what it has produced.
 namespace KWXReader {
 
 class KwxReader;
 
+// Decrypts and inflates one entry for all of its streams, and keeps what it has produced.
+//
 // An entry's last bytes are handed out only when its size and CRC have proved right, so whoever
 // reads to the end without a failure holds the true bytes. A failure repeats on every later read.
 class CFileDecompressor {

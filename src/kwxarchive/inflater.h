@@ -10,9 +10,9 @@
 
 struct z_stream_s;
 
-// Raw inflation: a stream fed piece by piece, and one entry held in memory.
 namespace KWXReader {
 
+// Raw inflation: a stream fed piece by piece, and one entry held in memory.
 class Inflater {
  public:
   enum class Status { NeedsMore, Ended, BadData, Failed };

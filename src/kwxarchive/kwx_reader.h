@@ -14,14 +14,14 @@
 #include "kwxmanifest/manifest.h"
 #include "kwxxml/xml_builder_driver.h"
 
-// Reads one package: its header, its entries as streams, and its manifest.
-
 namespace KWXZip {
 class ZipReader;
 }
 
 namespace KWXReader {
 
+// Reads one package: its header, its entries as streams, and its manifest.
+//
 // Failures are thrown as `KWX::KwxResult`. Entry names match whatever their leading separators,
 // kind of separator and ASCII case. Streams must be released before the reader is destroyed.
 class KwxReader : public KWXXmlBuilder::XmlBuilderDriver {

@@ -11,9 +11,10 @@
 #include "kwxarchive/section_manager.h"
 #include "kwxarchive/zip/zip_writer.h"
 
-// Writes one new package, front to back. Entries reach it through section descriptors.
 namespace KWXWriter {
 
+// Writes one new package, front to back. Entries reach it through section descriptors.
+//
 // The writer remembers every entry that failed, wherever the failure was answered or lost. So the
 // package is whole exactly when `close` answers true. For one thread at a time.
 class KwxWriter {

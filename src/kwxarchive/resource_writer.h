@@ -4,11 +4,12 @@
 #include "kwxxml/io_handler.h"
 #include "os/stream.h"
 
-// The sink through which bytes and text reach the writer's open entry.
 namespace KWXWriter {
 
 class KwxWriter;
 
+// The sink through which bytes and text reach the writer's open entry.
+//
 // Text is written as UTF-8. A write that does not reach the archive answers `KwxResult::Failed`.
 class KwxResourceWriter final : public KWXUtil::IOHandler {
  public:

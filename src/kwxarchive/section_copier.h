@@ -6,9 +6,10 @@
 #include "kwxarchive/section_descriptor.h"
 #include "kwxmanifest/sections.h"
 
-// Copies sections and their resources from one package into another, and keeps the first failure.
 namespace KWXAggregator {
 
+// Copies sections and their resources from one package into another, and keeps the first failure.
+//
 // A step that fails is noted as `ResourceNotAdded`, and the copy goes on. It is also a failure when
 // two different source entries come to share a name, since the later one would hide the earlier.
 class SectionCopier {

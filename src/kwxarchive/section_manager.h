@@ -3,11 +3,12 @@
 #include "kwxutil/string.h"
 #include "os/propvariant.h"
 
-// Keeps the manifest of a package while it is being written.
 namespace KWXWriter {
 
 class SectionDescriptor;
 
+// Keeps the manifest of a package while it is being written.
+//
 // Sections are known by their names. An operation on one that is not recorded answers false.
 class SectionManager {
  public:

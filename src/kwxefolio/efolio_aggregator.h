@@ -6,14 +6,14 @@
 #include "kwxarchive/aggregator.h"
 #include "kwxefolio/efolio_reader.h"
 
-// The aggregator for packages of plotted pages.
-
 namespace KWXAggregator {
 class SectionCopier;
 }
 
 namespace KWXEFolio {
 
+// The aggregator for packages of plotted pages.
+//
 // A page's descriptor is written anew from the parsed page. The global section is copied only into
 // a package that has none. Every other section is copied unchanged, and no dependency at all.
 class EFolioAggregator : public KWXAggregator::Aggregator {

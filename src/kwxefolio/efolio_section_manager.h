@@ -9,11 +9,12 @@
 #include "kwxefolio/page_descriptor.h"
 #include "kwxmanifest/manifest.h"
 
-// The section manager of every package that this toolkit writes.
 namespace KWXEFolio {
 
 inline constexpr char kToolkitVersion[] = "6.0.1.33";
 
+// The section manager of every package that this toolkit writes.
+//
 // The manifest lists the sections in the order in which they were opened, and ends its properties
 // with those that name the software. A reader accepts it only if it was given an interface and
 // every section has an entry.

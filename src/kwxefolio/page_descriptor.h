@@ -3,9 +3,10 @@
 #include "kwxarchive/section_descriptor.h"
 #include "kwxefolio/page.h"
 
-// A page section of a package that is being written.
 namespace KWXEFolio {
 
+// A page section of a package that is being written.
+//
 // Closing or destroying the descriptor writes the page, as it is then, to "descriptor.xml".
 class EFolioPageDescriptor final : public KWXWriter::SectionDescriptor {
  public:

@@ -21,13 +21,13 @@ class IMxPiPropertyInspectorInputEventSink {
   ~IMxPiPropertyInspectorInputEventSink() = default;
 };
 
-// The host's property inspector: a category heading, a row for each property and, below them, the
-// description of the current one. Up and Down move between the rows. Every edit reaches its
-// property at once.
 namespace ui {
 
 class CategoryHeading;
 
+// The host's property inspector: a category heading, a row for each property and, below them, the
+// description of the current one. Up and Down move between the rows. Every edit reaches its
+// property at once.
 class PropertyInspector : public QWidget {
  public:
   // The display flags.

@@ -12,9 +12,10 @@
 #include "kwxarchive/zip/format.h"
 #include "os/file.h"
 
-// Reads the directory of a zip archive and finds its entries by name. Not locked.
 namespace KWXZip {
 
+// Reads the directory of a zip archive and finds its entries by name. Not locked.
+//
 // The archive may be preceded by other bytes. A damaged central record ends the directory: the
 // entries before it stay usable, and a walk or a failed lookup reports the damage.
 class ZipReader {

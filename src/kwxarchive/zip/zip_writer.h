@@ -14,9 +14,10 @@
 
 struct z_stream_s;
 
-// Writes a zip archive of deflated entries, front to back. Not locked.
 namespace KWXZip {
 
+// Writes a zip archive of deflated entries, front to back. Not locked.
+//
 // The file is an archive only after `close`. An entry that failed is left out of the directory,
 // and `close` repeats the first such failure. Offsets count from the first byte of the file.
 class ZipWriter {

@@ -5,7 +5,6 @@
 
 #include "host/user_interface.h"
 
-// A user whose answers are written down beforehand, and who notes all that is shown.
 namespace support {
 
 // A main window that is not there.
@@ -17,6 +16,8 @@ struct PlainFrame : host::Frame {
   int focusCount = 0;
 };
 
+// A user whose answers are written down beforehand, and who notes all that is shown.
+//
 // When a list of answers runs out, the user says No or cancels.
 class ScriptedUser : public host::UserInterface {
  public:

@@ -5,9 +5,10 @@
 #include "host/user_interface.h"
 #include "ui/palette_frame.h"
 
-// A main window with nothing but a command line.
 namespace support {
 
+// A main window with nothing but a command line.
+//
 // It is shown and active, and the command line has the focus.
 class TestFrame : public ui::PaletteFrame, public host::Frame {
  public:

@@ -10,6 +10,7 @@
 inline constexpr auto kPreviewProperty = static_cast<DetailsValue>(17);
 
 // One row of the details pane: a value of the selection, and the way back into the records.
+//
 // Keeps the selection that it was made for. Once that set has been closed, or has moved to another
 // position, it writes nothing.
 class MxKvDynProp final : public InspectedProperty {
