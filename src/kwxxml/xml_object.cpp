@@ -1,7 +1,6 @@
 #include "kwxxml/xml_object.h"
 
 #include <algorithm>
-#include <cstring>
 
 #include "kwxxml/xml_writer.h"
 
@@ -15,15 +14,6 @@ const ObjectRef<XmlName>& XmlObject::name() const {
   if (isNamed()) return name_;
   if (!elementName_ && elementNameText_ != nullptr) elementName_ = new XmlName(elementNameText_);
   return elementName_;
-}
-
-// The class's element name is not made only to be replaced: a manifest has thousands of elements.
-bool XmlObject::setNamespace(const ObjectRef<XmlNamespace>& space) {
-  if (isNamed() || elementNameText_ == nullptr || std::strchr(elementNameText_, ':') != nullptr) {
-    return XmlNamedEntity::setNamespace(space);
-  }
-  name_ = space->find(String(elementNameText_, false));
-  return true;
 }
 
 void XmlObject::setElementName(const char* qualified) {

@@ -23,7 +23,6 @@ class XmlObject : public KWXXmlFramework::XmlNamedEntity, public XmlAttributeOwn
  public:
   // The name it was given, else the element name of its class.
   const KWXUtil::ObjectRef<KWXXmlFramework::XmlName>& name() const override;
-  bool setNamespace(const KWXUtil::ObjectRef<KWXXmlFramework::XmlNamespace>& space) override;
   // `qualified` is not copied: pass a constant.
   void setElementName(const char* qualified);
 

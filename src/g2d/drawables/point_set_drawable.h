@@ -18,6 +18,7 @@ class VG_Point_Set_Drawable : public VG_Drawable {
   VG_Point_Set_Drawable() = default;
   VG_Point_Set_Drawable(VG_Points points, bool copy) : point_set_(points, copy) {}
   // A copy is a fresh drawable with the same points: it is not materialized and has no bounds yet.
+  // NOLINTNEXTLINE(bugprone-copy-constructor-init)
   VG_Point_Set_Drawable(const VG_Point_Set_Drawable& other)
       : VG_Drawable(), point_set_(other.point_set_) {}
   VG_Point_Set_Drawable(VG_Point_Set_Drawable&&) = default;
