@@ -4,7 +4,6 @@
 #include <QScopedValueRollback>
 
 #include "markup/control_id.h"
-#include "markup/host_state.h"
 #include "markup/manager.h"
 #include "markup/ui/markup_view_check.h"
 #include "markup/ui/menu_commands.h"
@@ -96,9 +95,9 @@ MxKvMarkupTreeCtrl::~MxKvMarkupTreeCtrl() {
 }
 
 void MxKvMarkupTreeCtrl::rebuild() {
-  updateTabButtons();
-
   MxKvMarkupManager& manager = MxKvMarkupManager::get();
+  manager.onDocumentActivated(std::nullopt);  // Sets the view buttons by what the host shows.
+
   const MxKvMarkupSetRecord* set = manager.findSet(manager.selection());
   MxKvSelectionPath remembered;
   {
@@ -120,17 +119,6 @@ void MxKvMarkupTreeCtrl::rebuild() {
     scrollToItem(item);
   }
   manager.select(remembered);
-}
-
-// The view buttons are usable while the host shows an overlaid sheet of the selected set.
-void MxKvMarkupTreeCtrl::updateTabButtons() const {
-  MxKvMarkupManager& manager = MxKvMarkupManager::get();
-  if (!manager.tab) return;
-  const MxKvMarkupSetRecord* set = manager.findSet(manager.selection());
-  const std::u16string drawing = workingDrawingFile();
-  const bool shown = set && !drawing.empty() && set->hasOverlaidSheet(drawing, activeLayoutName());
-  manager.tab->updateButtons(shown);
-  if (shown) manager.tab->resetViewButtons();
 }
 
 QTreeWidgetItem* MxKvMarkupTreeCtrl::makeSetItem(const MxKvMarkupSetRecord& set, int index) {

@@ -46,7 +46,6 @@ class MxKvMarkupTreeCtrl : public MxKvTreeCtrl, public MxKvBaseTree, public ZrKv
   class Item;
 
   MxKvSelectionPath selectedPath() const;
-  void updateTabButtons() const;
   QTreeWidgetItem* makeSetItem(const MxKvMarkupSetRecord& set, int index);
   QTreeWidgetItem* makeSheetItem(const MxKvSheetRecord& sheet, MxKvSelectionPath path,
                                  const QFont& italic);
