@@ -47,6 +47,8 @@ class SectionDescriptor {
 
  protected:
   virtual bool acceptResource(const Handler& handler, const String& entryName);
+  // The descriptor entry has been written, or its writing tried.
+  bool isClosed() const { return closed_; }
   // Null once the writer is gone.
   KwxWriter* writer() const { return writer_; }
 

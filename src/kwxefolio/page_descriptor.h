@@ -7,7 +7,8 @@ namespace KWXEFolio {
 
 // A page section of a package that is being written.
 //
-// Closing or destroying the descriptor writes the page, as it is then, to "descriptor.xml".
+// Closing or destroying the descriptor writes the page, as it is then, to "descriptor.xml"; a
+// closed descriptor takes no more resources.
 class EFolioPageDescriptor final : public KWXWriter::SectionDescriptor {
  public:
   EFolioPageDescriptor(KWXWriter::KwxWriter* writer, const String& title, const String& name,
@@ -22,12 +23,15 @@ class EFolioPageDescriptor final : public KWXWriter::SectionDescriptor {
   const KWXUtil::ObjectRef<EFolioPage>& page() const { return page_; }
 
   // Gives `resource` the handler's role, MIME type and title, writes the entry, and then gives it
-  // the entry's name and size; `ResourceNotAdded` when the entry failed. Listing `resource` in the
-  // page is left to the caller.
+  // the entry's name and size; `ResourceNotAdded` when the entry failed or the section is closed.
+  // Listing `resource` in the page is left to the caller.
   [[nodiscard]] KWX::KwxResult addResource(const KWXUtil::ObjectRef<EFolioResource>& resource,
                                            const Handler& handler);
 
  private:
+  // Once the page is written, no resource can join it.
+  bool acceptResource(const Handler&, const String&) override { return !isClosed(); }
+
   KWXUtil::ObjectRef<EFolioPage> page_;
 };
 

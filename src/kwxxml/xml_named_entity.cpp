@@ -17,7 +17,7 @@ bool XmlNamedEntity::setNamespace(const ObjectRef<XmlNamespace>& space) {
 String XmlNamedEntity::localName() const { return name() ? name()->localName() : String(); }
 
 void XmlNamedEntity::setPrefix(const String& prefix) {
-  if (name()->prefix() == prefix) return;
+  if (!name() || name()->prefix() == prefix) return;
   name_ = new XmlName(prefix, localName());
 }
 

@@ -16,7 +16,7 @@ class XmlNamedEntity : public KWXUtil::RefCount {
   virtual bool setNamespace(const KWXUtil::ObjectRef<XmlNamespace>& space);
 
   KWXUtil::String localName() const;
-  // Replaces the prefix of the name, which must exist.
+  // Replaces the prefix of the name; an entity without a name is left as it is.
   void setPrefix(const KWXUtil::String& prefix);
 
  protected:

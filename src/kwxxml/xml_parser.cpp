@@ -281,7 +281,8 @@ int32_t XmlParser::parse(IStream* stream) {
 int32_t XmlParser::parse(const String& path) {
   if (stream_) return KwxResult::ParserBusy;
   if (os::isMissing(path.wideView())) return KwxResult::InvalidArgument;
-  if (!os::fileInfo(path.wideView())) return KwxResult::OpenFailed;
+  // A device, pipe or folder is refused before it is opened: it may never end, or block the open.
+  if (!os::isFile(path.wideView())) return KwxResult::OpenFailed;
   stream_.reset(FileIStream::create(path, FileIStream::kRead));
   return Run(*this, *stream_).readDocument();
 }

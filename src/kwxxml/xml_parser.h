@@ -40,7 +40,8 @@ class XmlParser {
 
   // Answers 0 when the stream has ended, even in the middle of the document. Otherwise answers the
   // first failure: the HRESULT of a read, or the `KwxResult` code `MalformedXml`, `Failed` (the
-  // callback refused), `OutOfMemory`, `InvalidArgument` (no stream, no such file), `OpenFailed` or
+  // callback refused), `OutOfMemory`, `InvalidArgument` (no stream, no such file), `OpenFailed`
+  // (a path that cannot be examined or is no ordinary file: a folder, device or pipe) or
   // `ParserBusy` (a second document). What the callback throws passes through. The parser holds a
   // reference to the stream until it is destroyed.
   int32_t parse(IStream* stream);

@@ -1,6 +1,7 @@
 #include "kwxxml/xml_writer.h"
 
 #include <algorithm>
+#include <unordered_set>
 #include <utility>
 
 namespace KWXXmlFramework {
@@ -35,7 +36,8 @@ std::string undecodedAttribute(const std::string& name, std::string_view value) 
   return attribute + '"';
 }
 
-// What a list of mappings puts into a start tag.
+// What a list of mappings puts into a start tag. A prefix is declared once, by its first mapping:
+// mappings read from a document may repeat one, and a start tag may not repeat an attribute.
 struct Declarations {
   void add(const XmlPrefixMapping& mapping) {
     if (mapping.prefix == kSchemaInstancePrefix) return;
@@ -46,7 +48,9 @@ struct Declarations {
       if (noNamespaceLocation.empty()) noNamespaceLocation = location;
       return;
     }
-    attributes += undecodedAttribute(prefix.empty() ? "xmlns" : "xmlns:" + prefix, text);
+    std::string attribute = prefix.empty() ? "xmlns" : "xmlns:" + prefix;
+    if (!declared.insert(attribute).second) return;
+    attributes += undecodedAttribute(attribute, text);
     if (location.empty()) return;
     if (!locations.empty()) locations += ' ';
     locations += text + ' ' + location;
@@ -55,6 +59,7 @@ struct Declarations {
   std::string attributes;
   std::string locations;
   std::string noNamespaceLocation;
+  std::unordered_set<std::string> declared;
 };
 
 }  // namespace

@@ -204,6 +204,18 @@ TEST(EFolioProperties, KeepTheLastOfANameAndDropUnknownTypes) {
   EXPECT_EQ(xmlOf(*read("<Page><Properties id=''/>" + kOneResource + "</Page>")->properties), "");
 }
 
+TEST(EFolioProperties, WriteNothingForAPropertyOfNoKind) {
+  EFolioPage page;
+  page.properties->addProperty(makeRef<EFolioAnyProperty>("bare"));
+  page.properties->addProperty(makeRef<EFolioProperty>("n", "v"));
+  EXPECT_EQ(xmlOf(*page.properties),
+            R"(<Properties id=ID><Property name="n" value="v" /></Properties>)");
+  EXPECT_THAT(
+      qualifiedXmlOf(page),
+      testing::HasSubstr(R"(<eFolio:Properties id=ID><eFolio:Property name="n" value="v" />)"
+                         R"(</eFolio:Properties>)"));
+}
+
 TEST(EFolioGlobal, IsValidWithAnyContent) {
   const std::pair<std::string, bool> cases[] = {
       {"<Properties/><Resources/><Bookmark name=''/>", false},

@@ -85,6 +85,24 @@ TEST_F(PagePackage, IsWrittenAsResourcesThenDescriptorThenManifest) {
   EXPECT_EQ(debugged, u"Found eFolio section s (d - A&B)\n");
 }
 
+// The page is written when its section closes, so it could never list a later resource.
+TEST_F(PagePackage, AClosedSectionTakesNoResource) {
+  NewPackage package(path);
+  {
+    const auto section = EFolioSectionManager::createPage(&package.writer, "s", "", "d", "v", "o");
+    ASSERT_TRUE(section->close());
+    const auto resource = KWXUtil::makeRef<EFolioResource>();
+    const auto handler = KWXUtil::makeRef<KWXWriter::FileResourceHandler>(
+        "thumbnail", "image/png", String(folder.write(u"t.png", "12345")));
+    EXPECT_EQ(section->addResource(resource, handler), KwxResult::ResourceNotAdded);
+    EXPECT_EQ(resource->role.value(), "thumbnail");
+    EXPECT_FALSE(resource->href.hasValue());
+    EXPECT_FALSE(resource->size.hasValue());
+  }
+  ASSERT_EQ(package.writer.finish(), KwxResult::Ok);
+  EXPECT_THAT(entryNames(package.path), ElementsAre("s\\descriptor.xml", "manifest.xml"));
+}
+
 TEST_F(PagePackage, CopiedResourcesOfOneFileNameDoNotHideEachOther) {
   const Entries entries = {{"a\\x.png", "1"}, {"b\\X.png", "2"}, {"c\\descriptor.xml", "3"}};
   KWXReader::KwxReader from(source("", entries), {});

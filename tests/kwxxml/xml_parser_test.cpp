@@ -126,6 +126,15 @@ TEST(XmlParser, ParsesOneFileOrStream) {
   EXPECT_EQ(XmlParser(nullptr).parse(path), E_FAIL);
 }
 
+// A device or a folder may never end, or never start: it is refused as a file that cannot be
+// opened, without a read.
+TEST(XmlParser, RefusesAPathThatIsNoOrdinaryFile) {
+  const support::TempDir folder;
+  for (const String& path : {String(folder.path()), String("/dev/null"), String("/dev/zero")}) {
+    EXPECT_EQ(XmlParser(nullptr).parse(path), KwxResult::OpenFailed) << path.utf8View();
+  }
+}
+
 TEST(XmlParser, KeepsTheTreeOnRequest) {
   Recorder recorder;
   XmlParser parser(&recorder, true);

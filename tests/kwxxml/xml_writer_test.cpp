@@ -91,6 +91,19 @@ TEST(XmlWriter, DeclaresSchemasSafelyAndTheirPrefixOnce) {
   EXPECT_EQ(text.utf8(), start + kXsi + end + start + end);
 }
 
+// A document read back may declare a prefix more than once; an attribute may stand only once.
+TEST(XmlWriter, DeclaresEachPrefixOnce) {
+  Root root;
+  root.declare("v", "d", "V");
+  root.declare("d", "", "");
+  root.declare("w", "d", "W");
+  root.declare("v", "d", "V");
+  root.declare("e", "", "");
+  root.addNamespace(new XmlNamespace("u", "L", {"Root"}), "p");
+  EXPECT_EQ(root.toString().utf8(), R"(<p:Root xmlns:p="u" xmlns:d="v" xmlns="d")" + kXsi +
+                                        R"( xsi:schemaLocation="u L v V" />)");
+}
+
 TEST(XmlWriter, TakesTheFirstPrefixOfANamespace) {
   Root root;
   for (int number = 99; number >= 0; --number) {

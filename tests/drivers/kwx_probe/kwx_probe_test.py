@@ -34,8 +34,10 @@ def descriptor(name, kind, hrefs):
         ' transform="0.1 0 0 0 0 1 0 0 0 0 1 0 0 0 0 1"/>'
         for href in hrefs
     )
+    # A prefix declared twice, which the toolkit reads but must not write back.
     return (
-        f'<Page version="1.2" name="{name}" plotOrder="{len(hrefs) / 2}">'
+        f'<Page xmlns:r="review" xmlns:r="review" version="1.2" name="{name}"'
+        f' plotOrder="{len(hrefs) / 2}">'
         f'<Paper units="mm" width="215.9" height="279.4"/><Resources>{resources}</Resources></Page>'
     )
 
