@@ -34,7 +34,12 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);
+  // The lenient reading keeps every line that it cannot read, and they stay unreadable once
+  // written. Where it keeps none, the strict reading gives the same file; else it gives nothing.
+  const auto kept = host::KeyValueFile::parseKeepingEveryLine(text);
+  require(host::KeyValueFile::parseKeepingEveryLine(kept.toText()) == kept);
   const auto file = host::KeyValueFile::parse(text);
+  require(file ? *file == kept : !host::KeyValueFile::parse(kept.toText()));
   if (!file) return 0;
   require(host::KeyValueFile::parse(file->toText()) == file);
 

@@ -29,11 +29,20 @@ auto findKey(Values& values, std::u16string_view key) {
                       [&](const auto& value) { return os::equalsIgnoreCase(value.first, key); });
 }
 
+// A line as it stands in the file, without its LF or CR LF. Every CR before the LF goes, so that
+// the line reads back the same once it is written with an LF alone.
+std::string_view withoutLineEnd(std::string_view line) {
+  if (line.ends_with('\n')) line.remove_suffix(1);
+  while (line.ends_with('\r')) line.remove_suffix(1);
+  return line;
+}
+
 void appendValues(std::string& text, const KeyValueSection& section) {
   for (const auto& [key, value] : section.values) {
     text += percentEncode(os::toUtf8(key), kReservedInKeys) + '=' +
             percentEncode(os::toUtf8(value)) + '\n';
   }
+  for (const std::string& line : section.keptLines) text += line + '\n';
 }
 
 }  // namespace
@@ -96,12 +105,22 @@ void KeyValueSection::setFlag(std::u16string_view key, bool value) {
 }
 
 std::optional<KeyValueFile> KeyValueFile::parse(std::string_view contents) {
+  KeyValueFile file = parseKeepingEveryLine(contents);
+  const auto keptAny = [](const KeyValueSection& section) { return !section.keptLines.empty(); };
+  if (keptAny(file.top) || std::any_of(file.sections.begin(), file.sections.end(), keptAny)) {
+    return std::nullopt;
+  }
+  return file;
+}
+
+KeyValueFile KeyValueFile::parseKeepingEveryLine(std::string_view contents) {
   if (contents.starts_with(kByteOrderMark)) contents.remove_prefix(kByteOrderMark.size());
   KeyValueFile file;
   KeyValueSection* section = &file.top;
   while (!contents.empty()) {
     const size_t end = std::min(contents.find('\n'), contents.size() - 1) + 1;
-    const std::string_view line = trimmed(contents.substr(0, contents.find('\n')));
+    const std::string_view whole = withoutLineEnd(contents.substr(0, end));
+    const std::string_view line = trimmed(whole);
     contents.remove_prefix(end);
 
     if (line.empty() || line.starts_with('#')) continue;
@@ -111,7 +130,7 @@ std::optional<KeyValueFile> KeyValueFile::parse(std::string_view contents) {
     } else if (const size_t equals = line.find('='); equals != line.npos) {
       section->values.emplace_back(decode(line.substr(0, equals)), decode(line.substr(equals + 1)));
     } else {
-      return std::nullopt;
+      section->keptLines.emplace_back(whole);
     }
   }
   return file;

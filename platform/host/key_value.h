@@ -14,6 +14,9 @@ namespace host {
 struct KeyValueSection {
   std::u16string name;
   std::vector<std::pair<std::u16string, std::u16string>> values;
+  // The lines that are neither blank, a comment, a section nor a value, as they stood but for their
+  // line end. Only `parseKeepingEveryLine` fills them; they are written after the values.
+  std::vector<std::string> keptLines;
 
   // The first value of that key (case does not matter). Nothing when there is none, or when it is
   // not wholly of the asked kind.
@@ -40,6 +43,9 @@ struct KeyValueFile {
 
   // Nothing when a line is neither blank, a comment, a section nor a value.
   static std::optional<KeyValueFile> parse(std::string_view contents);
+  // Reads what can be read, and keeps any other line in the `keptLines` of its section, so that
+  // writing the file back loses no line but blanks and comments.
+  static KeyValueFile parseKeepingEveryLine(std::string_view contents);
   // Nothing also when the file cannot be read.
   static std::optional<KeyValueFile> read(const std::u16string& path);
 

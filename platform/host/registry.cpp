@@ -2,6 +2,7 @@
 
 #include "host/application_services.h"
 #include "host/whole_number.h"
+#include "os/file_lock.h"
 #include "os/file_system.h"
 #include "os/replace.h"
 #include "os/text.h"
@@ -14,6 +15,9 @@ constexpr std::u16string_view kText = u"text:";
 constexpr std::u16string_view kNumber = u"number:";
 
 constexpr std::u16string_view kFirstProfile = u"Default";
+
+// Names the lock file beside the settings' file.
+constexpr std::u16string_view kLockSuffix = u".lock";
 
 std::u16string profilesKey() { return std::u16string(kProductRegistryKey) + u"\\Profiles"; }
 
@@ -30,14 +34,30 @@ KeyValueSection& createKey(KeyValueFile& file, std::u16string_view key) {
   return file.sections.emplace_back(KeyValueSection{std::u16string(key)});
 }
 
+// UTF-8 without a zero byte: what a person or a host could have written.
+bool isText(std::string_view bytes) {
+  return bytes.find('\0') == bytes.npos && os::toUtf8(os::toUtf16(bytes)) == bytes;
+}
+
+// What the file holds, with any line that cannot be read kept as it stands. Nothing when the file
+// is there but cannot be read, or is no text: writing it back would lose what it holds.
+std::optional<KeyValueFile> load(const os::Path& file) {
+  if (os::isMissing(file)) return KeyValueFile{};
+  const auto bytes = os::readFile(file);
+  if (!bytes || !isText(*bytes)) return std::nullopt;
+  return KeyValueFile::parseKeepingEveryLine(*bytes);
+}
+
 }  // namespace
 
 Registry::Registry(std::u16string file) : file_(std::move(file)) { reload(); }
 
-void Registry::reload() {
-  if (auto stored = KeyValueFile::read(file_)) contents_ = std::move(*stored);
+bool Registry::reload() {
+  auto stored = load(file_);
+  if (stored) contents_ = std::move(*stored);
   KeyValueSection& profiles = createKey(contents_, profilesKey());
   if (!profiles.text(u"")) profiles.setText(u"", std::u16string(kText).append(kFirstProfile));
+  return stored.has_value();
 }
 
 std::optional<std::u16string> Registry::read(std::u16string_view key, std::u16string_view name,
@@ -68,15 +88,16 @@ std::vector<std::u16string> Registry::valueNames(std::u16string_view key) const 
 
 bool Registry::write(std::u16string_view key, std::u16string_view name,
                      const std::u16string& typedValue) {
-  // Another host may have stored something since.
-  reload();
+  if (!os::createFolders(os::folderOf(file_))) return false;
+  // Another host may have stored something since the last reload, and must not store anything
+  // more until the file is replaced, or one of the two would lose it.
+  const os::FileLock lock(os::Path(file_).append(kLockSuffix));
+  if (!lock.isHeld() || !reload()) return false;
   if (read(key, name, u"") == typedValue) return true;
 
   KeyValueFile changed = contents_;
   createKey(changed, key).setText(name, typedValue);
-  if (!os::createFolders(os::folderOf(file_)) || !os::writeFile(file_, changed.toText())) {
-    return false;
-  }
+  if (!os::writeFile(file_, changed.toText())) return false;
   contents_ = std::move(changed);
   return true;
 }

@@ -11,7 +11,12 @@ namespace host {
 
 // The user's settings: named texts and numbers under keys such as "Software\Meridax". Names are
 // compared without regard to case; the empty name is a key's default value. They live in one
-// file, which is replaced as a whole whenever a value changes, and only then.
+// file, which is replaced as a whole whenever a value changes, and only then. A line of the file
+// that cannot be read is kept as it stands. A file that is there but cannot be read at all, or is
+// no text, is never written over: the registry starts from its defaults and every write fails.
+//
+// Each write first reloads the file, under a lock that other registries of the same file wait for,
+// so that no host loses what another has stored.
 class Registry {
  public:
   explicit Registry(std::u16string file);
@@ -21,12 +26,13 @@ class Registry {
   std::optional<uint32_t> readNumber(std::u16string_view key, std::u16string_view name) const;
   std::vector<std::u16string> valueNames(std::u16string_view key) const;
 
-  // False, with the old value kept, when the file cannot be replaced.
+  // False, with the old value kept, when the file cannot be read, locked or replaced.
   bool writeText(std::u16string_view key, std::u16string_view name, std::u16string_view text);
   bool writeNumber(std::u16string_view key, std::u16string_view name, uint32_t number);
 
  private:
-  void reload();
+  // False, with the values kept, when the file is there but cannot be read.
+  bool reload();
   std::optional<std::u16string> read(std::u16string_view key, std::u16string_view name,
                                      std::u16string_view type) const;
   bool write(std::u16string_view key, std::u16string_view name, const std::u16string& typedValue);

@@ -12,7 +12,7 @@
 // the real behaviour.
 namespace os {
 
-enum class FileOperation { Open, Create, Read, Write, Sync, Close, Rename };
+enum class FileOperation { Open, Create, Read, Write, Sync, Close, Rename, Lock };
 
 struct Hooks {
   // Asked before each operation; true makes it fail. Only files open for writing report Close.

@@ -5,6 +5,7 @@
 #include "host/editor.h"
 #include "host/user_interface.h"
 #include "markup/resources.h"
+#include "os/surrogates.h"
 
 namespace {
 
@@ -46,6 +47,16 @@ constexpr AlertRow kAlerts[] = {
     {Stop},                                                           // OverlayFailed
 };
 
+// The text cut to at most kLongestText units, before a surrogate pair that the cut would split.
+std::u16string cutToLongest(std::u16string text) {
+  if (text.size() <= kLongestText) return text;
+  const bool splitsPair = os::isSurrogate(text[kLongestText - 1]) &&
+                          !os::isLowSurrogate(text[kLongestText - 1]) &&
+                          os::isLowSurrogate(text[kLongestText]);
+  text.resize(splitsPair ? kLongestText - 1 : kLongestText);
+  return text;
+}
+
 std::u16string loadCaption(std::optional<StringId> id) {
   return id ? loadResourceString(*id) : u"";
 }
@@ -66,8 +77,7 @@ bool showAlert(Alert alert, std::u16string_view argument) {
   const host::Message message{
       .kind = row.kind,
       .title = loadAlertTitle(alert),
-      .text = formatResourceString(StringId::FirstAlertText + index, {argument})
-                  .substr(0, kLongestText),
+      .text = cutToLongest(formatResourceString(StringId::FirstAlertText + index, {argument})),
       .yesCaption = loadCaption(row.yesCaption),
       .noCaption = loadCaption(row.noCaption),
       .yesLosesWork = alert == Alert::DiscardChanges,

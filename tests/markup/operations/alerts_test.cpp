@@ -1,5 +1,7 @@
 #include "markup/alerts.h"
 
+#include <optional>
+
 #include "markup/resources.h"
 #include "operations_fixture.h"
 
@@ -32,9 +34,30 @@ TEST_F(Alerts, EachHasItsKindAndNamesItsArgumentAsItIs) {
   }
 }
 
-TEST_F(Alerts, ALongTextIsCut) {
-  showAlert(Alert::PackageMissing, std::u16string(2000, u'x'));
-  EXPECT_EQ(user.messages.back().text.size(), 1023u);
+TEST_F(Alerts, ALongTextIsCutBeforeAPairThatTheCutWouldSplit) {
+  showAlert(Alert::PackageMissing, u"|");
+  const size_t argumentAt = user.messages.back().text.find(u'|');
+  ASSERT_LT(argumentAt, 1000u);
+  constexpr std::u16string_view kPair = u"\U0001F600";
+  const struct {
+    const char* why;
+    std::optional<size_t> pairAt;  // In the whole text.
+    size_t cutTo;
+  } kCuts[] = {
+      {"no pair", std::nullopt, 1023},
+      {"a pair that ends at the cut", 1021, 1023},
+      {"a pair across the cut", 1022, 1022},
+      {"a pair after the cut", 1023, 1023},
+  };
+  for (const auto& [why, pairAt, cutTo] : kCuts) {
+    SCOPED_TRACE(why);
+    std::u16string argument(2000, u'x');
+    if (pairAt) argument.replace(*pairAt - argumentAt, kPair.size(), kPair);
+    showAlert(Alert::PackageMissing, argument);
+    const std::u16string& text = user.messages.back().text;
+    EXPECT_EQ(text.size(), cutTo);
+    EXPECT_NE(text.back(), kPair.front());
+  }
 }
 
 TEST_F(Alerts, ATickedWarningIsAnsweredWithYesFromThenOn) {
