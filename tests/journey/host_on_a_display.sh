@@ -1,5 +1,7 @@
-# Helpers for the scripts that drive the real host on an X display. Source it with the folder of
-# the built programs as $bin; it makes a private home in $work and removes it at the end.
+# shellcheck shell=bash disable=SC2034,SC2154
+# The start, the waits and the quitting that the scripts driving the real host on an X display
+# share. Source it with the folder of the built programs as $bin; it makes a private home in $work
+# and removes it at the end.
 work=$(mktemp -d)
 host=
 trap '[[ -z $host ]] || kill "$host" 2>/dev/null; rm -rf "$work"' EXIT
