@@ -4,31 +4,40 @@
 
 #include "host/command_line.h"
 #include "host/editor.h"
+#include "host/variable_command.h"
 #include "os/text.h"
 
 using Mrdx::ErrorStatus;
 
-// Marks a command as running while it lives.
+namespace {
+
+using host::command_active::kCommand;
+
+int16_t commandActive() { return mxedGetVar(host::variable::kCommandActive).value_or(0); }
+
+}  // namespace
+
+// Marks a command as running while it lives. The other bits of "CMDACTIVE" keep what the command
+// made of them, since the user may set them with one.
 class MxEdCommandStack::Activity {
  public:
   Activity(MxEdCommandStack& stack, std::u16string_view name)
-      : stack_(stack), before_(mxedGetVar(host::variable::kCommandActive).value_or(0)) {
+      : stack_(stack), commandBefore_(static_cast<int16_t>(commandActive() & kCommand)) {
     stack_.running_ = true;
     mxedSetVar(host::variable::kCommandNames, name);
-    mxedSetVar(host::variable::kCommandActive, before_ | kOrdinaryCommand);
+    mxedSetVar(host::variable::kCommandActive, static_cast<int16_t>(commandActive() | kCommand));
   }
 
   ~Activity() {
-    mxedSetVar(host::variable::kCommandActive, before_);
+    mxedSetVar(host::variable::kCommandActive,
+               static_cast<int16_t>((commandActive() & ~kCommand) | commandBefore_));
     mxedSetVar(host::variable::kCommandNames, u"");
     stack_.running_ = false;
   }
 
  private:
-  static constexpr int16_t kOrdinaryCommand = 1;
-
   MxEdCommandStack& stack_;
-  int16_t before_;
+  int16_t commandBefore_;
 };
 
 ErrorStatus MxEdCommandStack::addCommand(Command command) {
@@ -51,7 +60,14 @@ ErrorStatus MxEdCommandStack::execute(std::u16string_view name) {
     return os::equalsIgnoreCase(command.globalName, name) ||
            os::equalsIgnoreCase(command.localName, name);
   });
-  if (found == commands_.end()) {
+  // A copy, since the handler may change the list of commands.
+  Command command;
+  if (found != commands_.end()) {
+    command = *found;
+  } else if (host::isVariableCommand(name)) {
+    command.globalName = os::toUpper(name);
+    command.handler = [variable = command.globalName] { host::runVariableCommand(variable); };
+  } else {
     mxutPrintf(u"Unknown command \"" + std::u16string(name) + u"\".");
     return ErrorStatus::NotFound;
   }
@@ -60,8 +76,6 @@ ErrorStatus MxEdCommandStack::execute(std::u16string_view name) {
     return ErrorStatus::AlreadyInUse;
   }
 
-  // The handler may change the list of commands.
-  const Command command = *found;
   const Activity activity(*this, command.globalName);
   command.handler();
   return ErrorStatus::Ok;

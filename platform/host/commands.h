@@ -26,8 +26,10 @@ class MxEdCommandStack {
   // In the order in which they were added.
   const std::vector<Command>& commands() const { return commands_; }
 
-  // Runs the command of that global or local name, with "CMDACTIVE" and "CMDNAMES" set. An unknown
-  // name, or a command that is started while another runs, is refused on the command line.
+  // Runs the command of that global or local name, with "CMDACTIVE" and "CMDNAMES" set. The name of
+  // a numeric system variable, when no command has it, runs as a command that shows the variable
+  // and asks for its new value (host/variable_command.h). An unknown name, or a command that is
+  // started while another runs, is refused on the command line.
   Mrdx::ErrorStatus execute(std::u16string_view name);
 
  private:

@@ -1,0 +1,51 @@
+# shellcheck shell=bash disable=SC2034,SC2154
+# The start, the waits and the quitting that the scripts driving the real host on an X display
+# share. Source it with the folder of the built programs as $bin; it makes a private home in $work
+# and removes it at the end.
+work=$(mktemp -d)
+host=
+trap '[[ -z $host ]] || kill "$host" 2>/dev/null; rm -rf "$work"' EXIT
+export QT_QPA_PLATFORM=xcb XDG_CONFIG_HOME=$work XDG_STATE_HOME=$work
+# Keeps Qt from starting a desktop bus, which would outlive the test.
+export DBUS_SESSION_BUS_ADDRESS=disabled:
+package=$work/house-review.kwx
+palette='^Markup Set Manager$'
+
+fail() {
+  echo "$1" >&2
+  exit 1
+}
+
+# Runs a command until it succeeds, for a minute at most.
+await() {
+  for _ in {1..600}; do
+    if "$@" >/dev/null 2>&1; then return; fi
+    sleep 0.1
+  done
+  fail "timed out: $*"
+}
+
+holds_package() { [[ -n $(find "/proc/$host/fd" -lname "*/${package##*/}") ]]; }
+has_quit() { ! kill -0 "$host"; }
+
+# Starts the host with these arguments, and gives the keyboard to the window named by the pattern
+# once it shows.
+start_host() {
+  local window=$1
+  shift
+  "$bin/mrdx" "$@" &
+  host=$!
+  await xdotool search --onlyvisible --name "$window"
+  xdotool search --onlyvisible --name "$window" windowfocus --sync
+  sleep 1
+}
+
+keys() { xdotool key --delay 200 "$@"; }
+
+# Quits with Ctrl+Q, and fails unless the host ends well.
+quit_host() {
+  keys ctrl+q
+  await has_quit
+  wait "$host" || fail "the host ended with status $?"
+  host=
+}
