@@ -32,8 +32,6 @@ os::Path workspaceFile() {
   return os::joinPath(os::configurationFolder(), u"meridax/workspace.xml");
 }
 
-bool isOn(std::u16string_view variable) { return mxedGetVar(variable).value_or(0) != 0; }
-
 }  // namespace
 
 Application::Application() : textMeasurer_(FontMeasurer()), session_(interface_) {
@@ -79,7 +77,9 @@ void Application::start(const StartOptions& options) {
 }
 
 void Application::runCommand(std::u16string_view name) {
-  const bool isNested = isOn(host::variable::kCommandActive);
+  // Only the command bit counts: the user may set the script and program bits.
+  const bool isNested =
+      (mxedGetVar(host::variable::kCommandActive).value_or(0) & host::command_active::kCommand) != 0;
   mxedCommandStack().execute(name);
   if (!isNested) mxedPostCommandPrompt();
 }
