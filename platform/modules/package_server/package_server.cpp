@@ -2,9 +2,13 @@
 
 #include "host/companions/package_server.h"
 
+#include <array>
+
+#include "kwxarchive/package_header.h"
 #include "kwxarchive/package_names.h"
 #include "kwxefolio/efolio_constants.h"
 #include "kwxefolio/efolio_reader.h"
+#include "kwxefolio/resource_role.h"
 #include "kwxefolio/sections.h"
 #include "modules/package_server/definitions/object_definitions.h"
 
@@ -188,7 +192,46 @@ class Reader final : public host::PackageReader {
   bool damaged_ = false;
 };
 
+bool hasPackageHeader(const std::u16string& path) {
+  std::array<uint8_t, KWXZip::kPackageHeaderSize> header{};
+  if (os::File(path, os::OpenMode::Read).read(header.data(), header.size()) != header.size()) {
+    return false;
+  }
+  int32_t version = 0;
+  return KWXReader::classifyHeader(header, version) == KWXReader::FileType::Package;
+}
+
+// The first page's first thumbnail.
+std::optional<std::string> readFirstThumbnail(const std::u16string& path) {
+  const char* const role = KWXEFolio::roleText(KWXEFolio::ResourceRole::Thumbnail);
+  std::optional<std::string> bytes;
+  static_cast<void>(catchResult([&] {
+    KWXEFolio::EFolioKwxReader reader{String(path), String()};
+    for (const auto& section : reader.getManifest()->sections->items) {
+      const String descriptor = KWXEFolio::pageDescriptorHref(*section);
+      if (descriptor.empty()) continue;
+      const auto page = reader.getPage(descriptor);
+      if (!page) return;
+      for (const auto& resource : page->resources->items) {
+        if (resource->role.value() == role) {
+          bytes = os::readAll(*reader.getStream(resource->href.value()));
+          return;
+        }
+      }
+      return;
+    }
+  }));
+  return bytes;
+}
+
 }  // namespace
 }  // namespace package_server
 
 MX_EXPORT host::PackageReader* createPackageReader() { return new package_server::Reader; }
+
+MX_EXPORT bool readFirstThumbnail(const std::u16string& path, std::string& bytes) {
+  if (!package_server::hasPackageHeader(path)) return false;
+  auto thumbnail = package_server::readFirstThumbnail(path);
+  if (thumbnail) bytes = std::move(*thumbnail);
+  return thumbnail.has_value();
+}
