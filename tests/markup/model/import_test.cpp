@@ -13,6 +13,8 @@ using testing::IsEmpty;
 
 using Import = ModelTest;
 
+bool isNotManifest(const std::string& name) { return name != KWXArchive::kManifestEntry; }
+
 TEST_F(Import, ReadsSheetsInPlotOrderWithAllTheyHold) {
   const auto temporaries = support::namesIn(os::temporaryFolder());
   const std::u16string path = write({.sheets = {
@@ -124,16 +126,8 @@ TEST_F(Import, AsksForThePasswordWhenAnEntryThatItReadsIsEncrypted) {
     size_t prompts;
     int message;
   } cases[] = {
-      {"all but the manifest",
-       [](const std::string& name) { return name != KWXArchive::kManifestEntry; },
-       {u"wrong", u"secret"},
-       2,
-       kNoMessage},
-      {"all but the manifest, cancelled",
-       [](const std::string& name) { return name != KWXArchive::kManifestEntry; },
-       {},
-       1,
-       kPlainMessage},
+      {"all but the manifest", isNotManifest, {u"wrong", u"secret"}, 2, kNoMessage},
+      {"all but the manifest, cancelled", isNotManifest, {}, 1, kPlainMessage},
       {"the markups", endsWith("markups.xml"), {u"secret"}, 1, kNoMessage},
       {"the drawing states", endsWith("state.txt"), {u"secret"}, 1, kNoMessage},
       {"the sheet list", endsWith(".lsq"), {u"secret"}, 1, kNoMessage},
@@ -170,8 +164,7 @@ TEST_F(Import, CallsAPartlyEncryptedPackageWithADamagedManifestDamaged) {
     if (name == KWXArchive::kManifestEntry) bytes.resize(bytes.size() / 2);
   }
   const os::Path path = files / u"damaged.kwx";
-  support::writeArchive(path, entries, "secret",
-                        [](const std::string& name) { return name != KWXArchive::kManifestEntry; });
+  support::writeArchive(path, entries, "secret", isNotManifest);
   EXPECT_TRUE(import(path));
   EXPECT_THAT(user.passwordPrompts, IsEmpty());
   EXPECT_THAT(user.alerts(), ElementsAre(3));
