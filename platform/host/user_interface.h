@@ -81,6 +81,8 @@ struct FileDialog {
   std::u16string initialPath{};
   // Whether a remote address may be given in place of a path.
   bool allowAddresses = false;
+  // Whether a picture of the selected file shows beside the list.
+  bool preview = false;
   // When set, asked before the dialog closes; false keeps it open.
   std::function<bool(const std::u16string& path)> acceptName{};
 };

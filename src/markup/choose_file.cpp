@@ -23,7 +23,7 @@ host::FileFilter navFilter(StringId description, std::u16string pattern) {
 }
 
 host::FileDialog openDialog(BrowseMode mode, const std::u16string& folder) {
-  host::FileDialog dialog{.allowAddresses = true};
+  host::FileDialog dialog{.allowAddresses = true, .preview = true};
   if (mode == BrowseMode::Package) {
     dialog.caption = loadResourceString(StringId::OpenPackageCaption);
     dialog.name = u"MxKv:Open KWX";

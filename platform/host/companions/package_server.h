@@ -107,6 +107,16 @@ class PackageServer {
   // Null when the server is not installed.
   PackageReader* reader() const { return reader_.get(); }
 
+  // The bytes of the thumbnail of the package's first page, just as they are stored. Nothing when
+  // the file is no package, the page has no thumbnail, a password is needed, anything on the way
+  // is damaged, or the server is not installed. Only what leads to that picture is read.
+  std::optional<std::string> firstThumbnail(const std::u16string& path) const {
+    std::string bytes;
+    const auto read =
+        library_.function<bool(const std::u16string&, std::string&)>("readFirstThumbnail");
+    return read && read(path, bytes) ? std::optional(std::move(bytes)) : std::nullopt;
+  }
+
  private:
   os::Library library_;
   std::unique_ptr<PackageReader> reader_;

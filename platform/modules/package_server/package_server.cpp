@@ -2,9 +2,13 @@
 
 #include "host/companions/package_server.h"
 
+#include <array>
+
+#include "kwxarchive/package_header.h"
 #include "kwxarchive/package_names.h"
 #include "kwxefolio/efolio_constants.h"
 #include "kwxefolio/efolio_reader.h"
+#include "kwxefolio/resource_role.h"
 #include "kwxefolio/sections.h"
 #include "modules/package_server/definitions/object_definitions.h"
 
@@ -36,10 +40,35 @@ std::vector<host::PackageProperty> propertiesOf(const KWXEFolio::EFolioPage& pag
   return properties;
 }
 
-bool isEncrypted(KWXReader::KwxReader& reader) {
+bool isEncrypted(KWXReader::KwxReader& reader, const String& entry) {
   KWXZip::ZipEntryInfo info;
-  return !reader.getEntryInfo(KWXArchive::kManifestEntry, info).failed() &&
-         (info.flag & KWXZip::kFlagEncrypted) != 0;
+  return !reader.getEntryInfo(entry, info).failed() && (info.flag & KWXZip::kFlagEncrypted) != 0;
+}
+
+// Reads the entry to its end, where its CRC is proved.
+KwxResult readThrough(KWXReader::KwxReader& reader, const String& entry) {
+  return catchResult([&] {
+    const os::StreamPtr stream = reader.getStream(entry);
+    char chunk[32 * 1024];
+    for (uint32_t count = 1; count > 0;) {
+      const KwxResult result(stream->Read(chunk, sizeof chunk, &count));
+      if (result.failed()) throw result;
+    }
+  });
+}
+
+// Whether the password opens these entries, as far as the first encrypted one that can be read
+// tells: a package has one password. Nothing when none tells, so that damage of another kind is
+// left for the reads to report.
+std::optional<bool> passwordOpens(KWXReader::KwxReader& reader,
+                                  const std::vector<String>& entries) {
+  for (const String& entry : entries) {
+    if (!isEncrypted(reader, entry)) continue;
+    const KwxResult result = readThrough(reader, entry);
+    if (!result.failed()) return true;
+    if (result == KwxResult::BadPassword) return false;
+  }
+  return std::nullopt;
 }
 
 class Reader final : public host::PackageReader {
@@ -50,12 +79,17 @@ class Reader final : public host::PackageReader {
     damaged_ = false;
     const KwxResult result = catchResult([&] {
       auto reader = std::make_unique<KWXEFolio::EFolioKwxReader>(String(path), String(password));
-      encrypted = isEncrypted(*reader);
+      encrypted = isEncrypted(*reader, KWXArchive::kManifestEntry);
       reader->getManifest();
       reader_ = std::move(reader);
     });
     // A wrong password can show as any kind of damage.
-    return result.failed() && encrypted ? kBadPassword : result.code();
+    if (result.failed()) return encrypted ? kBadPassword : result.code();
+    if (!passwordOpensWhatIsRead()) {
+      reader_.reset();
+      return kBadPassword;
+    }
+    return 0;
   }
 
   std::vector<host::PageSection> sections() override {
@@ -109,6 +143,31 @@ class Reader final : public host::PackageReader {
   }
 
  private:
+  // Other writers may leave the manifest plain and encrypt the rest, or only some entries. The
+  // descriptors come first, since the other entries are found through them.
+  bool passwordOpensWhatIsRead() {
+    std::vector<String> entries;
+    for (const auto& section : reader_->getManifest()->sections->items) {
+      entries.push_back(KWXEFolio::pageDescriptorHref(*section));
+    }
+    if (const auto opens = passwordOpens(*reader_, entries)) return *opens;
+
+    entries.clear();
+    for (const host::PageSection& page : sections()) {
+      for (const host::PackageResource& resource : page.resources) {
+        if (resource.mime == host::kDrawingStateMime) entries.emplace_back(resource.href);
+      }
+      if (const host::PackageResource* definition = page.markupDefinition()) {
+        entries.emplace_back(definition->href);
+      }
+    }
+    for (const host::PackageResource& resource : resources()) {
+      if (resource.mime == host::kSheetListMime) entries.emplace_back(resource.href);
+    }
+    damaged_ = false;  // The import reads the pages again, and learns of their damage then.
+    return passwordOpens(*reader_, entries).value_or(true);
+  }
+
   void appendPage(const KWXManifest::Section& section, std::vector<host::PageSection>& pages) {
     const String descriptor = KWXEFolio::pageDescriptorHref(section);
     if (descriptor.empty()) return;
@@ -133,7 +192,46 @@ class Reader final : public host::PackageReader {
   bool damaged_ = false;
 };
 
+bool hasPackageHeader(const std::u16string& path) {
+  std::array<uint8_t, KWXZip::kPackageHeaderSize> header{};
+  if (os::File(path, os::OpenMode::Read).read(header.data(), header.size()) != header.size()) {
+    return false;
+  }
+  int32_t version = 0;
+  return KWXReader::classifyHeader(header, version) == KWXReader::FileType::Package;
+}
+
+// The first page's first thumbnail.
+std::optional<std::string> readFirstThumbnail(const std::u16string& path) {
+  const char* const role = KWXEFolio::roleText(KWXEFolio::ResourceRole::Thumbnail);
+  std::optional<std::string> bytes;
+  static_cast<void>(catchResult([&] {
+    KWXEFolio::EFolioKwxReader reader{String(path), String()};
+    for (const auto& section : reader.getManifest()->sections->items) {
+      const String descriptor = KWXEFolio::pageDescriptorHref(*section);
+      if (descriptor.empty()) continue;
+      const auto page = reader.getPage(descriptor);
+      if (!page) return;
+      for (const auto& resource : page->resources->items) {
+        if (resource->role.value() == role) {
+          bytes = os::readAll(*reader.getStream(resource->href.value()));
+          return;
+        }
+      }
+      return;
+    }
+  }));
+  return bytes;
+}
+
 }  // namespace
 }  // namespace package_server
 
 MX_EXPORT host::PackageReader* createPackageReader() { return new package_server::Reader; }
+
+MX_EXPORT bool readFirstThumbnail(const std::u16string& path, std::string& bytes) {
+  if (!package_server::hasPackageHeader(path)) return false;
+  auto thumbnail = package_server::readFirstThumbnail(path);
+  if (thumbnail) bytes = std::move(*thumbnail);
+  return thumbnail.has_value();
+}

@@ -2,16 +2,41 @@
 
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QFileSystemModel>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QSplitter>
+#include <QTreeView>
+
+#include <algorithm>
+#include <utility>
 
 #include "host/internet_proxy.h"
 #include "os/path.h"
 #include "ui/controls.h"
+#include "ui/dialogs/file_preview.h"
 #include "ui/dialogs/message_box.h"
 
 namespace ui {
 namespace {
+
+// The columns of the detailed list.
+enum Column { Name, Size, Type, Date };
+
+// Room beside a column's text, and the least room for a name.
+constexpr int kColumnPadding = 16;
+constexpr int kNameCharacters = 30;
+
+// The widest texts of the size and date columns, made as the list makes them.
+QString widestSize() { return QLocale::system().formattedDataSize(qint64{1023} << 30); }
+
+QString widestDate() {
+  return QLocale::system().toString(QDateTime(QDate(2000, 12, 28), QTime(22, 58, 58)),
+                                    QLocale::ShortFormat);
+}
 
 // Qt's own dialog, because a desktop's cannot take an address or be kept open over a refused name.
 class FileDialog : public QFileDialog {
@@ -29,6 +54,8 @@ class FileDialog : public QFileDialog {
 
     nameEdit_ = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
     if (nameEdit_) connect(nameEdit_, &QLineEdit::textChanged, this, [this] { allowAddress(); });
+    if (request.preview) addPreview();
+    fitColumns();
   }
 
   std::u16string choice() const {
@@ -44,6 +71,12 @@ class FileDialog : public QFileDialog {
 
  protected:
   void accept() override { holdsAddress() ? done(Accepted) : QFileDialog::accept(); }
+
+  // Only now do the list and the preview know their room.
+  void showEvent(QShowEvent* event) override {
+    QFileDialog::showEvent(event);
+    if (!std::exchange(widened_, true)) widenForColumns();
+  }
 
   void done(int result) override {
     if (result != Accepted || isAcceptable(choice())) QFileDialog::done(result);
@@ -83,6 +116,59 @@ class FileDialog : public QFileDialog {
     if (!start.isDir()) selectFile(start.fileName());
   }
 
+  // Beside the list, following its selection.
+  void addPreview() {
+    auto* splitter = findChild<QSplitter*>(QStringLiteral("splitter"));
+    auto* list = findChild<QAbstractItemView*>(QStringLiteral("listView"));
+    if (!splitter || !list || !list->selectionModel()) return;
+    auto* preview = new FilePreview(splitter);
+    splitter->addWidget(preview);
+    splitter->setCollapsible(splitter->indexOf(preview), false);
+    splitter->setStretchFactor(splitter->indexOf(preview), 0);
+    QItemSelectionModel* selection = list->selectionModel();
+    connect(selection, &QItemSelectionModel::selectionChanged, preview, [selection, preview] {
+      const QModelIndexList rows = selection->selectedRows();
+      preview->follow(rows.isEmpty()
+                          ? QString()
+                          : rows.front().data(QFileSystemModel::FilePathRole).toString());
+    });
+  }
+
+  QTreeView* detailList() const { return findChild<QTreeView*>(QStringLiteral("treeView")); }
+
+  // The size and the date keep the room for their widest texts; the name takes the rest.
+  void fitColumns() {
+    QTreeView* tree = detailList();
+    if (!tree) return;
+    QHeaderView* header = tree->header();
+    const QFontMetrics metrics(tree->font());
+    for (const auto& [column, widest] : {std::pair{Size, widestSize()}, {Date, widestDate()}}) {
+      const int room = metrics.horizontalAdvance(widest) + kColumnPadding;
+      header->resizeSection(column, std::max(room, header->sectionSizeHint(column)));
+    }
+    header->setStretchLastSection(false);
+    header->setSectionResizeMode(Name, QHeaderView::Stretch);
+  }
+
+  // Grows the dialog, as far as the screen allows, until the list shows a name and every column.
+  void widenForColumns() {
+    QTreeView* tree = detailList();
+    if (!tree) return;
+    const QHeaderView* header = tree->header();
+    int wanted = tree->fontMetrics().averageCharWidth() * kNameCharacters +
+                 tree->verticalScrollBar()->sizeHint().width();
+    for (const Column column : {Size, Type, Date}) wanted += header->sectionSize(column);
+    const int shortfall = wanted - tree->viewport()->width();
+    if (shortfall <= 0) return;
+    const QRect screen = this->screen()->availableGeometry();
+    QRect frame = geometry();
+    const QPoint center = frame.center();
+    frame.setWidth(std::min(frame.width() + shortfall, screen.width()));
+    frame.moveCenter(center);
+    frame.moveLeft(std::clamp(frame.left(), screen.left(), screen.right() + 1 - frame.width()));
+    setGeometry(frame);
+  }
+
   bool holdsAddress() const {
     return request_.allowAddresses && nameEdit_ &&
            host::isWebAddress(nameEdit_->text().toStdU16String());
@@ -97,6 +183,7 @@ class FileDialog : public QFileDialog {
 
   const host::FileDialog& request_;
   QLineEdit* nameEdit_ = nullptr;
+  bool widened_ = false;
 };
 
 }  // namespace

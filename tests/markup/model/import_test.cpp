@@ -1,7 +1,9 @@
+#include "kwxarchive/package_names.h"
 #include "markup/file_checks.h"
 #include "model_fixture.h"
 #include "os/temporary.h"
 #include "sample/sheet_resources.h"
+#include "support/archive/packages.h"
 
 namespace {
 
@@ -10,6 +12,8 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 
 using Import = ModelTest;
+
+bool isNotManifest(const std::string& name) { return name != KWXArchive::kManifestEntry; }
 
 TEST_F(Import, ReadsSheetsInPlotOrderWithAllTheyHold) {
   const auto temporaries = support::namesIn(os::temporaryFolder());
@@ -104,6 +108,67 @@ TEST_F(Import, AsksUntilThePasswordIsRight) {
   EXPECT_THAT(user.passwordPrompts, ElementsAre(path, path, path));
   EXPECT_EQ(password, package.password);
   EXPECT_EQ(manager.sets.at(0).password, package.password);
+}
+
+// Other writers encrypt only some entries of a package.
+TEST_F(Import, AsksForThePasswordWhenAnEntryThatItReadsIsEncrypted) {
+  constexpr int kNoMessage = -2;
+  constexpr int kPlainMessage = -1;
+  const std::u16string plain = write(sample::uniformPackage(2, 1), u"plain.kwx");
+  const auto entries = support::readEntries(KWXUtil::String(plain));
+  const auto endsWith = [](std::string_view ending) {
+    return [ending](const std::string& name) { return name.ends_with(ending); };
+  };
+  const struct {
+    const char* why;
+    support::EntryFilter encrypted;
+    std::deque<std::u16string> passwords;
+    size_t prompts;
+    int message;
+  } cases[] = {
+      {"all but the manifest", isNotManifest, {u"wrong", u"secret"}, 2, kNoMessage},
+      {"all but the manifest, cancelled", isNotManifest, {}, 1, kPlainMessage},
+      {"the markups", endsWith("markups.xml"), {u"secret"}, 1, kNoMessage},
+      {"the drawing states", endsWith("state.txt"), {u"secret"}, 1, kNoMessage},
+      {"the sheet list", endsWith(".lsq"), {u"secret"}, 1, kNoMessage},
+      {"only the thumbnails, which it does not read", endsWith(".png"), {}, 0, kNoMessage},
+  };
+  char16_t name = u'a';
+  for (const auto& [why, encrypted, passwords, prompts, message] : cases) {
+    SCOPED_TRACE(why);
+    user.messages.clear();
+    user.passwordPrompts.clear();
+    user.passwords = passwords;
+    const os::Path path = files / (std::u16string(1, name++) + u".kwx");
+    support::writeArchive(path, entries, "secret", encrypted);
+    std::u16string password;
+    EXPECT_TRUE(importMarkupSet(path, password, manager));
+    EXPECT_EQ(user.passwordPrompts.size(), prompts);
+    ASSERT_LE(user.messages.size(), 1u);
+    EXPECT_EQ(user.messages.empty() ? kNoMessage : user.messages[0].alert.value_or(kPlainMessage),
+              message);
+    EXPECT_EQ(manager.sets.size(), message == kNoMessage ? 1u : 0u);
+    for (const MxKvMarkupSetRecord& set : manager.sets) {
+      EXPECT_EQ(set.password, prompts == 0 ? u"" : u"secret");
+      EXPECT_EQ(set.sheets.at(1).markups.size(), 1u);
+      EXPECT_EQ(set.sheets.at(1).viewport.urx, 420);
+      EXPECT_TRUE(set.hasSheetList);
+    }
+    manager.sets.clear();
+  }
+}
+
+TEST_F(Import, CallsAPartlyEncryptedPackageWithADamagedManifestDamaged) {
+  auto entries = support::readEntries(KWXUtil::String(write(sample::uniformPackage(1, 1))));
+  for (auto& [name, bytes] : entries) {
+    if (name == KWXArchive::kManifestEntry) bytes.resize(bytes.size() / 2);
+  }
+  const os::Path path = files / u"damaged.kwx";
+  support::writeArchive(path, entries, "secret", isNotManifest);
+  EXPECT_TRUE(import(path));
+  EXPECT_THAT(user.passwordPrompts, IsEmpty());
+  EXPECT_THAT(user.alerts(), ElementsAre(3));
+  EXPECT_THAT(manager.sets, IsEmpty());
 }
 
 TEST_F(Import, KeepsWhatAnIncompleteInstanceHoldsThroughASave) {

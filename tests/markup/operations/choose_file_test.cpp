@@ -89,6 +89,7 @@ TEST_F(ChooseFile, TheDialogStartsInTheDocumentsAndThenAtTheGivenOrTheLastFolder
   EXPECT_EQ(user.fileDialogs.at(1).initialPath, files / u"");
   EXPECT_EQ(user.fileDialogs.at(2).initialPath, papers);
   EXPECT_EQ(user.fileDialogs.at(3).initialPath, home.folder() / u"");
+  EXPECT_THAT(user.fileDialogs, testing::Each(testing::Field(&host::FileDialog::preview, true)));
 }
 
 TEST(RecentPackages, HoldsTheElevenNewestOnceEach) {

@@ -6,11 +6,13 @@
 
 namespace support {
 
-KWXUtil::String writeArchive(os::PathView path, const Entries& entries, std::string_view password) {
+KWXUtil::String writeArchive(os::PathView path, const Entries& entries, std::string_view password,
+                             const EntryFilter& encrypted) {
   const auto zip = KWXZip::ZipWriter::open(path, KWXZip::kFirstPackageVersion);
   bool written = zip != nullptr;
   for (const auto& [name, bytes] : entries) {
-    written = written && zip->openEntry(name, password) == KWXZip::kOk &&
+    const std::string_view key = !encrypted || encrypted(name) ? password : "";
+    written = written && zip->openEntry(name, key) == KWXZip::kOk &&
               zip->writeEntry({reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()}) ==
                   KWXZip::kOk;
   }
@@ -26,6 +28,16 @@ std::vector<std::string> entryNames(const KWXUtil::String& path) {
     names.emplace_back(zip->entryName());
   }
   return names;
+}
+
+Entries readEntries(const KWXUtil::String& path, const KWXUtil::String& password) {
+  KWXReader::KwxReader reader(path, password);
+  Entries entries;
+  for (std::string& name : entryNames(path)) {
+    std::string bytes = readEntry(reader, KWXUtil::String(name));
+    entries.emplace_back(std::move(name), std::move(bytes));
+  }
+  return entries;
 }
 
 std::string readAll(IStream& stream, uint32_t chunk) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -14,12 +15,18 @@ namespace support {
 // Names with their bytes.
 using Entries = std::vector<std::pair<std::string, std::string>>;
 
-// Writes exactly these entries behind a package header. Throws when that fails.
+// Picks entries by name.
+using EntryFilter = std::function<bool(const std::string& name)>;
+
+// Writes exactly these entries behind a package header. With a password, the entries that
+// `encrypted` picks are encrypted, or all of them when it is empty. Throws when that fails.
 KWXUtil::String writeArchive(os::PathView path, const Entries& entries,
-                             std::string_view password = "");
+                             std::string_view password = "", const EntryFilter& encrypted = {});
 
 // The names as stored, in order.
 std::vector<std::string> entryNames(const KWXUtil::String& path);
+// Every entry in order, as its reader gives it. Throws the `KwxResult` of a read that fails.
+Entries readEntries(const KWXUtil::String& path, const KWXUtil::String& password = {});
 
 // Reads to the end, `chunk` bytes at a time. Throws the `KwxResult` of a read that fails.
 std::string readAll(IStream& stream, uint32_t chunk = 64 * 1024);

@@ -1,17 +1,24 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QFileDialog>
+#include <QFileSystemModel>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QScreen>
+#include <QSplitter>
+#include <QTreeView>
 
+#include "os/file_system.h"
 #include "support/host/test_host.h"
 #include "support/ui/input.h"
 #include "support/ui/modal.h"
 #include "ui/controls.h"
 #include "ui/dialogs/alert_dialog.h"
 #include "ui/dialogs/file_dialog.h"
+#include "ui/dialogs/file_preview.h"
 #include "ui/dialogs/message_box.h"
 #include "ui/dialogs/password_dialog.h"
 
@@ -36,6 +43,12 @@ class Dialogs : public testing::Test {
  protected:
   support::TestHost host;
 };
+
+// Waits until the dialog lists every entry of its folder.
+bool listsAll(QFileDialog& dialog, int count) {
+  const auto* tree = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
+  return support::waitFor([&] { return tree->model()->rowCount(tree->rootIndex()) == count; });
+}
 
 TEST_F(Dialogs, AQuestionIsTrueOnlyForItsRelabelledYes) {
   const host::Message question{Kind::Question, u"Title", u"<b>plan</b>", u"&Browse", u"Cancel"};
@@ -100,6 +113,72 @@ TEST_F(Dialogs, ALongPathDoesNotPushTheButtonsOffTheScreen) {
     dialog.close();
   }};
   ui::askPassword(u"/" + std::u16string(250, u'n') + u".kwx", nullptr);
+}
+
+TEST_F(Dialogs, TheOpenDialogShowsTheFirstSheetOfTheSelectedPackage) {
+  sample::ReviewPackage package = sample::uniformPackage(2, 0);
+  package.sheets[0].thumbnailWidth = 100;
+  const os::Path review = host.writePackage(u"review.kwx", package);
+  package.sheets[0].thumbnail = "";
+  host.writePackage(u"first without.kwx", package);
+  package = sample::uniformPackage(1, 0);
+  package.password = u"secret";
+  host.writePackage(u"locked.kwx", package);
+  const std::string whole = support::contents(review);
+  host.files.write(u"damaged.kwx", whole.substr(0, whole.size() / 2));
+  host.files.write(u"plan.zrg", "drawing");
+  ASSERT_TRUE(os::createFolders(host.files / u"folder"));
+
+  const struct {
+    const char16_t* name;
+    int width;  // 0: no picture.
+  } cases[] = {{u"review.kwx", 100}, {u"first without.kwx", 0}, {u"review.kwx", 100},
+               {u"locked.kwx", 0},   {u"damaged.kwx", 0},       {u"plan.zrg", 0},
+               {u"folder", 0}};
+  const ModalAnswers answers{[&](QWidget& widget) {
+    auto& dialog = dynamic_cast<QFileDialog&>(widget);
+    auto* preview = dynamic_cast<ui::FilePreview*>(
+        dialog.findChild<QWidget*>(ui::toQString(ui::FilePreview::kObjectName)));
+    ASSERT_NE(preview, nullptr);
+    EXPECT_EQ(preview->parentWidget(), dialog.findChild<QSplitter*>(QStringLiteral("splitter")));
+    ASSERT_TRUE(listsAll(dialog, 6));
+    auto* tree = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
+    const auto* model = dialog.findChild<QFileSystemModel*>();
+    for (const auto& [name, width] : cases) {
+      SCOPED_TRACE(ui::toQString(name).toStdString());
+      const QString path = QFileInfo(ui::toQString(host.files / name)).absoluteFilePath();
+      tree->setCurrentIndex(model->index(path));  // As a click or an arrow key does.
+      ASSERT_TRUE(support::waitFor([&] { return preview->shownPath() == path; }));
+      EXPECT_EQ(preview->picture().width(), width);
+      EXPECT_EQ(preview->text(), width == 0 ? "No Preview Available" : "");
+    }
+    dialog.close();
+  }};
+  ui::chooseFile({.initialPath = host.files.path(), .preview = true}, nullptr);
+}
+
+TEST_F(Dialogs, TheOpenDialogShowsTheSizeAndDateOfALongNameInFull) {
+  const std::u16string name = std::u16string(60, u'n') + u".kwx";
+  host.files.write(name, std::string(1023 * 1024 + 1000, 'x'));
+  const ModalAnswers answers{[&](QWidget& widget) {
+    auto& dialog = dynamic_cast<QFileDialog&>(widget);
+    ASSERT_TRUE(listsAll(dialog, 1));
+    const auto* tree = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
+    const QModelIndex row = tree->model()->index(0, 0, tree->rootIndex());
+    const int margin = 2 * (tree->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1);
+    for (const int column : {1, 3}) {
+      SCOPED_TRACE(column);
+      const QString text = row.siblingAtColumn(column).data().toString();
+      EXPECT_LE(tree->fontMetrics().horizontalAdvance(text) + margin,
+                tree->header()->sectionSize(column));
+      EXPECT_LE(
+          tree->header()->sectionViewportPosition(column) + tree->header()->sectionSize(column),
+          tree->viewport()->width());
+    }
+    EXPECT_LE(dialog.width(), dialog.screen()->availableGeometry().width());
+    dialog.close();
+  }};
+  ui::chooseFile({.initialPath = host.files.path(), .preview = true}, nullptr);
 }
 
 TEST_F(Dialogs, AnOpenDialogPassesAnAddressOnAsItIs) {
