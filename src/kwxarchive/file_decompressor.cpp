@@ -43,6 +43,7 @@ KwxResult CFileDecompressor::readAt(void* destination, uint32_t offset, uint32_t
 }
 
 size_t CFileDecompressor::heldBytes() const {
+  const std::lock_guard lock(reader_.lock_);
   const auto blockBytes = [this](const Block& block) { return block.bytes ? blockSize_ : 0; };
   return blockBytes(previous_) + blockBytes(current_) + input_.capacity();
 }
