@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "bare_zlib.h"
+#include "kwxarchive/zip/zip_writer.h"
 #include "kwxefolio/efolio_aggregator.h"
 #include "kwxefolio/efolio_constants.h"
 #include "measure.h"
@@ -17,6 +18,7 @@
 
 namespace {
 
+using KWX::KwxResult;
 using KWXUtil::String;
 
 constexpr size_t kMegabyte = 1 << 20;
@@ -59,6 +61,28 @@ void rewrite(const String& source, os::PathView output) {
   bench::require(copied && copy.writer.close(), "the package is rewritten");
 }
 
+// A package whose one entry is `megabytes` of `fill`; written a megabyte at a time, it is small.
+String fillPackage(os::PathView path, const char* entryName, uint8_t fill, size_t megabytes) {
+  const auto zip = KWXZip::ZipWriter::open(path, KWXZip::kFirstPackageVersion);
+  const std::vector<uint8_t> block(kMegabyte, fill);
+  bool written = zip && zip->openEntry(entryName, "") == KWXZip::kOk;
+  for (size_t i = 0; written && i < megabytes; ++i) written = zip->writeEntry(block) == KWXZip::kOk;
+  bench::require(written && zip->close() == KWXZip::kOk, "the package is written");
+  return String(path);
+}
+
+// Reads the entry to its end, 64 KiB at a time, and keeps none of it.
+uint64_t readEntry(const String& package, const char* entryName) {
+  KWXReader::KwxReader reader(package, {});
+  const os::StreamPtr stream = reader.getStream(entryName);
+  char block[64 * 1024];
+  uint64_t size = 0;
+  for (uint32_t count = 1; count > 0; size += count) {
+    bench::require(stream->Read(block, sizeof block, &count) == S_OK, "the entry is read");
+  }
+  return size;
+}
+
 struct Deflated {
   explicit Deflated(std::string_view plain)
       : bytes(bench::BareDeflater()(plain)), plainSize(plain.size()) {}
@@ -78,7 +102,25 @@ double ratio(const std::function<void()>& work, const std::function<void()>& flo
   return leastWork / leastFloor;
 }
 
-// Comes first and never holds the entry itself, since the peak is that of the whole process.
+// Neither holds the entry itself, and each figure is the peak of its own work.
+void measureReadingMemory(const support::TempDir& folder) {
+  constexpr size_t kEntryMegabytes = 1024;
+  const String zeros = fillPackage(folder / u"zeros", "entry", 0, kEntryMegabytes);
+  bench::resetPeak();
+  bench::require(readEntry(zeros, "entry") == kEntryMegabytes * kMegabyte, "all of it is read");
+  bench::report("package: peak memory of reading an entry of 1 GB from 1 MB",
+                bench::peakMegabytes(), 64, "MB");
+
+  const String blanks = fillPackage(folder / u"blanks", "manifest.xml", ' ', 256);
+  bench::resetPeak();
+  const KwxResult parsed =
+      KWX::catchResult([&] { KWXReader::KwxReader(blanks, {}).getManifest(); });
+  bench::require(parsed == KwxResult::Failed, "a manifest of blanks is refused");
+  bench::report("package: peak memory of refusing a manifest of 256 MB of blanks",
+                bench::peakMegabytes(), 64, "MB");
+}
+
+// Never holds the entry itself, and the figure is the peak of this work alone.
 void measureMemory(const support::TempDir& folder) {
   constexpr size_t kEntryMegabytes = 100;
   {
@@ -93,6 +135,7 @@ void measureMemory(const support::TempDir& folder) {
             .writeResource(new KWXWriter::FileResourceHandler("", "", String(file.path())));
     bench::require(written && package.writer.close(), "the large package is written");
   }
+  bench::resetPeak();
   rewrite(String(folder / u"source"), folder / u"copy");
   bench::report("package: peak memory of a rewrite with an entry of 100 MB", bench::peakMegabytes(),
                 2 * kEntryMegabytes + 64, "MB");
@@ -125,14 +168,7 @@ void measureRead(const support::TempDir& folder) {
     const std::string_view plain = inflated(stored.bytes, stored.plainSize);
     crc32_z(0, reinterpret_cast<const Bytef*>(plain.data()), plain.size());
   };
-  const auto read = [&] {
-    KWXReader::KwxReader reader(source, {});
-    const os::StreamPtr stream = reader.getStream("entry");
-    char block[64 * 1024];
-    for (uint32_t count = 1; count > 0;) {
-      bench::require(stream->Read(block, sizeof block, &count) == S_OK, "the entry is read");
-    }
-  };
+  const auto read = [&] { readEntry(source, "entry"); };
   bench::report("package: reading an entry of 40 MB, to bare inflate with CRC",
                 ratio(read, bare, 7), 1.2);
 }
@@ -150,6 +186,7 @@ void measureGrowth(const support::TempDir& folder) {
 
 int main() {
   const support::TempDir folder;
+  measureReadingMemory(folder);
   measureMemory(folder);
   measureGrowth(folder);
   measureRewrite(folder);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <ctime>
+#include <fstream>
 #include <iomanip>
 #include <iostream>
 #include <limits>
@@ -34,6 +35,8 @@ double peakMegabytes() {
   getrusage(RUSAGE_SELF, &usage);
   return static_cast<double>(usage.ru_maxrss) / 1024;
 }
+
+void resetPeak() { std::ofstream("/proc/self/clear_refs") << "5"; }
 
 void report(std::string_view measure, double figure, double bar, std::string_view unit) {
   row(measure, figure, unit) << bar << ' ' << unit << " | " << (figure <= bar ? "met" : "missed")

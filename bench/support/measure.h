@@ -13,6 +13,10 @@ double seconds(const std::function<void()>& work, int runs = 5);
 // The most memory that the process has held so far, in megabytes.
 double peakMegabytes();
 
+// Makes the memory held now the peak, so that the next figure is that of the work after it. Where
+// that is not possible the peak stays, and later figures can only be too high.
+void resetPeak();
+
 // Prints a figure that should not pass `bar`, and whether it does.
 void report(std::string_view measure, double figure, double bar, std::string_view unit = "x");
 

@@ -26,4 +26,6 @@ HRESULT CChildStream::Read(void* buffer, uint32_t size, uint32_t* read) {
   return result.code();
 }
 
+size_t CChildStream::heldBytes() const { return decompressor_->heldBytes(); }
+
 }  // namespace KWXReader

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 
@@ -25,6 +26,9 @@ class CChildStream final : public IStream {
 
   // Fails with the codes of `CFileDecompressor::readAt`.
   HRESULT Read(void* buffer, uint32_t size, uint32_t* read) override;
+
+  // The memory that the entry's decompressor holds for its bytes.
+  size_t heldBytes() const;
 
  private:
   explicit CChildStream(std::shared_ptr<CFileDecompressor> decompressor);

@@ -64,18 +64,43 @@ TEST_F(Reader, TellsItsTypeAndItsEntries) {
   EXPECT_EQ(catchResult([&] { KwxReader(file("no archive"), {}); }), KwxResult::OpenFailed);
 }
 
+// An entry that fits the window is inflated once; a stream behind the window inflates again.
 TEST_F(Reader, StreamsOfOneEntryShareItsBytesWhateverTheirPace) {
-  std::string bytes(200'000, '\0');
-  std::ranges::generate(bytes, std::minstd_rand());
-  for (const char* password : {"", "secret"}) {
-    KwxReader reader(archive({{"a", bytes}}, password), password);
-    const auto slow = reader.getStream("a");
-    char first = 0;
-    ASSERT_EQ(slow->Read(&first, 1, nullptr), S_OK);
-    EXPECT_EQ(readAll(*reader.getStream("\\a"), 1 << 20), bytes);
-    const os::ScopedHooks noFile({.fails = [](auto, auto) { return true; }});
-    EXPECT_EQ(first + readAll(*slow, 1000), bytes);
+  const std::pair<size_t, bool> cases[] = {{100'000, false}, {1'000'000, true}};
+  for (const auto& [size, readsAgain] : cases) {
+    std::string bytes(size, '\0');
+    std::ranges::generate(bytes, std::minstd_rand());
+    for (const char* password : {"", "secret"}) {
+      SCOPED_TRACE(testing::Message() << size << " bytes, password " << password);
+      KwxReader reader(archive({{"a", bytes}}, password), password);
+      const auto slow = reader.getStream("a");
+      char first = 0;
+      ASSERT_EQ(slow->Read(&first, 1, nullptr), S_OK);
+      EXPECT_EQ(readAll(*reader.getStream("\\a"), 1 << 20), bytes);
+      const os::ScopedHooks fileWhenNeeded({.fails = [&](auto, auto) { return !readsAgain; }});
+      EXPECT_EQ(first + readAll(*slow, 1000), bytes);
+    }
   }
+}
+
+// A stream holds a window of its entry, however large the entry is.
+TEST_F(Reader, ReadsALargeEntryInBoundedMemory) {
+  constexpr size_t kBound = 256 * 1024;
+  std::string bytes(4 << 20, '\0');
+  for (size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<char>(i % 251);
+  KwxReader reader(archive({{"a", bytes}}), {});
+  const auto stream = reader.getStream("a");
+  const auto& entry = dynamic_cast<const CChildStream&>(*stream);
+  size_t mostHeld = 0;
+  std::string block(4096, '\0');
+  std::string read;
+  for (uint32_t count = 1; count > 0;) {
+    ASSERT_EQ(stream->Read(block.data(), block.size(), &count), S_OK);
+    read.append(block, 0, count);
+    mostHeld = std::max(mostHeld, entry.heldBytes());
+  }
+  EXPECT_TRUE(read == bytes);
+  EXPECT_LE(mostHeld, kBound);
 }
 
 TEST_F(Reader, DamageGivesACodeAndNeverTheWholeEntry) {
@@ -109,6 +134,35 @@ TEST_F(Reader, DamageGivesACodeAndNeverTheWholeEntry) {
     };
     EXPECT_EQ(catchResult(read).code(), code);
     EXPECT_EQ(catchResult(read).code(), code);
+  }
+}
+
+// A stream that falls behind the window meets the same checks again, and stops at the same place.
+TEST_F(Reader, DamageStopsEveryStreamAtTheSamePlace) {
+  std::string bytes(1'000'000, '\0');
+  std::ranges::generate(bytes, std::minstd_rand());
+  const auto readOn = [](IStream& stream, size_t& total) {
+    std::string block(3000, '\0');
+    for (uint32_t count = 1; count > 0; total += count) {
+      if (const HRESULT result = stream.Read(block.data(), block.size(), &count); failed(result)) {
+        return result;
+      }
+    }
+    return S_OK;
+  };
+  for (const auto& [password, code] : {std::pair("", -17), std::pair("secret", -18)}) {
+    SCOPED_TRACE(password);
+    const String sound = archive({{"a", bytes}}, password);
+    KwxReader reader(file(with(support::contents(sound.wideView()), kCrc, 1)), password);
+    const auto ahead = reader.getStream("a");
+    const auto behind = reader.getStream("a");
+    size_t aheadRead = 0;
+    size_t behindRead = 0;
+    ASSERT_EQ(readOn(*ahead, aheadRead), code);
+    EXPECT_EQ(readOn(*ahead, aheadRead), code);
+    EXPECT_EQ(readOn(*behind, behindRead), code);
+    EXPECT_EQ(behindRead, aheadRead);
+    EXPECT_LT(aheadRead, bytes.size());
   }
 }
 

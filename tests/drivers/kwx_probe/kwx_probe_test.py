@@ -1,6 +1,7 @@
 """Proves the package toolkit against unzip, zip, xmllint and Python's zipfile."""
 
 import io
+import os
 import random
 import resource
 import subprocess
@@ -69,6 +70,17 @@ def python_package(entries):
         for name, data in entries.items():
             writer.writestr(name, data)
     return HEADER + archive.getvalue()
+
+
+def streamed_package(path, name, chunk, count):
+    """A package with one entry of `count` times `chunk`, never held whole."""
+    with open(path, "wb") as file:
+        file.write(HEADER)
+        with zipfile.ZipFile(file, "w", zipfile.ZIP_DEFLATED) as writer:
+            with writer.open(name, "w") as entry:
+                for _ in range(count):
+                    entry.write(chunk)
+    return path
 
 
 def read_with_python(path, password):
@@ -142,6 +154,30 @@ class Probe(unittest.TestCase):
         manifest = ElementTree.fromstring(entries["manifest.xml"])
         self.assertEqual(manifest.find(".//{*}Property[@name='Client']").get("value"), "A&B")
         self.assertEqual([len(toc) for toc in manifest.findall(".//{*}Toc")], [1, 4, 3, 2])
+
+    def peak_megabytes(self, *arguments):
+        """Runs the probe with its output thrown away; gives its peak memory and what it said."""
+        said = self.folder / "said"
+        quiet = [
+            (os.POSIX_SPAWN_OPEN, 1, os.devnull, os.O_WRONLY, 0),
+            (os.POSIX_SPAWN_OPEN, 2, str(said), os.O_WRONLY | os.O_CREAT | os.O_TRUNC, 0o600),
+        ]
+        child = os.posix_spawn(PROBE, [PROBE, *map(str, arguments)], os.environ, file_actions=quiet)
+        _, status, usage = os.wait4(child, 0)
+        return usage.ru_maxrss / 1024, os.waitstatus_to_exitcode(status), said.read_bytes()
+
+    def test_reads_an_entry_of_any_size_in_little_memory(self):
+        megabyte = 1 << 20
+        cases = (
+            ("zeros", bytes(megabyte), ("cat", "zeros"), 0, b""),
+            ("manifest.xml", b" " * megabyte, ("pages",), 1, b"error -2\n"),
+        )
+        for name, chunk, command, status, said in cases:
+            with self.subTest(name=name):
+                package = streamed_package(self.folder / "large.kwx", name, chunk, 256)
+                peak, returned, error = self.peak_megabytes(command[0], package, *command[1:])
+                self.assertEqual((returned, error), (status, said))
+                self.assertLess(peak, 64)
 
     def test_a_copy_that_is_cut_short_fails(self):
         source = self.write("in.kwx", python_package(source_entries()))
