@@ -78,8 +78,8 @@ void Application::start(const StartOptions& options) {
 
 void Application::runCommand(std::u16string_view name) {
   // Only the command bit counts: the user may set the script and program bits.
-  const bool isNested =
-      (mxedGetVar(host::variable::kCommandActive).value_or(0) & host::command_active::kCommand) != 0;
+  const bool isNested = (mxedGetVar(host::variable::kCommandActive).value_or(0) &
+                         host::command_active::kCommand) != 0;
   mxedCommandStack().execute(name);
   if (!isNested) mxedPostCommandPrompt();
 }

@@ -57,18 +57,20 @@ KwxResult readThrough(KWXReader::KwxReader& reader, const String& entry) {
   });
 }
 
-// Whether the password opens these entries, as far as the first encrypted one that can be read
-// tells: a package has one password. Nothing when none tells, so that damage of another kind is
-// left for the reads to report.
+// Whether the password opens these entries. A package has one password, so one encrypted entry
+// that reads to its end proves it, even when another refuses it: a damaged encrypted entry looks
+// just like a wrong password. It fails only when no entry reads and one refused it. Nothing when
+// none tells, so that damage of another kind is left for the reads to report.
 std::optional<bool> passwordOpens(KWXReader::KwxReader& reader,
                                   const std::vector<String>& entries) {
+  std::optional<bool> opens;
   for (const String& entry : entries) {
     if (!isEncrypted(reader, entry)) continue;
     const KwxResult result = readThrough(reader, entry);
     if (!result.failed()) return true;
-    if (result == KwxResult::BadPassword) return false;
+    if (result == KwxResult::BadPassword) opens = false;
   }
-  return std::nullopt;
+  return opens;
 }
 
 class Reader final : public host::PackageReader {

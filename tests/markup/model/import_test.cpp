@@ -171,6 +171,27 @@ TEST_F(Import, CallsAPartlyEncryptedPackageWithADamagedManifestDamaged) {
   EXPECT_THAT(manager.sets, IsEmpty());
 }
 
+// A damaged encrypted entry refuses the right password as a wrong one would; another that reads
+// proves it, and the rest of the package opens. Its sheet list then names a sheet it lacks.
+TEST_F(Import, TakesThePasswordThatAnEntryProvesThoughTheFirstIsDamaged) {
+  const os::Path path = files / u"damaged.kwx";
+  support::writeArchive(
+      path, support::readEntries(KWXUtil::String(write(sample::uniformPackage(2, 1)))), "secret");
+  std::string bytes = support::contents(path);
+  const std::string_view firstPage = "sheet1\\descriptor.xml";
+  const size_t stored = bytes.find(firstPage) + firstPage.size() + 12;  // Past the key's header.
+  bytes[stored] = static_cast<char>(~bytes[stored]);
+  files.write(u"damaged.kwx", bytes);
+  user.passwords = {u"secret"};
+  user.answers = {true};
+
+  EXPECT_TRUE(import(path));
+  EXPECT_EQ(user.passwordPrompts.size(), 1u);
+  EXPECT_THAT(user.alerts(), ElementsAre(11, 18));
+  ASSERT_EQ(manager.sets.size(), 1u);
+  EXPECT_EQ(manager.sets[0].sheets.size(), 1u);
+}
+
 TEST_F(Import, KeepsWhatAnIncompleteInstanceHoldsThroughASave) {
   sample::ReviewPackage package = sample::uniformPackage(2, 1);
   package.sheets[0].definition =
