@@ -10,6 +10,7 @@
 #include "markup/manager.h"
 #include "markup/sheet_preview.h"
 #include "os/file_system.h"
+#include "os/replace.h"
 #include "os/text.h"
 #include "support/host/scripted_user.h"
 
@@ -66,9 +67,8 @@ bool setStatus(MxKvMarkupManager& manager, Arguments arguments) {
 bool preview(MxKvMarkupManager&, Arguments arguments) {
   std::u16string file;
   if (!getSheetPreview({0, indexOf(arguments[0])}, file)) return fail("there is no preview");
-  const auto bytes = os::readFile(file);
-  os::File out(os::toUtf16(arguments[1]), os::OpenMode::Create);
-  return (bytes && out.write(*bytes) && out.close()) || fail("the preview cannot be copied");
+  // A chunk at a time, so that the probe's own memory tells what the preview took.
+  return os::copyFile(file, os::toUtf16(arguments[1])) || fail("the preview cannot be copied");
 }
 
 struct Command {
