@@ -1,6 +1,7 @@
+#include "modules/package_server/definitions/object_definitions.h"
+
 #include <gtest/gtest.h>
 
-#include "modules/package_server/definitions/object_definitions.h"
 #include "os/memory_stream.h"
 
 namespace package_server {
