@@ -186,11 +186,14 @@ class Probe(unittest.TestCase):
         }
         for why, (name, head, padding, tail, command) in cases.items():
             with self.subTest(why):
+                # Measured against the same work on a small entry, since sanitizers take their own.
                 package = Package().page("one", 1)
+                package.write_with_large_entry(self.path, name, head, padding, 1, tail)
+                floor, _ = self.peak_megabytes(*command)
                 package.write_with_large_entry(self.path, name, head, padding, count, tail)
                 peak, status = self.peak_megabytes(*command)
                 self.assertEqual(status, 0)
-                self.assertLess(peak, 64)
+                self.assertLess(peak - floor, 64)
                 if command[0] == "list":
                     self.assertEqual(self.probe("list"), "One\tone\t0\tZoë\n")
                 else:
