@@ -110,12 +110,13 @@ class DocumentBody final : public IStream {
     return {};
   }
 
-  // The document ended before its body began.
+  // The document ended before its body began. A first tag cut short before it could be told from
+  // a declaration is left for the parser to judge.
   HRESULT endHead() {
-    ended_ = held_.empty() && place_ != Place::AtTag;
     if (place_ == Place::InDeclaration) return HRESULT(KWX::KwxResult::MalformedXml);
     if (place_ == Place::AtTag) held_ = kDeclarationStart.substr(0, matched_);
     place_ = Place::InBody;
+    ended_ = held_.empty();
     return S_OK;
   }
 
