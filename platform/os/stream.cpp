@@ -1,5 +1,11 @@
 #include "os/stream.h"
 
+namespace {
+
+constexpr size_t kCopyChunk = 32 * 1024;
+
+}  // namespace
+
 HRESULT IStream::QueryInterface(InterfaceId id, void** object) {
   if (!object) return E_POINTER;
   *object = nullptr;
@@ -17,13 +23,22 @@ uint32_t IStream::Release() {
   return left;
 }
 
-std::optional<std::string> os::readAll(IStream& stream) {
-  std::string bytes;
-  char chunk[32 * 1024];
+bool os::copyStream(IStream& stream, const ByteSink& sink) {
+  char chunk[kCopyChunk];
   for (;;) {
     uint32_t count = 0;
-    if (failed(stream.Read(chunk, sizeof chunk, &count))) return std::nullopt;
-    if (count == 0) return bytes;
-    bytes.append(chunk, count);
+    if (failed(stream.Read(chunk, sizeof chunk, &count))) return false;
+    if (count == 0) return true;
+    if (!sink({chunk, count})) return false;
   }
+}
+
+std::optional<std::string> os::readAll(IStream& stream) {
+  std::string bytes;
+  const auto append = [&](std::string_view chunk) {
+    bytes += chunk;
+    return true;
+  };
+  if (!copyStream(stream, append)) return std::nullopt;
+  return bytes;
 }

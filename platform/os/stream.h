@@ -1,9 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "os/file.h"
 #include "os/hresult.h"
@@ -63,6 +65,14 @@ struct ReleaseStream {
 
 // Owns one reference.
 using StreamPtr = std::unique_ptr<IStream, ReleaseStream>;
+
+// Takes bytes in the order they come, and answers whether it took them all.
+using ByteSink = std::function<bool(std::string_view bytes)>;
+
+// Hands what is left of the stream to `sink` a chunk at a time, so that the memory it takes does
+// not grow with the stream. False when a read fails or the sink refuses a chunk; the sink may then
+// hold the first part of the bytes, which is for the caller to throw away.
+[[nodiscard]] bool copyStream(IStream& stream, const ByteSink& sink);
 
 // What is left of the stream; nothing when a read fails.
 std::optional<std::string> readAll(IStream& stream);

@@ -34,10 +34,10 @@ std::unordered_map<std::u16string, std::u16string> thumbnailHrefs(
 
 }  // namespace
 
-std::optional<std::string> readPackageThumbnail(const std::u16string& path,
-                                                const std::u16string& password,
-                                                const std::u16string& sheetName) {
-  std::optional<std::string> bytes;
+bool copyPackageThumbnail(const std::u16string& path, const std::u16string& password,
+                          const std::u16string& sheetName,
+                          const std::function<bool(IStream& thumbnail)>& copy) {
+  bool copied = false;
   static_cast<void>(KWX::catchResult([&] {
     const auto file = os::fileInfo(path);
     KWXEFolio::EFolioKwxReader reader{String(path), String(password)};
@@ -45,8 +45,7 @@ std::optional<std::string> readPackageThumbnail(const std::u16string& path,
       lastIndex = {path, password, file, thumbnailHrefs(reader)};
     }
     const auto found = lastIndex.hrefs.find(sheetName);
-    if (found != lastIndex.hrefs.end())
-      bytes = os::readAll(*reader.getStream(String(found->second)));
+    if (found != lastIndex.hrefs.end()) copied = copy(*reader.getStream(String(found->second)));
   }));
-  return bytes;
+  return copied;
 }

@@ -1,6 +1,7 @@
 #include "markup/sheet_preview.h"
 
 #include <array>
+#include <functional>
 
 #include "host/internet_proxy.h"
 #include "kwxarchive/package_header.h"
@@ -23,6 +24,23 @@ struct PreviewKey {
   bool operator==(const PreviewKey&) const = default;
 };
 
+// Removes a file when it goes, unless it is kept.
+class RemovedUnlessKept {
+ public:
+  explicit RemovedUnlessKept(os::PathView path) : path_(path) {}
+  RemovedUnlessKept(const RemovedUnlessKept&) = delete;
+  RemovedUnlessKept& operator=(const RemovedUnlessKept&) = delete;
+  ~RemovedUnlessKept() {
+    if (!kept_) os::removeFile(path_);
+  }
+
+  void keep() { kept_ = true; }
+
+ private:
+  os::PathView path_;
+  bool kept_ = false;
+};
+
 // The preview file, and whose picture it holds. The file goes when the module is unloaded.
 class PreviewCache {
  public:
@@ -34,13 +52,17 @@ class PreviewCache {
     return !key.package.empty() && !key.sheet.empty() && key == key_;
   }
 
-  bool store(const PreviewKey& key, std::string_view bytes) {
+  // `write` fills the new preview file. Whatever it leaves half written, even when it throws, is
+  // removed, so that no file stands for a picture that it holds only in part.
+  bool store(const PreviewKey& key, const std::function<bool(os::File&)>& write) {
     clear();
     const os::Path folder = os::temporaryFolder();
     if (folder.empty()) return false;
     previewFile_ = os::joinPath(folder, kPreviewFileName);
+    RemovedUnlessKept written(previewFile_);
     os::File file(previewFile_, os::OpenMode::CreateNew);
-    if (!file.write(bytes) || !file.close()) return false;
+    if (!write(file) || !file.close()) return false;
+    written.keep();
     key_ = key;
     return true;
   }
@@ -57,17 +79,31 @@ class PreviewCache {
 
 PreviewCache cache;
 
-std::optional<std::string> readSheetThumbnail(const std::u16string& path,
-                                              const std::u16string& password,
-                                              const std::u16string& sheetName) {
+// Nothing when the file is shorter than a header.
+std::optional<KWXReader::FileType> fileTypeOf(const std::u16string& path) {
   std::array<uint8_t, KWXZip::kPackageHeaderSize> header{};
   if (os::File(path, os::OpenMode::Read).read(header.data(), header.size()) != header.size()) {
     return std::nullopt;
   }
   int32_t version = 0;
-  return KWXReader::classifyHeader(header, version) == KWXReader::FileType::Package
-             ? readPackageThumbnail(path, password, sheetName)
-             : readStreamThumbnail(path);
+  return KWXReader::classifyHeader(header, version);
+}
+
+// A package's thumbnail goes to the file a chunk at a time, however large it is. Nothing of the
+// cache changes unless there is a thumbnail to copy.
+bool storeSheetThumbnail(const PreviewKey& key, const std::u16string& path,
+                         const std::u16string& password, const std::u16string& sheetName) {
+  const auto type = fileTypeOf(path);
+  if (!type) return false;
+  if (*type == KWXReader::FileType::Package) {
+    return copyPackageThumbnail(path, password, sheetName, [&](IStream& thumbnail) {
+      return cache.store(key, [&](os::File& file) {
+        return os::copyStream(thumbnail, [&](std::string_view bytes) { return file.write(bytes); });
+      });
+    });
+  }
+  const auto bytes = readStreamThumbnail(path);
+  return bytes && cache.store(key, [&](os::File& file) { return file.write(*bytes); });
 }
 
 }  // namespace
@@ -84,10 +120,7 @@ bool getPreviewFile(const std::u16string& packagePath, const std::u16string& she
                     const std::u16string& password, std::u16string& file) {
   const std::u16string local = host::localPath(packagePath);
   const PreviewKey key{packagePath, os::fileInfo(local), sheetName};
-  if (!cache.holds(key)) {
-    const auto bytes = readSheetThumbnail(local, password, sheetName);
-    if (!bytes || !cache.store(key, *bytes)) return false;
-  }
+  if (!cache.holds(key) && !storeSheetThumbnail(key, local, password, sheetName)) return false;
   file = cache.previewFile();
   return true;
 }

@@ -11,6 +11,7 @@
 #include "kwxefolio/resource_role.h"
 #include "kwxefolio/sections.h"
 #include "modules/package_server/definitions/object_definitions.h"
+#include "os/file_system.h"
 
 namespace package_server {
 namespace {
@@ -119,7 +120,7 @@ class Reader final : public host::PackageReader {
   std::vector<host::ObjectInstance> instances(const std::u16string& href) override {
     std::optional<std::vector<host::ObjectInstance>> instances;
     static_cast<void>(catchResult([&] {
-      if (const auto document = read(href)) instances = parseObjectDefinition(*document);
+      if (reader_) instances = parseObjectDefinition(*reader_->getStream(String(href)));
     }));
     damaged_ |= !instances;
     return std::move(instances).value_or(std::vector<host::ObjectInstance>());
@@ -136,10 +137,18 @@ class Reader final : public host::PackageReader {
   std::optional<std::u16string> extract(const std::u16string& href) override {
     std::optional<std::u16string> path;
     static_cast<void>(catchResult([&] {
-      const auto bytes = read(href);
-      if (!bytes) return;
+      if (!reader_) return;
+      const os::StreamPtr entry = reader_->getStream(String(href));
       os::File file(reader_->makeCachePath(String(href)).wideView(), os::OpenMode::Update);
-      if (file.write(*bytes) && file.close()) path = file.path();
+      const bool copied =
+          os::copyStream(*entry, [&](std::string_view bytes) { return file.write(bytes); });
+      if (copied && file.close()) {
+        path = file.path();
+      } else {
+        // What a failed copy wrote goes at once, not only with the reader.
+        static_cast<void>(file.close());
+        os::removeFile(file.path());
+      }
     }));
     return path;
   }
@@ -184,10 +193,6 @@ class Reader final : public host::PackageReader {
         .resources = {},
     });
     appendResources(*page->resources, pages.back().resources);
-  }
-
-  std::optional<std::string> read(const std::u16string& href) {
-    return reader_ ? os::readAll(*reader_->getStream(String(href))) : std::nullopt;
   }
 
   std::unique_ptr<KWXEFolio::EFolioKwxReader> reader_;  // Null until a package is open.

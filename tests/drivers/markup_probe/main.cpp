@@ -3,6 +3,7 @@
 #include <iostream>
 #include <span>
 
+#include "host/companions/package_server.h"
 #include "host/dynamic_linker.h"
 #include "host/session.h"
 #include "host/whole_number.h"
@@ -10,6 +11,7 @@
 #include "markup/manager.h"
 #include "markup/sheet_preview.h"
 #include "os/file_system.h"
+#include "os/replace.h"
 #include "os/text.h"
 #include "support/host/scripted_user.h"
 
@@ -20,6 +22,7 @@ using Arguments = std::span<const std::string>;
 constexpr char kUsage[] = R"(usage: markup-probe list PKG
        markup-probe set PKG SHEET MARKUP STATUS
        markup-probe preview PKG SHEET OUT
+       markup-probe extract PKG ENTRY OUT
 Indexes count from 0, sheets in plot order. STATUS is 0 (none), 1 (question), 2 (for review) or
 3 (done). A trailing --password P answers the password prompt once.
 )";
@@ -66,9 +69,19 @@ bool setStatus(MxKvMarkupManager& manager, Arguments arguments) {
 bool preview(MxKvMarkupManager&, Arguments arguments) {
   std::u16string file;
   if (!getSheetPreview({0, indexOf(arguments[0])}, file)) return fail("there is no preview");
-  const auto bytes = os::readFile(file);
-  os::File out(os::toUtf16(arguments[1]), os::OpenMode::Create);
-  return (bytes && out.write(*bytes) && out.close()) || fail("the preview cannot be copied");
+  // A chunk at a time, so that the probe's own memory tells what the preview took.
+  return os::copyFile(file, os::toUtf16(arguments[1])) || fail("the preview cannot be copied");
+}
+
+// Copies an entry out through the package server, as an import does.
+bool extract(MxKvMarkupManager& manager, Arguments arguments) {
+  const MxKvMarkupSetRecord& set = manager.setAt(0);
+  const host::PackageServer server;
+  host::PackageReader* reader = server.reader();
+  if (!reader || reader->open(set.path, set.password) < 0) return fail("the server cannot open it");
+  const auto file = reader->extract(os::toUtf16(arguments[0]));
+  return (file && os::copyFile(*file, os::toUtf16(arguments[1]))) ||
+         fail("the entry cannot be extracted");
 }
 
 struct Command {
@@ -77,7 +90,8 @@ struct Command {
   bool (*run)(MxKvMarkupManager&, Arguments);
 };
 
-constexpr Command kCommands[] = {{"list", 0, list}, {"set", 3, setStatus}, {"preview", 2, preview}};
+constexpr Command kCommands[] = {
+    {"list", 0, list}, {"set", 3, setStatus}, {"preview", 2, preview}, {"extract", 2, extract}};
 
 bool runOn(const std::string& package, const Command& command, Arguments arguments,
            Console& console) {

@@ -1,6 +1,7 @@
 """Saves packages that were made without the toolkit, and judges them with other tools."""
 
 import io
+import os
 import resource
 import shutil
 import signal
@@ -75,6 +76,22 @@ class Package:
                 writer.writestr(name, data, 0 if name == stored else zipfile.ZIP_DEFLATED)
         return HEADER + archive.getvalue()
 
+    def write_with_large_entry(self, path, name, head, padding, count, tail):
+        """Writes the package with entry `name` as `head`, `count` times `padding` and `tail`,
+        never held whole."""
+        with open(path, "wb") as file:
+            file.write(HEADER)
+            with zipfile.ZipFile(file, "w", zipfile.ZIP_DEFLATED) as writer:
+                for entry, data in self.all_entries().items():
+                    if entry != name:
+                        writer.writestr(entry, data)
+                        continue
+                    with writer.open(entry, "w") as large:
+                        large.write(head)
+                        for _ in range(count):
+                            large.write(padding)
+                        large.write(tail)
+
     def encrypted_bytes(self, folder, password):
         for name, data in self.all_entries().items():
             (folder / name).write_bytes(data)
@@ -107,6 +124,17 @@ class Probe(unittest.TestCase):
         done = subprocess.run(words, capture_output=True, text=True, **options)
         self.assertEqual(done.returncode, status, done.stderr)
         return done.stderr if status else done.stdout
+
+    def peak_megabytes(self, command, *arguments):
+        """Runs the probe with its output thrown away; gives its peak memory and exit status."""
+        quiet = [
+            (os.POSIX_SPAWN_OPEN, 1, os.devnull, os.O_WRONLY, 0),
+            (os.POSIX_SPAWN_OPEN, 2, os.devnull, os.O_WRONLY, 0),
+        ]
+        words = [PROBE, command, self.path, *map(str, arguments)]
+        child = os.posix_spawn(PROBE, words, os.environ, file_actions=quiet)
+        _, status, usage = os.wait4(child, 0)
+        return usage.ru_maxrss / 1024, os.waitstatus_to_exitcode(status)
 
     def saved_entries(self, password=""):
         with zipfile.ZipFile(self.path) as reader:
@@ -145,6 +173,32 @@ class Probe(unittest.TestCase):
 
                 self.probe("preview", 1, self.scratch / "out", "--password", password)
                 self.assertEqual((self.scratch / "out").read_bytes(), b"picture of two")
+
+    def test_a_large_entry_is_read_in_little_memory(self):
+        megabyte, count = 1 << 20, 256
+        declaration, body = definition("one").split(b"\n", 1)
+        out = self.scratch / "out"
+        size = len(b"PNG") + count * megabyte + len(b"end")
+        cases = {
+            "preview": ("one\\t.png", b"PNG", bytes(megabyte), b"end", ("preview", 0, out)),
+            "extract": ("one\\t.png", b"PNG", bytes(megabyte), b"end", ("extract", "one\\t.png", out)),
+            "definition": ("one\\m.xml", declaration, b" " * megabyte, body, ("list",)),
+        }
+        for why, (name, head, padding, tail, command) in cases.items():
+            with self.subTest(why):
+                # Measured against the same work on a small entry, since sanitizers take their own.
+                package = Package().page("one", 1)
+                package.write_with_large_entry(self.path, name, head, padding, 1, tail)
+                floor, _ = self.peak_megabytes(*command)
+                package.write_with_large_entry(self.path, name, head, padding, count, tail)
+                peak, status = self.peak_megabytes(*command)
+                self.assertEqual(status, 0)
+                self.assertLess(peak - floor, 64)
+                if command[0] == "list":
+                    self.assertEqual(self.probe("list"), "One\tone\t0\tZoë\n")
+                else:
+                    self.assertEqual(out.stat().st_size, size)
+                    out.unlink()
 
     def test_a_save_loses_nothing_of_an_unusual_package(self):
         package = Package().section(PAGE, "bare", [("preview", "bare\\p", b"no descriptor")])

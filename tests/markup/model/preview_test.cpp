@@ -1,9 +1,13 @@
+#include <zlib.h>
+
 #include "g2d/blocks/block_ref.h"
 #include "g2d/images/image.h"
 #include "g2d/io/stream_file.h"
 #include "markup/sheet_preview.h"
 #include "model_fixture.h"
+#include "os/file_system.h"
 #include "os/hooks.h"
+#include "os/temporary.h"
 
 namespace {
 
@@ -54,6 +58,39 @@ TEST_F(Preview, IsReadOnceAndNeverStandsForAnotherSheet) {
     EXPECT_FALSE(getPreviewFile(path, u"C", {}, file));
   }
   EXPECT_EQ(of(path, u"A"), "first");
+}
+
+// Sheet C's thumbnail takes several chunks, so that either failure comes after some are written.
+TEST_F(Preview, ThatFailsHalfwayLeavesNoFile) {
+  const std::u16string path = write(package);
+  const std::string sound = support::contents(path);
+  const std::string thumbnail = package.sheets[3].thumbnail.value();
+  const uint32_t crc = crc32(0, reinterpret_cast<const Bytef*>(thumbnail.data()), thumbnail.size());
+  std::string damaged = sound;
+  const std::string crcBytes(reinterpret_cast<const char*>(&crc), sizeof crc);
+  for (size_t at = 0; (at = damaged.find(crcBytes, at)) != damaged.npos;) damaged[at++] ^= 1;
+  const os::Path previewFile = os::joinPath(os::temporaryFolder(), u"Thumbnail01.tmp");
+
+  const std::tuple<const char*, const std::string&, int> cases[] = {
+      {"the thumbnail's checksum is wrong", damaged, 0},
+      {"the second write fails", sound, 2},
+  };
+  for (const auto& [why, bytes, failingWrite] : cases) {
+    SCOPED_TRACE(why);
+    files.write(u"a.kwx", sound);
+    ASSERT_EQ(of(path, u"A"), "first");
+    files.write(u"a.kwx", bytes);
+    int writes = 0;
+    const os::ScopedHooks hooks({.fails = [&](os::FileOperation operation, os::PathView file) {
+      return operation == os::FileOperation::Write && file == previewFile &&
+             ++writes == failingWrite;
+    }});
+    EXPECT_EQ(of(path, u"C"), std::nullopt);
+    EXPECT_GT(writes, 1);
+    EXPECT_FALSE(os::exists(previewFile));
+  }
+  files.write(u"a.kwx", sound);
+  EXPECT_EQ(of(path, u"C"), thumbnail);
 }
 
 TEST_F(Preview, FollowsAPackageThatWasReplaced) {

@@ -1,6 +1,7 @@
 #include "modules/package_server/definitions/object_definitions.h"
 
 #include <algorithm>
+#include <array>
 
 #include "kwxxml/xml_parser.h"
 #include "os/memory_stream.h"
@@ -15,12 +16,118 @@ using Node = KWXUtil::XmlParser::Node;
 // Enough for a markup, so that its list is allocated once.
 constexpr size_t kUsualPropertyCount = 10;
 
-// The toolkit's parser refuses a declaration. What precedes the first tag, it ignores by itself.
-std::string_view withoutDeclaration(std::string_view document) {
-  const std::string_view fromTag = document.substr(std::min(document.find('<'), document.size()));
-  const size_t end = fromTag.starts_with("<?xml") ? fromTag.find("?>") : fromTag.npos;
-  return end == fromTag.npos ? document : fromTag.substr(end + 2);
-}
+constexpr std::string_view kDeclarationStart = "<?xml";
+constexpr uint32_t kHeadChunk = 16 * 1024;
+
+// The document as the toolkit's parser may take it, read as it comes. The parser refuses an XML
+// declaration, so one that stands at the first tag is dropped; one that never ends is malformed.
+// What precedes the first tag, the parser ignores, and it is dropped too. A zero byte before a
+// later '>' fails the stream: the parser lets such bytes pass, but they may stand where markups
+// were.
+class DocumentBody final : public IStream {
+ public:
+  explicit DocumentBody(IStream& document) : document_(document) {}
+
+  HRESULT Read(void* buffer, uint32_t size, uint32_t* read) override {
+    uint32_t count = 0;
+    HRESULT result = S_OK;
+    while (count == 0 && size > 0 && !ended_ && !failed(result)) {
+      result = readSome(static_cast<char*>(buffer), size, count);
+    }
+    if (read) *read = count;
+    return result;
+  }
+
+ private:
+  enum class Place { BeforeTag, AtTag, InDeclaration, InBody };
+
+  // May deliver nothing while the head of the document is being dropped.
+  HRESULT readSome(char* buffer, uint32_t size, uint32_t& count) {
+    if (!held_.empty()) {
+      count = static_cast<uint32_t>(held_.copy(buffer, size));
+      held_.erase(0, count);
+      return S_OK;
+    }
+    if (place_ == Place::InBody) return readBody(buffer, size, count);
+    std::array<char, kHeadChunk> chunk{};
+    uint32_t got = 0;
+    if (const HRESULT result = readWatched(chunk.data(), chunk.size(), got); failed(result)) {
+      return result;
+    }
+    if (got == 0) return endHead();
+    held_ = dropHead({chunk.data(), got});
+    return S_OK;
+  }
+
+  HRESULT readBody(char* buffer, uint32_t size, uint32_t& count) {
+    const HRESULT result = readWatched(buffer, size, count);
+    ended_ = !failed(result) && count == 0;
+    return result;
+  }
+
+  HRESULT readWatched(char* buffer, uint32_t size, uint32_t& count) {
+    const HRESULT result = document_.Read(buffer, size, &count);
+    if (failed(result)) return result;
+    std::string_view bytes(buffer, count);
+    if (!zeroSeen_) {
+      const size_t zero = bytes.find('\0');
+      zeroSeen_ = zero != bytes.npos;
+      bytes.remove_prefix(std::min(zero, bytes.size()));
+    }
+    return zeroSeen_ && bytes.find('>') != bytes.npos ? HRESULT(KWX::KwxResult::BadData) : S_OK;
+  }
+
+  // What of `bytes` belongs to the body.
+  std::string dropHead(std::string_view bytes) {
+    for (size_t index = 0; index < bytes.size(); ++index) {
+      const char byte = bytes[index];
+      switch (place_) {
+        case Place::BeforeTag:
+          if (byte == '<') {
+            place_ = Place::AtTag;
+            matched_ = 1;
+          }
+          break;
+        case Place::AtTag:
+          if (byte != kDeclarationStart[matched_]) {
+            place_ = Place::InBody;
+            return std::string(kDeclarationStart.substr(0, matched_)) +
+                   std::string(bytes.substr(index));
+          }
+          if (++matched_ == kDeclarationStart.size()) place_ = Place::InDeclaration;
+          break;
+        case Place::InDeclaration:
+          if (afterQuestionMark_ && byte == '>') {
+            place_ = Place::InBody;
+            return std::string(bytes.substr(index + 1));
+          }
+          afterQuestionMark_ = byte == '?';
+          break;
+        case Place::InBody:
+          return std::string(bytes.substr(index));
+      }
+    }
+    return {};
+  }
+
+  // The document ended before its body began. A first tag cut short before it could be told from
+  // a declaration is left for the parser to judge.
+  HRESULT endHead() {
+    if (place_ == Place::InDeclaration) return HRESULT(KWX::KwxResult::MalformedXml);
+    if (place_ == Place::AtTag) held_ = kDeclarationStart.substr(0, matched_);
+    place_ = Place::InBody;
+    ended_ = held_.empty();
+    return S_OK;
+  }
+
+  IStream& document_;
+  Place place_ = Place::BeforeTag;
+  size_t matched_ = 0;  // Bytes of `kDeclarationStart` seen at the first tag.
+  bool afterQuestionMark_ = false;
+  bool zeroSeen_ = false;
+  bool ended_ = false;
+  std::string held_;  // Bytes of the body that are yet to be delivered.
+};
 
 // Names count under any prefix.
 bool isNamed(const String& qualified, std::string_view local) {
@@ -115,13 +222,16 @@ class InstanceCollector final : public KWXUtil::IXmlParserCallback {
 
 }  // namespace
 
-std::optional<std::vector<host::ObjectInstance>> parseObjectDefinition(std::string_view document) {
-  // The parser lets zero bytes pass, but they may stand where markups were.
-  if (document.find('\0') < document.rfind('>')) return {};
+std::optional<std::vector<host::ObjectInstance>> parseObjectDefinition(IStream& document) {
   InstanceCollector collector;
-  const os::StreamPtr stream = os::memoryStream(withoutDeclaration(document));
-  if (KWXUtil::XmlParser(&collector).parse(stream.get()) != 0 || !collector.complete) return {};
+  const os::StreamPtr body(new DocumentBody(document));
+  if (KWXUtil::XmlParser(&collector).parse(body.get()) != 0 || !collector.complete) return {};
   return std::move(collector.instances);
+}
+
+std::optional<std::vector<host::ObjectInstance>> parseObjectDefinition(std::string_view document) {
+  const os::StreamPtr stream = os::memoryStream(document);
+  return parseObjectDefinition(*stream);
 }
 
 }  // namespace package_server
