@@ -45,10 +45,9 @@ VG_Result find_trailer(VG_Stream_File& file, int64_t stream_size, Trailer& trail
   return VG_Result::Success;
 }
 
-// Reads the directory that the end of the stream points to.
+// Reads the directory that the end of the stream points to. `position` is where it was read.
 VG_Result read_directory(VG_Stream_File& file, int64_t stream_size, const Trailer& trailer,
-                         VG_Directory& directory) {
-  uint32_t position = 0;
+                         VG_Directory& directory, uint32_t& position) {
   VG_TRY(positioned(file.seek_to(stream_size - trailer.distance)));
   VG_TRY(trailer.binary ? file.read_binary(position) : file.read_ascii_unsigned(position));
   VG_TRY(positioned(file.seek_to(position)));
@@ -57,9 +56,23 @@ VG_Result read_directory(VG_Stream_File& file, int64_t stream_size, const Traile
   return directory.read(opcode, file);
 }
 
-VG_Result process_to_end(VG_Stream_File& file) {
+// The directory just read closes with the bracket that the ending begins with.
+bool ends_at_trailer(VG_Stream_File& file, int64_t stream_size, const Trailer& trailer) {
+  const int64_t position_size = trailer.binary ? kBinaryPositionSize : kAsciiPositionSize;
+  int64_t end = 0;
+  return file.tell(end) == VG_Result::Success &&
+         end == stream_size - trailer.distance + position_size + 1;
+}
+
+// Reads and processes every object. `directory_at` becomes the place where the last directory
+// began, or stays -1.
+VG_Result process_to_end(VG_Stream_File& file, int64_t& directory_at) {
   VG_Result result;
-  while (result == VG_Result::Success) result = file.read_and_process_object();
+  while ((result = file.read_and_process_object()) == VG_Result::Success) {
+    if (file.current_object()->type_id() == VG_Type_Id::Directory) {
+      directory_at = file.opcode_start_position();
+    }
+  }
   return result == VG_Result::End_Of_Stream ? VG_Result() : result;
 }
 
@@ -73,12 +86,14 @@ VG_Result begin_block_reading(VG_Stream_File& file) {
   VG_TRY(find_size(file, stream_size));
   VG_TRY(find_trailer(file, stream_size, trailer));
   file.set_binary_switch(trailer.binary);
-  VG_TRY(read_directory(file, stream_size, trailer, file.directory()));
+  uint32_t position = 0;
+  VG_TRY(read_directory(file, stream_size, trailer, file.directory(), position));
   return file.seek_to(file.directory().directory_offset());
 }
 
 VG_Result begin_block_appending(VG_Stream_File& file, int64_t& stream_size) {
-  VG_TRY(process_to_end(file));
+  int64_t directory_at = -1;
+  VG_TRY(process_to_end(file, directory_at));
   const int32_t version = file.stream_version();
   const uint32_t offset = file.directory().directory_offset();
   if (std::min(file.target_version(), version) < VG_Version::kBlocks ||
@@ -86,16 +101,23 @@ VG_Result begin_block_appending(VG_Stream_File& file, int64_t& stream_size) {
     return VG_Result::Open_Failed;
   }
 
-  // Everything from `offset` on will be overwritten, so the directory must really stand there.
+  // Everything from `offset` on will be overwritten, so the directory must really stand there, as
+  // the last thing before the ending; and what the end of the stream points to must be that one.
+  if (offset != directory_at) return VG_Result::Corrupt_Data;
   Trailer trailer;
   VG_Directory found;
+  uint32_t found_at = 0;
   VG_TRY(find_size(file, stream_size));
   VG_TRY(find_trailer(file, stream_size, trailer));
   if (trailer.distance == 0 ||
-      read_directory(file, stream_size, trailer, found) != VG_Result::Success ||
-      found.directory_offset() != offset) {
+      read_directory(file, stream_size, trailer, found, found_at) != VG_Result::Success) {
     return VG_Result::Open_Failed;
   }
+  if (found_at != offset || found.directory_offset() != offset ||
+      !ends_at_trailer(file, stream_size, trailer)) {
+    return VG_Result::Corrupt_Data;
+  }
+  VG_TRY(file.directory().prepare_appending(file));
 
   VG_TRY(file.seek_to(offset));
   file.set_binary_switch(trailer.binary);

@@ -13,6 +13,13 @@ void VG_Directory::update_last_block_size(uint32_t position) {
   if (!is_empty()) items_.back().end_block_at(position);
 }
 
+VG_Result VG_Directory::prepare_appending(VG_Stream_File& file) {
+  for (const VG_BlockRef& entry : items_) {
+    if (!entry.lies_before(directory_offset_)) return VG_Result::Corrupt_Data;
+  }
+  return is_empty() ? VG_Result() : items_.back().find_size_field(file, directory_offset_);
+}
+
 VG_Result VG_Directory::rewrite_block_references(VG_Stream_File& file) const {
   if (is_empty()) return VG_Result::Success;
   // Before version 55 there are blocks, but no directory is written.

@@ -11,6 +11,10 @@ class VG_Directory final : public VG_Object, public VG_Item_List<VG_BlockRef> {
 
   // The last block, if there is one, ends at `position`.
   void update_last_block_size(uint32_t position);
+  // Before new blocks follow this directory, which stands in the stream: every block that it lists
+  // must begin between the header and the directory, and the last one, whose size will change, must
+  // be found there. Corrupt_Data otherwise.
+  VG_Result prepare_appending(VG_Stream_File& file);
   // Gives the block references in the stream their final sizes. The stream must be at its end, and
   // is left there.
   VG_Result rewrite_block_references(VG_Stream_File& file) const;
