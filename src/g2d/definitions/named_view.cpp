@@ -36,6 +36,7 @@ void VG_Named_View::set_box(VG_Logical_Box box) {
 VG_Result VG_Named_View::write(VG_Stream_File& file) {
   if (!box_) return VG_Result::Usage_Error;
   if (written_.is_set(file)) return VG_Result::Success;
+  VG_TRY(name_.check_length(file));
   VG_TRY(file.write_prologue());
   // The prologue may have synchronised a view that refers to this one.
   if (written_.is_set(file)) return VG_Result::Success;

@@ -75,6 +75,7 @@ VG_Result VG_Text::write(VG_Stream_File& file) {
   for (const auto* list : {&get<Overscore>(), &get<Underscore>(), &get<Positions>()}) {
     if (list->size() > UINT16_MAX) return VG_Result::Usage_Error;
   }
+  VG_TRY(text_.check_length(file));
 
   VG_TRY(file.flush_pending_drawable());
   file.desired_drawing_state().change<VG_Font>();

@@ -37,6 +37,7 @@ VG_Result leave_group(VG_Stream_File& file) {
 }  // namespace
 
 VG_Result VG_Group_Begin::write(VG_Stream_File& file) {
+  if (file.target_version() < VG_Version::kPackages) VG_TRY(name_.check_length(file));
   VG_TRY(begin_writing(file));
   return file.write_line("(GroupBegin ", name_, ')');
 }

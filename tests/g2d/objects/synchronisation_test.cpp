@@ -6,7 +6,11 @@
 #include "g2d/definitions/named_view.h"
 #include "g2d/definitions/plot_info.h"
 #include "g2d/definitions/trusted_font_list.h"
+#include "g2d/definitions/units.h"
 #include "g2d/drawables/all.h"
+#include "g2d/framing/embed.h"
+#include "g2d/framing/group.h"
+#include "g2d/metadata/timestamp.h"
 #include "g2d/state/drawing_state.h"
 #include "samples.h"
 
@@ -221,6 +225,50 @@ TEST(Synchronisation, RefusesBeforeTheFirstByte) {
   };
   for (const auto& [write, result] : cases) EXPECT_EQ(bodyOf(write, {}, result), "");
   EXPECT_EQ(bodyOf(inTurn(transformBy({}), VG_Inked_Area()), {.target = 55}), "");
+}
+
+TEST(Synchronisation, RefusesATextTooLongToReadBackBeforeTheFirstByte) {
+  const std::string tooLong(65536, 'a');
+  const VG_Stream_String text(tooLong);
+  VG_Trusted_Font_List fonts;
+  ASSERT_OK(fonts.add({VG_Stream_String(tooLong.substr(1))}));
+  VG_Viewport viewport(text, kOutline);
+  const auto embed = [&](auto set) {
+    return [=](VG_Stream_File& file) {
+      VG_Embed object;
+      set(object, file);
+      return object.write(file);
+    };
+  };
+  const struct {
+    const char* what;
+    Writing write;
+    Settings settings = {};
+  } cases[] = {
+      {"title", inTurn(VG_Title(text))},
+      {"timestamp", inTurn(VG_Creation_Time(0, "", text))},
+      {"text", inTurn(VG_Text({1, 2}, text))},
+      {"text in ASCII", inTurn(VG_Text({1, 2}, text)), {.binary = false}},
+      {"font", inTurn(want(with<VG_Font_Option_Font_Name>(VG_Font(), text)), VG_Text({1, 2}, "a"))},
+      {"font extension", inTurn(VG_Font_Extension("a", text))},
+      {"group", inTurn(VG_Group_Begin(text)), {.target = 55}},
+      {"embed",
+       embed([&](VG_Embed& object, VG_Stream_File& file) { object.set_description(text, file); })},
+      {"MIME type", embed([&](VG_Embed& object, VG_Stream_File& file) {
+         object.set_mime_type((tooLong.substr(3) + "/a;b").c_str(), file);
+       })},
+      {"layer", inTurn(VG_Layer(3, text))},
+      {"view", inTurn(VG_View(text))},
+      {"named view", inTurn(VG_Named_View({{0, 0}, {1, 1}}, text))},
+      {"viewport", inTurn(viewport)},
+      {"units", inTurn(VG_Units(text, {}))},
+      {"node", [&](VG_Stream_File& file) { return VG_Object_Node(file, 1, text).write(file); }},
+      {"URL", inTurn(link(1, tooLong.c_str()))},
+      {"trusted font", inTurn(fonts)},
+  };
+  for (const auto& [what, write, settings] : cases) {
+    EXPECT_EQ(bodyOf(write, settings, VG_Result::Usage_Error), "") << what;
+  }
 }
 
 TEST(Synchronisation, NeverLetsAPolylineReadAsAPolygon) {
