@@ -99,7 +99,13 @@ TEST(Synchronisation, KeepsTheWritersStateInStepWithTheReaders) {
   const VG_Fill_Pattern diamonds(VG_Fill_Pattern_Id::Diamonds);
   VG_Viewport unitsAlone;
   unitsAlone.set_units({"m", {}});
+  const Writing defineHome = [](VG_Stream_File& file) {
+    return file.desired_drawing_state().get<VG_Named_View_List>().add({{{1, 1}, {5, 5}}, "home"});
+  };
   expectBodies({
+      {"a named view holds the box of its definition",
+       inTurn(defineHome, send(VG_View("home")), send(VG_View("home")), send(VG_View())),
+       "(NamedView 1,1 5,5 home)(View 'home')(View 0,0 0,0)"},
       {"a line pattern displaces the dashes",
        inTurn(send(dashes), send(VG_Line_Pattern(2)), send(dashes)),
        "(DashPattern 1 \t2,3)\xCC\x02(DashPattern 1 \t2,3)"},
@@ -200,7 +206,8 @@ TEST(Synchronisation, DefinesNamesOnceInEveryStream) {
     ASSERT_OK(inTurn(once, growLists, once, turnedFont)(out.file));
     ASSERT_OK(out.file.close());
     EXPECT_EQ(out.bytes, kHeader + "(NamedView 0,0 1,1 home)(View 'home')(Layer 3 Walls)" +
-                             "(URL (4 a n))" + fromHex("4E 01000000 AC 03") + "(URL 4)" +
+                             "(URL (4 a n))" + fromHex("4E 01000000") +
+                             "(View 0,0 0,0)(View 'home')" + fromHex("AC 03") + "(URL 4)" +
                              fromHex("06 4004 0040 01000000") + kEnd);
   }
 }
