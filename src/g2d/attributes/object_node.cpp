@@ -19,7 +19,7 @@ VG_Object_Node& VG_Object_Node::operator=(const VG_Object_Node& source) {
   return *this;
 }
 
-VG_Result VG_Object_Node::write(VG_Stream_File& file) {
+VG_Result VG_Object_Node::write_object(VG_Stream_File& file) {
   VG_Object_Node_List& nodes = file.object_nodes();
   const bool defines = !name_.is_empty() && !nodes.find(number_);
   if (defines && file.target_version() >= VG_Version::kPackages) {

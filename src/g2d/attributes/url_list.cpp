@@ -26,7 +26,7 @@ VG_URL_Item* VG_URL_List::find_to_change(int32_t index) {
   return position ? &items_[*position] : nullptr;
 }
 
-VG_Result VG_URL_List::write(VG_Stream_File& file) {
+VG_Result VG_URL_List::write_object(VG_Stream_File& file) {
   if (is_empty()) return VG_Result::Success;
   if (file.target_version() < VG_Version::kUrlItems) return file.write_text(items_[0].address());
   for (const VG_URL_Item& item : items_) {

@@ -50,7 +50,7 @@ class VG_URL_List final : public VG_Item_List<VG_URL_Item>, public VG_List_Objec
 
   // The operands of a URL. An item whose index stands in the table of the desired drawing state is
   // written in full only once in a stream.
-  VG_Result write(VG_Stream_File& file) override;
+  VG_Result write_object(VG_Stream_File& file) override;
   // Usage_Error for a text that `write` would write and a reader could not take back.
   VG_Result check_lengths(VG_Stream_File& file) const;
 

@@ -21,7 +21,7 @@ VG_Reading discard_operands(const VG_Opcode& opcode, VG_Stream_File& file) {
 
 }  // namespace
 
-VG_Result VG_View::write(VG_Stream_File& file) {
+VG_Result VG_View::write_object(VG_Stream_File& file) {
   const VG_Logical_Box box = named_ ? box_ : view_box_to_write(box_, file);
   if (named_) VG_TRY(name_.check_length(file));
   VG_TRY(file.write_prologue());

@@ -35,7 +35,7 @@ class VG_BlockRef final : public VG_Attribute_Of<VG_BlockRef, VG_Type_Id::BlockR
 
   bool equals(const VG_BlockRef& other) const;
 
-  VG_Result write(VG_Stream_File& file) override { return write_block_ref(file, false); }
+  VG_Result write_object(VG_Stream_File& file) override { return write_block_ref(file, false); }
   VG_Result write_block_ref(VG_Stream_File& file, bool as_directory_entry);
   // An unknown kind name is passed over: Success, but not materialized.
   VG_Result read_block_ref(const VG_Opcode& opcode, VG_Stream_File& file, bool as_directory_entry);

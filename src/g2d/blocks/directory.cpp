@@ -28,7 +28,7 @@ VG_Result VG_Directory::rewrite_block_references(VG_Stream_File& file) const {
   return VG_Result::Success;
 }
 
-VG_Result VG_Directory::write(VG_Stream_File& file) {
+VG_Result VG_Directory::write_object(VG_Stream_File& file) {
   if (file.target_version() >= VG_Version::kPackages) return VG_Result::Usage_Error;
   VG_TRY(file.flush_pending_drawable());
   return write_uncompressed(file, [&]() -> VG_Result {

@@ -20,7 +20,7 @@ class VG_Directory final : public VG_Object, public VG_Item_List<VG_BlockRef> {
   VG_Result rewrite_block_references(VG_Stream_File& file) const;
 
   VG_Type_Id type_id() const override { return VG_Type_Id::Directory; }
-  VG_Result write(VG_Stream_File& file) override;
+  VG_Result write_object(VG_Stream_File& file) override;
   // Makes the file's directory a copy of this one.
   VG_Result apply(VG_Stream_File& file) override;
   VG_Result skip(const VG_Opcode& opcode, VG_Stream_File& file) override;

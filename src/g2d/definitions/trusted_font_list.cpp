@@ -11,7 +11,7 @@ constexpr size_t kMaxNameLength = 65535;
 
 }  // namespace
 
-VG_Result VG_Trusted_Font_List::write(VG_Stream_File& file) {
+VG_Result VG_Trusted_Font_List::write_object(VG_Stream_File& file) {
   std::vector<VG_Stream_String> names;
   names.reserve(static_cast<size_t>(count()));
   for (const VG_Trusted_Font_Item& item : items_) {

@@ -23,7 +23,7 @@ void VG_Embed::set_mime_type(const char* text, VG_Stream_File& file) {
   set(main_type_, parts.c_str(), file);
 }
 
-VG_Result VG_Embed::write(VG_Stream_File& file) {
+VG_Result VG_Embed::write_object(VG_Stream_File& file) {
   std::string mime_type(main_type_.ascii_view());
   mime_type.append("/").append(subtype_.ascii_view()).append(";").append(options_.ascii_view());
   VG_TRY(VG_Stream_String::check_length(mime_type));

@@ -86,7 +86,7 @@ void VG_Raster_Image::extend_bounds(VG_Stream_File&) {
 
 // --- Writing
 
-VG_Result VG_Raster_Image::write(VG_Stream_File& file) {
+VG_Result VG_Raster_Image::write_object(VG_Stream_File& file) {
   VG_TRY(file.flush_pending_drawable());
   VG_TRY(check_for_writing(file.binary_switch()));
   if (value_.format == Format::Bitonal) {
