@@ -64,15 +64,9 @@ bool ends_at_trailer(VG_Stream_File& file, int64_t stream_size, const Trailer& t
          end == stream_size - trailer.distance + position_size + 1;
 }
 
-// Reads and processes every object. `directory_at` becomes the place where the last directory
-// began, or stays -1.
-VG_Result process_to_end(VG_Stream_File& file, int64_t& directory_at) {
+VG_Result process_to_end(VG_Stream_File& file) {
   VG_Result result;
-  while ((result = file.read_and_process_object()) == VG_Result::Success) {
-    if (file.current_object()->type_id() == VG_Type_Id::Directory) {
-      directory_at = file.opcode_start_position();
-    }
-  }
+  while (result == VG_Result::Success) result = file.read_and_process_object();
   return result == VG_Result::End_Of_Stream ? VG_Result() : result;
 }
 
@@ -92,8 +86,7 @@ VG_Result begin_block_reading(VG_Stream_File& file) {
 }
 
 VG_Result begin_block_appending(VG_Stream_File& file, int64_t& stream_size) {
-  int64_t directory_at = -1;
-  VG_TRY(process_to_end(file, directory_at));
+  VG_TRY(process_to_end(file));
   const int32_t version = file.stream_version();
   const uint32_t offset = file.directory().directory_offset();
   if (std::min(file.target_version(), version) < VG_Version::kBlocks ||
@@ -102,18 +95,16 @@ VG_Result begin_block_appending(VG_Stream_File& file, int64_t& stream_size) {
   }
 
   // Everything from `offset` on will be overwritten, so the directory must really stand there, as
-  // the last thing before the ending; and what the end of the stream points to must be that one.
-  if (offset != directory_at) return VG_Result::Corrupt_Data;
+  // the last thing before the ending. The place where it was read is one in the stream's bytes,
+  // like the offsets, even after a compressed stretch.
   Trailer trailer;
   VG_Directory found;
   uint32_t found_at = 0;
   VG_TRY(find_size(file, stream_size));
   VG_TRY(find_trailer(file, stream_size, trailer));
-  if (trailer.distance == 0 ||
-      read_directory(file, stream_size, trailer, found, found_at) != VG_Result::Success) {
-    return VG_Result::Open_Failed;
-  }
-  if (found_at != offset || found.directory_offset() != offset ||
+  if (trailer.distance == 0) return VG_Result::Open_Failed;
+  if (read_directory(file, stream_size, trailer, found, found_at) != VG_Result::Success ||
+      found_at != offset || found.directory_offset() != offset ||
       !ends_at_trailer(file, stream_size, trailer)) {
     return VG_Result::Corrupt_Data;
   }

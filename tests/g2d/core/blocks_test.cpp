@@ -179,6 +179,19 @@ TEST(Appending, AddsBlocksAndGrowsTheLastOne) {
   EXPECT_EQ(blocksOf(appended(stream, writing(VG_Title("a")))).back().second, 14u + 9);
   const std::string text = written(twoBlocks, {.target = 55, .binary = false});
   EXPECT_EQ(blocksOf(appended(text, writing(VG_Title("a")))).back().second, 36u + 11);
+
+  // Offsets are those of the stream's bytes, not of what a compressed stretch stands for.
+  const std::string compressed = written(
+      [](File& file) {
+        VG_TRY(VG_BlockRef().write(file));
+        VG_TRY(VG_Title(VG_Stream_String(std::string(500, 'a'))).write(file));
+        return VG_BlockRef().write(file);
+      },
+      {.target = 55, .compress = true});
+  const Blocks before = blocksOf(compressed);
+  const Blocks after = blocksOf(appended(compressed, writing(VG_BlockRef())));
+  ASSERT_EQ(after.size(), 3u);
+  EXPECT_EQ(after[0], before[0]);
 }
 
 TEST(Appending, LeavesNothingOfALongerEnding) {
