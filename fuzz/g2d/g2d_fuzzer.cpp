@@ -1,8 +1,11 @@
-// Reads arbitrary bytes as a graphics stream, in every way in which a stream can be read.
+// Reads arbitrary bytes as a graphics stream, in every way in which a stream can be read, and
+// appends to it. The bytes are also taken as a stream whose last ones give the position of its
+// directory.
 
 #include <cstdlib>
 #include <vector>
 
+#include "g2d/blocks/directory.h"
 #include "g2d/model/drawable.h"
 #include "support/g2d/memory_file.h"
 
@@ -12,6 +15,7 @@ using support::MemoryFile;
 
 // A few compressed bytes can stand for millions of objects, which would show nothing new.
 constexpr size_t kMaxObjects = 2000;
+constexpr size_t kMaxBlocks = 64;
 
 struct Outcome {
   std::vector<VG_Type_Id> classes;
@@ -54,6 +58,28 @@ void skipEverything(const std::string& stream) {
   while (result == VG_Result::Success) result = in.file.next_object_shell();
 }
 
+// Reads the objects at the place of each block that the directory lists, as a client that looks
+// for one block does.
+void readBlocks(MemoryFile& file) {
+  const VG_Directory directory = file.file.directory();
+  size_t blocks = 0;
+  for (const VG_BlockRef& entry : directory.items()) {
+    if (++blocks > kMaxBlocks) break;
+    if (file.file.seek_to(entry.file_offset()) != VG_Result::Success) continue;
+    for (int object = 0; object < 2 && file.readObject() == VG_Result::Success; ++object) {
+    }
+  }
+}
+
+// Appends a block, and checks that a stream which closes whole can be opened again.
+void appendBlock(MemoryFile& file) {
+  (void)file.file.write_text("(Title more)");
+  (void)VG_BlockRef().write(file.file);
+  if (file.file.close() != VG_Result::Success) return;
+  MemoryFile again(file.bytes);
+  if (again.open(VG_Stream_File::Block_Read) != VG_Result::Success) std::abort();
+}
+
 void openBlocks(const std::string& stream, VG_Stream_File::Mode mode) {
   MemoryFile file(stream);
   // Appending reads to the end, however far that is; compressed stretches are covered above.
@@ -61,8 +87,15 @@ void openBlocks(const std::string& stream, VG_Stream_File::Mode mode) {
   if (file.open(mode) != VG_Result::Success) {
     if (file.bytes != stream) std::abort();
   } else if (mode == VG_Stream_File::Block_Append) {
-    (void)file.file.write_text("(Title more)");
+    appendBlock(file);
+  } else {
+    readBlocks(file);
   }
+}
+
+// The stream with an ending that makes its last bytes the position of a directory.
+std::string withDirectoryEnding(const std::string& stream) {
+  return stream + (stream.size() % 2 == 0 ? "}" : ")") + "\r\n(EndOfKWX)\r\n";
 }
 
 }  // namespace
@@ -71,7 +104,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string stream(text_of({data, size}));
   if (readAndCopy(stream, 0) != readAndCopy(stream, 1 + size % 5)) std::abort();
   skipEverything(stream);
-  openBlocks(stream, VG_Stream_File::Block_Read);
-  openBlocks(stream, VG_Stream_File::Block_Append);
+  for (const std::string& blocks : {stream, withDirectoryEnding(stream)}) {
+    openBlocks(blocks, VG_Stream_File::Block_Read);
+    openBlocks(blocks, VG_Stream_File::Block_Append);
+  }
   return 0;
 }

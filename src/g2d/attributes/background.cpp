@@ -3,7 +3,7 @@
 #include "g2d/io/stream_file.h"
 #include "g2d/state/drawing_state.h"
 
-VG_Result VG_Background::write(VG_Stream_File& file) {
+VG_Result VG_Background::write_object(VG_Stream_File& file) {
   if (file.target_version() >= VG_Version::kPackages) return VG_Result::Success;
   VG_TRY(file.write_prologue());
   if (!file.indexed_color_switch() || !value_.has_index()) {

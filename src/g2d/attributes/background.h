@@ -11,7 +11,7 @@ class VG_Background final
   explicit VG_Background(const VG_Color& color = VG_Color(VG_RGBA32(0, 0, 0)))
       : VG_Simple_Attribute(color) {}
 
-  VG_Result write(VG_Stream_File& file) override;
+  VG_Result write_object(VG_Stream_File& file) override;
 
  private:
   VG_Reading read_operands(const VG_Opcode& opcode, VG_Stream_File& file) override;

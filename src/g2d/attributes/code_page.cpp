@@ -2,7 +2,7 @@
 
 #include "g2d/io/stream_file.h"
 
-VG_Result VG_Code_Page::write(VG_Stream_File& file) {
+VG_Result VG_Code_Page::write_object(VG_Stream_File& file) {
   VG_TRY(file.write_prologue());
   return file.write_line("(CodePage ", value_, ')');
 }

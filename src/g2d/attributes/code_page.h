@@ -10,7 +10,7 @@ class VG_Code_Page final
  public:
   explicit VG_Code_Page(int32_t number = 1252) : VG_Simple_Attribute(number) {}
 
-  VG_Result write(VG_Stream_File& file) override;
+  VG_Result write_object(VG_Stream_File& file) override;
 
  private:
   VG_Reading read_operands(const VG_Opcode& opcode, VG_Stream_File& file) override;

@@ -22,7 +22,7 @@ int32_t VG_Color::index_to_write(VG_Stream_File& file) const {
   return file.desired_drawing_state().change<VG_Color_Map>().index_of(rgba_, index_mode_);
 }
 
-VG_Result VG_Color::write(VG_Stream_File& file) {
+VG_Result VG_Color::write_object(VG_Stream_File& file) {
   VG_TRY(file.write_prologue());
   const int32_t index = index_to_write(file);
   if (index == kNoIndex) {

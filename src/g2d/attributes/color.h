@@ -36,7 +36,7 @@ class VG_Color final : public VG_Attribute_Of<VG_Color, VG_Type_Id::Color> {
     return rgba_ == other.rgba_ && index_ == other.index_;
   }
 
-  VG_Result write(VG_Stream_File& file) override;
+  VG_Result write_object(VG_Stream_File& file) override;
   VG_Result skip(const VG_Opcode& opcode, VG_Stream_File& file) override {
     return skip_ascii_or_read(opcode, file);
   }

@@ -84,7 +84,7 @@ VG_Result VG_Color_Map::sync(VG_Stream_File& file) {
   return write(file);
 }
 
-VG_Result VG_Color_Map::write(VG_Stream_File& file) {
+VG_Result VG_Color_Map::write_object(VG_Stream_File& file) {
   if (!fits_ascii_form()) return VG_Result::Usage_Error;
   VG_TRY(file.write_prologue());
   if (!file.binary_switch() || !fits_binary_form()) return write_ascii_form(file);

@@ -34,7 +34,7 @@ class VG_Color_Map final : public VG_Attribute_Of<VG_Color_Map, VG_Type_Id::Colo
   int32_t closest_index(const VG_Color& color) const;
 
   // Usage_Error for a map that fits neither form.
-  VG_Result write(VG_Stream_File& file) override;
+  VG_Result write_object(VG_Stream_File& file) override;
   VG_Result sync(VG_Stream_File& file) override;
   VG_Result skip(const VG_Opcode& opcode, VG_Stream_File& file) override;
 

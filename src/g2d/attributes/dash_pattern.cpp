@@ -17,7 +17,7 @@ void VG_Dash_Pattern::set(int32_t id, VG_Vector<int16_t> values) {
   values_ = std::move(values);
 }
 
-VG_Result VG_Dash_Pattern::write(VG_Stream_File& file) {
+VG_Result VG_Dash_Pattern::write_object(VG_Stream_File& file) {
   VG_TRY(file.write_prologue());
   VG_TRY(file.desired_drawing_state().sync(file, VG_Attribute_Bit::kLineStyle));
   VG_TRY(file.write_line("(DashPattern ", id_));

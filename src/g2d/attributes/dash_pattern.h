@@ -24,7 +24,7 @@ class VG_Dash_Pattern final : public VG_Attribute_Of<VG_Dash_Pattern, VG_Type_Id
   }
 
   // A pattern that the file's list holds is written by its id alone.
-  VG_Result write(VG_Stream_File& file) override;
+  VG_Result write_object(VG_Stream_File& file) override;
   VG_Result skip(const VG_Opcode& opcode, VG_Stream_File& file) override {
     return skip_ascii_form(opcode, file);
   }

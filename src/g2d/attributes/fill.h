@@ -9,7 +9,7 @@ class VG_Fill final : public VG_Simple_Attribute<VG_Fill, VG_Type_Id::Fill, bool
 
   bool is_on() const { return value_; }
 
-  VG_Result write(VG_Stream_File& file) override;
+  VG_Result write_object(VG_Stream_File& file) override;
 
  private:
   VG_Reading read_operands(const VG_Opcode& opcode, VG_Stream_File& file) override;

@@ -43,7 +43,7 @@ VG_Result VG_Fill_Pattern::apply(VG_Stream_File& file) {
   return VG_Result::Success;
 }
 
-VG_Result VG_Fill_Pattern::write(VG_Stream_File& file) {
+VG_Result VG_Fill_Pattern::write_object(VG_Stream_File& file) {
   const auto name = keyword_for(kPatternNames, static_cast<int32_t>(id_));
   if (!name) return VG_Result::Internal_Error;
   VG_Fill_Pattern& current = file.current_drawing_state().get<VG_Fill_Pattern>();

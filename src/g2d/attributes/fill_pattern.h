@@ -36,7 +36,7 @@ class VG_Fill_Pattern final : public VG_Attribute_Of<VG_Fill_Pattern, VG_Type_Id
   bool equals(const VG_Fill_Pattern& other) const;
 
   // Also brings the current drawing state up to date.
-  VG_Result write(VG_Stream_File& file) override;
+  VG_Result write_object(VG_Stream_File& file) override;
   VG_Result sync(VG_Stream_File& file) override;
   VG_Result apply(VG_Stream_File& file) override;
   VG_Result skip(const VG_Opcode& opcode, VG_Stream_File& file) override {

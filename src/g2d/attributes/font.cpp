@@ -56,7 +56,10 @@ void VG_Font::add_rotation_of_transform(VG_Stream_File& file) {
   rotation_adjusted_.set(file);
 }
 
-VG_Result VG_Font::write(VG_Stream_File& file) {
+VG_Result VG_Font::write_object(VG_Stream_File& file) {
+  if (option_mask() & VG_Font_Option_Font_Name::kBit) {
+    VG_TRY(get<VG_Font_Option_Font_Name>().check_length(file));
+  }
   VG_TRY(file.write_prologue());
   VG_TRY(file.desired_drawing_state().sync_as_changed(file, VG_Attribute_Bit::kFontExtension));
   add_rotation_of_transform(file);

@@ -19,7 +19,7 @@ class VG_Font final : public VG_Attribute_Of<VG_Font, VG_Type_Id::Font>, public 
   // Compares the values, not the masks.
   bool equals(const VG_Font& other) const { return differences(other) == 0; }
 
-  VG_Result write(VG_Stream_File& file) override;
+  VG_Result write_object(VG_Stream_File& file) override;
   VG_Result sync(VG_Stream_File& file) override;
 
  private:

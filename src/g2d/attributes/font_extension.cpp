@@ -2,7 +2,9 @@
 
 #include "g2d/io/stream_file.h"
 
-VG_Result VG_Font_Extension::write(VG_Stream_File& file) {
+VG_Result VG_Font_Extension::write_object(VG_Stream_File& file) {
+  VG_TRY(first_name_.check_length(file));
+  VG_TRY(second_name_.check_length(file));
   VG_TRY(file.write_prologue());
   VG_TRY(file.write_line("(FontExtension "));
   VG_TRY(first_name_.write(file, true));

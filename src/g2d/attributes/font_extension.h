@@ -17,7 +17,7 @@ class VG_Font_Extension final
     return first_name_ == other.first_name_ && second_name_ == other.second_name_;
   }
 
-  VG_Result write(VG_Stream_File& file) override;
+  VG_Result write_object(VG_Stream_File& file) override;
 
  private:
   VG_Reading read_operands(const VG_Opcode& opcode, VG_Stream_File& file) override;

@@ -2,7 +2,7 @@
 
 #include "g2d/io/stream_file.h"
 
-VG_Result VG_Inked_Area::write(VG_Stream_File& file) {
+VG_Result VG_Inked_Area::write_object(VG_Stream_File& file) {
   if (file.target_version() >= VG_Version::kPackages) return VG_Result::Usage_Error;
   VG_TRY(file.write_prologue());
   if (!value_) return VG_Result::Success;

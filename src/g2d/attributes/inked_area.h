@@ -11,7 +11,7 @@ class VG_Inked_Area final
  public:
   explicit VG_Inked_Area(std::optional<VG_Corners> bounds = {}) : VG_Simple_Attribute(bounds) {}
 
-  VG_Result write(VG_Stream_File& file) override;
+  VG_Result write_object(VG_Stream_File& file) override;
 
  private:
   VG_Reading read_operands(const VG_Opcode& opcode, VG_Stream_File& file) override;

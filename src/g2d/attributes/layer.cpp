@@ -8,7 +8,8 @@ constexpr uint8_t kBinaryOpcode = 0xAC;
 
 }  // namespace
 
-VG_Result VG_Layer::write(VG_Stream_File& file) {
+VG_Result VG_Layer::write_object(VG_Stream_File& file) {
+  if (!file.layers().find(number_)) VG_TRY(name_.check_length(file));
   VG_TRY(file.write_prologue());
   if (!file.layers().find(number_)) {
     VG_TRY(file.write_line("(Layer ", number_, ' ', name_, ')'));

@@ -22,7 +22,7 @@ class VG_Layer final : public VG_Attribute_Of<VG_Layer, VG_Type_Id::Layer> {
            name_ == other.name_;
   }
 
-  VG_Result write(VG_Stream_File& file) override;
+  VG_Result write_object(VG_Stream_File& file) override;
   VG_Result apply(VG_Stream_File& file) override;
 
  private:

@@ -59,7 +59,7 @@ VG_Result VG_Line_Pattern::apply(VG_Stream_File& file) {
   return VG_Attribute::apply(file);
 }
 
-VG_Result VG_Line_Pattern::write(VG_Stream_File& file) {
+VG_Result VG_Line_Pattern::write_object(VG_Stream_File& file) {
   const bool binary = file.binary_switch() && fits_binary_count(value_);
   const auto name = keyword_for(kNames, value_);
   if (!binary && !name) return VG_Result::Internal_Error;

@@ -15,7 +15,7 @@ class VG_Line_Pattern final
 
   VG_Result sync(VG_Stream_File& file) override;
   VG_Result apply(VG_Stream_File& file) override;
-  VG_Result write(VG_Stream_File& file) override;
+  VG_Result write_object(VG_Stream_File& file) override;
 
  private:
   VG_Reading read_operands(const VG_Opcode& opcode, VG_Stream_File& file) override;

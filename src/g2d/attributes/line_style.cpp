@@ -64,7 +64,7 @@ uint16_t VG_Line_Style::options_that_matter(VG_Stream_File& file) const {
   return has_width ? option_mask() : of_patterns;
 }
 
-VG_Result VG_Line_Style::write(VG_Stream_File& file) {
+VG_Result VG_Line_Style::write_object(VG_Stream_File& file) {
   VG_TRY(file.flush_pending_drawable());
   VG_Line_Style& current = file.current_drawing_state().change<VG_Line_Style>();
   const uint16_t wanted = options_that_matter(file);

@@ -46,7 +46,7 @@ class VG_Line_Style final : public VG_Attribute_Of<VG_Line_Style, VG_Type_Id::Li
 
   // Sends the given options that differ from the current drawing state, and records them there.
   // Joins, caps and miters are left out while the desired line weight is not above 0.
-  VG_Result write(VG_Stream_File& file) override;
+  VG_Result write_object(VG_Stream_File& file) override;
   VG_Result sync(VG_Stream_File& file) override;
   VG_Result apply(VG_Stream_File& file) override;
   VG_Result skip(const VG_Opcode& opcode, VG_Stream_File& file) override {

@@ -8,7 +8,7 @@ constexpr uint8_t kBinaryOpcode = 0x17;
 
 }  // namespace
 
-VG_Result VG_Line_Weight::write(VG_Stream_File& file) {
+VG_Result VG_Line_Weight::write_object(VG_Stream_File& file) {
   VG_TRY(file.write_prologue());
   if (file.binary_switch() && file.target_version() >= VG_Version::kBinaryLineWeight) {
     return file.write_binary(kBinaryOpcode, value_);

@@ -12,7 +12,7 @@ class VG_Line_Weight final
 
   int32_t weight() const { return value_; }
 
-  VG_Result write(VG_Stream_File& file) override;
+  VG_Result write_object(VG_Stream_File& file) override;
 
  private:
   VG_Reading read_operands(const VG_Opcode& opcode, VG_Stream_File& file) override;

@@ -2,7 +2,7 @@
 
 #include "g2d/io/stream_file.h"
 
-VG_Result VG_Marker_Size::write(VG_Stream_File& file) {
+VG_Result VG_Marker_Size::write_object(VG_Stream_File& file) {
   VG_TRY(file.write_prologue());
   return file.binary_switch() ? file.write_binary('s', value_) : file.write_line("S ", value_);
 }

@@ -10,7 +10,7 @@ class VG_Marker_Size final
  public:
   explicit VG_Marker_Size(int32_t size = 0) : VG_Simple_Attribute(size) {}
 
-  VG_Result write(VG_Stream_File& file) override;
+  VG_Result write_object(VG_Stream_File& file) override;
 
  private:
   VG_Reading read_operands(const VG_Opcode& opcode, VG_Stream_File& file) override;

@@ -10,7 +10,7 @@ class VG_Marker_Symbol final
  public:
   explicit VG_Marker_Symbol(int32_t symbol = 0) : VG_Simple_Attribute(symbol) {}
 
-  VG_Result write(VG_Stream_File& file) override;
+  VG_Result write_object(VG_Stream_File& file) override;
 
  private:
   VG_Reading read_operands(const VG_Opcode& opcode, VG_Stream_File& file) override;

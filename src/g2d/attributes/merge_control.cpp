@@ -14,7 +14,7 @@ constexpr size_t kMaxModeLength = 40;
 
 }  // namespace
 
-VG_Result VG_Merge_Control::write(VG_Stream_File& file) {
+VG_Result VG_Merge_Control::write_object(VG_Stream_File& file) {
   VG_TRY(file.write_prologue());
   VG_TRY(file.write_line("(LinesOverwrite "));
   const auto word = keyword_for(kModes, static_cast<int32_t>(value_));

@@ -11,7 +11,7 @@ class VG_Merge_Control final
   explicit VG_Merge_Control(VG_Merge_Mode mode = VG_Merge_Mode::Opaque)
       : VG_Simple_Attribute(mode) {}
 
-  VG_Result write(VG_Stream_File& file) override;
+  VG_Result write_object(VG_Stream_File& file) override;
 
  private:
   VG_Reading read_operands(const VG_Opcode& opcode, VG_Stream_File& file) override;

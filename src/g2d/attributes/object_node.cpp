@@ -19,12 +19,16 @@ VG_Object_Node& VG_Object_Node::operator=(const VG_Object_Node& source) {
   return *this;
 }
 
-VG_Result VG_Object_Node::write(VG_Stream_File& file) {
+VG_Result VG_Object_Node::write_object(VG_Stream_File& file) {
+  VG_Object_Node_List& nodes = file.object_nodes();
+  const bool defines = !name_.is_empty() && !nodes.find(number_);
+  if (defines && file.target_version() >= VG_Version::kPackages) {
+    VG_TRY(name_.check_length(file));
+  }
   VG_TRY(file.flush_pending_drawable());
   if (file.target_version() < VG_Version::kPackages) return VG_Result::Success;
 
-  VG_Object_Node_List& nodes = file.object_nodes();
-  if (!name_.is_empty() && !nodes.find(number_)) {
+  if (defines) {
     VG_TRY(file.write_line("(Node ", number_, ' ', name_, ')'));
     VG_TRY(nodes.add(*this));
   } else {

@@ -26,7 +26,7 @@ class VG_Object_Node final : public VG_Attribute_Of<VG_Object_Node, VG_Type_Id::
            name_ == other.name_;
   }
 
-  VG_Result write(VG_Stream_File& file) override;
+  VG_Result write_object(VG_Stream_File& file) override;
   VG_Result apply(VG_Stream_File& file) override;
 
  private:

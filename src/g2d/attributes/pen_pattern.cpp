@@ -26,7 +26,7 @@ VG_Result VG_Pen_Pattern::sync(VG_Stream_File& file) {
   return apply(file);
 }
 
-VG_Result VG_Pen_Pattern::write(VG_Stream_File& file) {
+VG_Result VG_Pen_Pattern::write_object(VG_Stream_File& file) {
   VG_TRY(file.write_prologue());
   if (!has_valid_id()) return VG_Result::Internal_Error;
   return file.binary_switch() ? write_binary_form(file) : write_ascii_form(file);

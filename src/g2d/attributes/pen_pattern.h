@@ -21,7 +21,7 @@ class VG_Pen_Pattern final : public VG_Attribute_Of<VG_Pen_Pattern, VG_Type_Id::
   bool equals(const VG_Pen_Pattern& other) const;
 
   // Usage_Error for a colour map that does not fit the form to be written.
-  VG_Result write(VG_Stream_File& file) override;
+  VG_Result write_object(VG_Stream_File& file) override;
   VG_Result sync(VG_Stream_File& file) override;
 
  private:

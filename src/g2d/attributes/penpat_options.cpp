@@ -2,7 +2,7 @@
 
 #include "g2d/io/stream_file.h"
 
-VG_Result VG_PenPat_Options::write(VG_Stream_File& file) {
+VG_Result VG_PenPat_Options::write_object(VG_Stream_File& file) {
   VG_TRY(file.write_prologue());
   VG_TRY(file.write_line("(PenPat_Options "));
   for (bool flag : value_) VG_TRY(file.write_text(flag ? "1 " : "0 "));

@@ -12,7 +12,7 @@ class VG_PenPat_Options final
   explicit VG_PenPat_Options(std::array<bool, 4> flags = {true, true, true, false})
       : VG_Simple_Attribute(flags) {}
 
-  VG_Result write(VG_Stream_File& file) override;
+  VG_Result write_object(VG_Stream_File& file) override;
 
  private:
   VG_Reading read_operands(const VG_Opcode& opcode, VG_Stream_File& file) override;

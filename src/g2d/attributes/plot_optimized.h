@@ -8,7 +8,7 @@ class VG_Plot_Optimized final
  public:
   explicit VG_Plot_Optimized(bool optimized = false) : VG_Simple_Attribute(optimized) {}
 
-  VG_Result write(VG_Stream_File& file) override;
+  VG_Result write_object(VG_Stream_File& file) override;
 
  private:
   VG_Reading read_operands(const VG_Opcode& opcode, VG_Stream_File& file) override;

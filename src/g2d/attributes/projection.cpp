@@ -13,7 +13,7 @@ constexpr VG_Keyword kModes[] = {
 
 }  // namespace
 
-VG_Result VG_Projection::write(VG_Stream_File& file) {
+VG_Result VG_Projection::write_object(VG_Stream_File& file) {
   VG_TRY(file.write_prologue());
   VG_TRY(file.write_text("(Projection "));
   const auto word = keyword_for(kModes, static_cast<int32_t>(value_));

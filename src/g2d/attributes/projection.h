@@ -12,7 +12,7 @@ class VG_Projection final
       : VG_Simple_Attribute(mode) {}
 
   VG_Result apply(VG_Stream_File&) override { return VG_Result::Success; }
-  VG_Result write(VG_Stream_File& file) override;
+  VG_Result write_object(VG_Stream_File& file) override;
 
  private:
   VG_Reading read_operands(const VG_Opcode& opcode, VG_Stream_File& file) override;

@@ -10,7 +10,8 @@ VG_Result VG_URL::add_item(int32_t index, VG_Stream_String address,
   return VG_Result::Out_Of_Memory;
 }
 
-VG_Result VG_URL::write(VG_Stream_File& file) {
+VG_Result VG_URL::write_object(VG_Stream_File& file) {
+  VG_TRY(items_.check_lengths(file));
   VG_TRY(file.write_prologue());
   VG_TRY(file.desired_drawing_state().sync(file, VG_Attribute_Bit::kCodePage));
   VG_TRY(file.write_line(items_.is_empty() ? "(URL" : "(URL "));

@@ -13,7 +13,7 @@ class VG_URL final : public VG_Attribute_Of<VG_URL, VG_Type_Id::URL> {
   int32_t serial_number() const { return serial_number_; }
   bool equals(const VG_URL& other) const { return items_.equals(other.items_); }
 
-  VG_Result write(VG_Stream_File& file) override;
+  VG_Result write_object(VG_Stream_File& file) override;
 
  private:
   VG_Reading read_operands(const VG_Opcode& opcode, VG_Stream_File& file) override;

@@ -26,7 +26,7 @@ VG_URL_Item* VG_URL_List::find_to_change(int32_t index) {
   return position ? &items_[*position] : nullptr;
 }
 
-VG_Result VG_URL_List::write(VG_Stream_File& file) {
+VG_Result VG_URL_List::write_object(VG_Stream_File& file) {
   if (is_empty()) return VG_Result::Success;
   if (file.target_version() < VG_Version::kUrlItems) return file.write_text(items_[0].address());
   for (const VG_URL_Item& item : items_) {
@@ -36,10 +36,27 @@ VG_Result VG_URL_List::write(VG_Stream_File& file) {
   return VG_Result::Success;
 }
 
+VG_Result VG_URL_List::check_lengths(VG_Stream_File& file) const {
+  if (is_empty()) return VG_Result::Success;
+  if (file.target_version() < VG_Version::kUrlItems) return items_[0].address().check_length(file);
+  for (const VG_URL_Item& item : items_) {
+    if (is_emitted(item, file)) continue;
+    VG_TRY(item.address().check_length(file));
+    VG_TRY(item.friendly_name().check_length(file));
+  }
+  return VG_Result::Success;
+}
+
+bool VG_URL_List::is_emitted(const VG_URL_Item& item, VG_Stream_File& file) {
+  const VG_URL_Item* listed =
+      file.desired_drawing_state().get<VG_URL_List>().find_to_change(item.index_);
+  return listed && listed->emitted_.is_set(file);
+}
+
 VG_Result VG_URL_List::write_item(const VG_URL_Item& item, VG_Stream_File& file) {
-  VG_URL_Item* listed = file.desired_drawing_state().get<VG_URL_List>().find_to_change(item.index_);
-  if (listed && listed->emitted_.is_set(file)) return file.write_text(item.index_);
+  if (is_emitted(item, file)) return file.write_text(item.index_);
   VG_TRY(file.write_text('(', item.index_, ' ', item.address(), ' ', item.friendly_name(), ')'));
+  VG_URL_Item* listed = file.desired_drawing_state().get<VG_URL_List>().find_to_change(item.index_);
   if (listed) listed->emitted_.set(file);
   return VG_Result::Success;
 }

@@ -50,10 +50,13 @@ class VG_URL_List final : public VG_Item_List<VG_URL_Item>, public VG_List_Objec
 
   // The operands of a URL. An item whose index stands in the table of the desired drawing state is
   // written in full only once in a stream.
-  VG_Result write(VG_Stream_File& file) override;
+  VG_Result write_object(VG_Stream_File& file) override;
+  // Usage_Error for a text that `write` would write and a reader could not take back.
+  VG_Result check_lengths(VG_Stream_File& file) const;
 
  private:
   VG_URL_Item* find_to_change(int32_t index);
+  static bool is_emitted(const VG_URL_Item& item, VG_Stream_File& file);
   static VG_Result write_item(const VG_URL_Item& item, VG_Stream_File& file);
 
   VG_List_Index<int32_t, VG_Among_Equals::Newest_Wins> by_index_;

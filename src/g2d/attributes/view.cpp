@@ -21,8 +21,9 @@ VG_Reading discard_operands(const VG_Opcode& opcode, VG_Stream_File& file) {
 
 }  // namespace
 
-VG_Result VG_View::write(VG_Stream_File& file) {
+VG_Result VG_View::write_object(VG_Stream_File& file) {
   const VG_Logical_Box box = named_ ? box_ : view_box_to_write(box_, file);
+  if (named_) VG_TRY(name_.check_length(file));
   VG_TRY(file.write_prologue());
   VG_TRY(file.write_line("(View "));
   VG_TRY(named_ ? name_.write(file, true) : file.write_text(box.minimum, ' ', box.maximum));
@@ -30,15 +31,19 @@ VG_Result VG_View::write(VG_Stream_File& file) {
 }
 
 VG_Result VG_View::sync(VG_Stream_File& file) {
-  const VG_View& current = file.current_drawing_state().change<VG_View>();
-  if (equals(current) && (!named_ || name_ == current.name_)) return VG_Result::Success;
+  // A reader of a named view holds the box of its definition, and so must the current state.
+  VG_View as_read = *this;
+  VG_Named_View* definition = nullptr;
   if (named_) {
     auto& views = file.desired_drawing_state().change<VG_Named_View_List>();
-    VG_Named_View* definition = views.find_by_name(name_);
+    definition = views.find_by_name(name_);
     if (!definition) return VG_Result::Named_View_Not_Found;
-    VG_TRY(definition->write(file));
+    if (definition->box()) as_read.box_ = *definition->box();
   }
-  VG_TRY(apply(file));
+  const VG_View& current = file.current_drawing_state().change<VG_View>();
+  if (as_read.equals(current) && (!named_ || name_ == current.name_)) return VG_Result::Success;
+  if (definition) VG_TRY(definition->write(file));
+  VG_TRY(as_read.apply(file));
   return write(file);
 }
 

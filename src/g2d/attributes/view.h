@@ -17,7 +17,7 @@ class VG_View final : public VG_Attribute_Of<VG_View, VG_Type_Id::View> {
   bool is_named() const { return named_; }
   bool equals(const VG_View& other) const { return box_ == other.box_; }
 
-  VG_Result write(VG_Stream_File& file) override;
+  VG_Result write_object(VG_Stream_File& file) override;
   // A named view is preceded by its definition, which the desired drawing state must hold (else
   // Named_View_Not_Found).
   VG_Result sync(VG_Stream_File& file) override;

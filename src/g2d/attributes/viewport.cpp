@@ -59,7 +59,12 @@ bool VG_Viewport::has_outline_for(int32_t target_version) const {
   return target_version >= VG_Version::kViewportContours || contours_->point_counts().front() > 0;
 }
 
-VG_Result VG_Viewport::write(VG_Stream_File& file) {
+VG_Result VG_Viewport::write_object(VG_Stream_File& file) {
+  // Its texts are written in the ASCII form.
+  if (has_outline_for(file.target_version())) {
+    VG_TRY(name_.check_length(false));
+    VG_TRY(units().name().check_length(false));
+  }
   VG_TRY(file.write_prologue());
   VG_TRY(file.write_line("(Viewport"));
   const VG_Binary_Scope ascii(file, false);

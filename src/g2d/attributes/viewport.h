@@ -46,7 +46,7 @@ class VG_Viewport final : public VG_Attribute_Of<VG_Viewport, VG_Type_Id::Viewpo
 
   // The units are sent, and become the current ones, when they differ from those. Targets below
   // version 0.42 get only the first contour.
-  VG_Result write(VG_Stream_File& file) override;
+  VG_Result write_object(VG_Stream_File& file) override;
   VG_Result sync(VG_Stream_File& file) override;
   VG_Result apply(VG_Stream_File& file) override;
 

@@ -8,7 +8,7 @@ class VG_Visibility final
  public:
   explicit VG_Visibility(bool visible = true) : VG_Simple_Attribute(visible) {}
 
-  VG_Result write(VG_Stream_File& file) override;
+  VG_Result write_object(VG_Stream_File& file) override;
 
  private:
   VG_Reading read_operands(const VG_Opcode& opcode, VG_Stream_File& file) override;

@@ -45,16 +45,23 @@ VG_Result find_trailer(VG_Stream_File& file, int64_t stream_size, Trailer& trail
   return VG_Result::Success;
 }
 
-// Reads the directory that the end of the stream points to.
+// Reads the directory that the end of the stream points to. `position` is where it was read.
 VG_Result read_directory(VG_Stream_File& file, int64_t stream_size, const Trailer& trailer,
-                         VG_Directory& directory) {
-  uint32_t position = 0;
+                         VG_Directory& directory, uint32_t& position) {
   VG_TRY(positioned(file.seek_to(stream_size - trailer.distance)));
   VG_TRY(trailer.binary ? file.read_binary(position) : file.read_ascii_unsigned(position));
   VG_TRY(positioned(file.seek_to(position)));
   VG_Opcode opcode;
   VG_TRY(opcode.read(file));
   return directory.read(opcode, file);
+}
+
+// The directory just read closes with the bracket that the ending begins with.
+bool ends_at_trailer(VG_Stream_File& file, int64_t stream_size, const Trailer& trailer) {
+  const int64_t position_size = trailer.binary ? kBinaryPositionSize : kAsciiPositionSize;
+  int64_t end = 0;
+  return file.tell(end) == VG_Result::Success &&
+         end == stream_size - trailer.distance + position_size + 1;
 }
 
 VG_Result process_to_end(VG_Stream_File& file) {
@@ -73,7 +80,8 @@ VG_Result begin_block_reading(VG_Stream_File& file) {
   VG_TRY(find_size(file, stream_size));
   VG_TRY(find_trailer(file, stream_size, trailer));
   file.set_binary_switch(trailer.binary);
-  VG_TRY(read_directory(file, stream_size, trailer, file.directory()));
+  uint32_t position = 0;
+  VG_TRY(read_directory(file, stream_size, trailer, file.directory(), position));
   return file.seek_to(file.directory().directory_offset());
 }
 
@@ -86,16 +94,21 @@ VG_Result begin_block_appending(VG_Stream_File& file, int64_t& stream_size) {
     return VG_Result::Open_Failed;
   }
 
-  // Everything from `offset` on will be overwritten, so the directory must really stand there.
+  // Everything from `offset` on will be overwritten, so the directory must really stand there, as
+  // the last thing before the ending. The place where it was read is one in the stream's bytes,
+  // like the offsets, even after a compressed stretch.
   Trailer trailer;
   VG_Directory found;
+  uint32_t found_at = 0;
   VG_TRY(find_size(file, stream_size));
   VG_TRY(find_trailer(file, stream_size, trailer));
-  if (trailer.distance == 0 ||
-      read_directory(file, stream_size, trailer, found) != VG_Result::Success ||
-      found.directory_offset() != offset) {
-    return VG_Result::Open_Failed;
+  if (trailer.distance == 0) return VG_Result::Open_Failed;
+  if (read_directory(file, stream_size, trailer, found, found_at) != VG_Result::Success ||
+      found_at != offset || found.directory_offset() != offset ||
+      !ends_at_trailer(file, stream_size, trailer)) {
+    return VG_Result::Corrupt_Data;
   }
+  VG_TRY(file.directory().prepare_appending(file));
 
   VG_TRY(file.seek_to(offset));
   file.set_binary_switch(trailer.binary);

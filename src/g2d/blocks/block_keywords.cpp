@@ -44,7 +44,7 @@ const Vocabulary& vocabulary_of(VG_Type_Id type) {
 
 }  // namespace
 
-VG_Result VG_Block_Keyword::write(VG_Stream_File& file) {
+VG_Result VG_Block_Keyword::write_object(VG_Stream_File& file) {
   const Vocabulary& vocabulary = vocabulary_of(type_id());
   VG_TRY(file.flush_pending_drawable());
   if (file.binary_switch())

@@ -14,7 +14,7 @@ class VG_Block_Keyword : public VG_Object {
   uint32_t value() const { return value_; }
   bool equals(const VG_Block_Keyword& other) const { return value_ == other.value_; }
 
-  VG_Result write(VG_Stream_File& file) final;
+  VG_Result write_object(VG_Stream_File& file) final;
 
  protected:
   explicit VG_Block_Keyword(uint32_t value) : value_(value) {}

@@ -127,15 +127,26 @@ VG_Result VG_BlockRef::write_operands(VG_Stream_File& file, bool as_directory_en
   return file.write_text(file.binary_switch() ? '}' : ')');
 }
 
+bool VG_BlockRef::lies_before(uint32_t directory_offset) const {
+  return !has_offset_and_size() ||
+         (file_offset_ >= VG_KWX_Header::kLength && file_offset_ < directory_offset);
+}
+
+VG_Result VG_BlockRef::find_size_field(VG_Stream_File& file, uint32_t directory_offset) {
+  if (!has_offset_and_size() || size_field_) return VG_Result::Success;
+  Size_Field field;
+  VG_TRY(locate_size_field(file, directory_offset, field));
+  size_field_ = field;
+  return VG_Result::Success;
+}
+
 VG_Result VG_BlockRef::rewrite_block_size(VG_Stream_File& file, uint32_t directory_offset) const {
   if (!has_offset_and_size()) return VG_Result::Success;
-  if (file_offset_ < VG_KWX_Header::kLength || file_offset_ >= directory_offset) {
-    return VG_Result::Corrupt_Data;
-  }
+  if (!lies_before(directory_offset)) return VG_Result::Corrupt_Data;
   if (block_size_ == size_in_stream_) return VG_Result::Success;
 
   Size_Field field = size_field_.value_or(Size_Field{});
-  if (!size_field_) VG_TRY(find_size_field(file, field));
+  if (!size_field_) VG_TRY(locate_size_field(file, directory_offset, field));
   VG_TRY(file.seek_to(field.position));
   VG_TRY(field.binary ? file.write_binary(block_size_)
                       : file.write_ascii_fixed_unsigned(block_size_));
@@ -143,26 +154,31 @@ VG_Result VG_BlockRef::rewrite_block_size(VG_Stream_File& file, uint32_t directo
 }
 
 // Looks at a reference that was in the stream before it was opened for appending.
-VG_Result VG_BlockRef::find_size_field(VG_Stream_File& file, Size_Field& field) const {
+VG_Result VG_BlockRef::locate_size_field(VG_Stream_File& file, uint32_t directory_offset,
+                                         Size_Field& field) const {
+  if (!lies_before(directory_offset)) return VG_Result::Corrupt_Data;
   VG_TRY(file.seek_to(file_offset_));
   VG_Opcode opcode;
   if (opcode.read(file) != VG_Result::Success || !is_opcode(opcode)) return VG_Result::Corrupt_Data;
   field.binary = opcode.is_binary();
+  int64_t end = 0;
   if (field.binary) {
     if (VG_Block_Kind{opcode.binary_code()} != kind_) return VG_Result::Corrupt_Data;
-    return file.tell(field.position);
+    VG_TRY(file.tell(field.position));
+    end = field.position + static_cast<int64_t>(sizeof block_size_);
+  } else {
+    std::string name;
+    uint32_t size = 0;
+    VG_TRY(file.read_quoted_string(name, kMaxKindNameLength));
+    VG_TRY(file.eat_whitespace());
+    VG_TRY(file.tell(field.position));
+    VG_TRY(file.read_ascii_unsigned(size));
+    VG_TRY(file.tell(end));
+    if (name != name_of(kind_) || end - field.position != kAsciiSizeWidth) {
+      return VG_Result::Corrupt_Data;
+    }
   }
-
-  std::string name;
-  uint32_t size = 0;
-  int64_t end = 0;
-  VG_TRY(file.read_quoted_string(name, kMaxKindNameLength));
-  VG_TRY(file.eat_whitespace());
-  VG_TRY(file.tell(field.position));
-  VG_TRY(file.read_ascii_unsigned(size));
-  VG_TRY(file.tell(end));
-  const bool fits = name == name_of(kind_) && end - field.position == kAsciiSizeWidth;
-  return fits ? VG_Result::Success : VG_Result::Corrupt_Data;
+  return end <= directory_offset ? VG_Result::Success : VG_Result::Corrupt_Data;
 }
 
 // --- Reading

@@ -35,7 +35,7 @@ class VG_BlockRef final : public VG_Attribute_Of<VG_BlockRef, VG_Type_Id::BlockR
 
   bool equals(const VG_BlockRef& other) const;
 
-  VG_Result write(VG_Stream_File& file) override { return write_block_ref(file, false); }
+  VG_Result write_object(VG_Stream_File& file) override { return write_block_ref(file, false); }
   VG_Result write_block_ref(VG_Stream_File& file, bool as_directory_entry);
   // An unknown kind name is passed over: Success, but not materialized.
   VG_Result read_block_ref(const VG_Opcode& opcode, VG_Stream_File& file, bool as_directory_entry);
@@ -43,6 +43,12 @@ class VG_BlockRef final : public VG_Attribute_Of<VG_BlockRef, VG_Type_Id::BlockR
 
   // For the directory's copy: the block ends at `position`.
   void end_block_at(uint32_t position) { block_size_ = position - file_offset_; }
+  // For the directory's copy: the block begins between the header and the directory.
+  bool lies_before(uint32_t directory_offset) const;
+  // For the directory's copy of a reference that was in the stream before it was opened: finds its
+  // size field, which must end before the directory, so that a later rewrite stays in its place.
+  // Corrupt_Data when no such reference stands at `file_offset`.
+  VG_Result find_size_field(VG_Stream_File& file, uint32_t directory_offset);
   // For the directory's copy: corrects the block size of the reference in the stream, when it has
   // changed. An offset that is not between the header and `directory_offset` is Corrupt_Data.
   VG_Result rewrite_block_size(VG_Stream_File& file, uint32_t directory_offset) const;
@@ -59,7 +65,8 @@ class VG_BlockRef final : public VG_Attribute_Of<VG_BlockRef, VG_Type_Id::BlockR
   bool has_offset_and_size() const { return kind_ != VG_Block_Kind::Nameless; }
   VG_Result write_opening(VG_Stream_File& file, bool as_directory_entry);
   VG_Result write_operands(VG_Stream_File& file, bool as_directory_entry);
-  VG_Result find_size_field(VG_Stream_File& file, Size_Field& field) const;
+  VG_Result locate_size_field(VG_Stream_File& file, uint32_t directory_offset,
+                              Size_Field& field) const;
   VG_Result read_for(Purpose purpose, const VG_Opcode& opcode, VG_Stream_File& file);
   VG_Reading read_operands(const VG_Opcode& opcode, VG_Stream_File& file) override;
   bool understood() const override { return understood_; }

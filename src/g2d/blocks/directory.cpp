@@ -13,6 +13,13 @@ void VG_Directory::update_last_block_size(uint32_t position) {
   if (!is_empty()) items_.back().end_block_at(position);
 }
 
+VG_Result VG_Directory::prepare_appending(VG_Stream_File& file) {
+  for (const VG_BlockRef& entry : items_) {
+    if (!entry.lies_before(directory_offset_)) return VG_Result::Corrupt_Data;
+  }
+  return is_empty() ? VG_Result() : items_.back().find_size_field(file, directory_offset_);
+}
+
 VG_Result VG_Directory::rewrite_block_references(VG_Stream_File& file) const {
   if (is_empty()) return VG_Result::Success;
   // Before version 55 there are blocks, but no directory is written.
@@ -21,7 +28,7 @@ VG_Result VG_Directory::rewrite_block_references(VG_Stream_File& file) const {
   return VG_Result::Success;
 }
 
-VG_Result VG_Directory::write(VG_Stream_File& file) {
+VG_Result VG_Directory::write_object(VG_Stream_File& file) {
   if (file.target_version() >= VG_Version::kPackages) return VG_Result::Usage_Error;
   VG_TRY(file.flush_pending_drawable());
   return write_uncompressed(file, [&]() -> VG_Result {

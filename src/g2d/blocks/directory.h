@@ -11,12 +11,16 @@ class VG_Directory final : public VG_Object, public VG_Item_List<VG_BlockRef> {
 
   // The last block, if there is one, ends at `position`.
   void update_last_block_size(uint32_t position);
+  // Before new blocks follow this directory, which stands in the stream: every block that it lists
+  // must begin between the header and the directory, and the last one, whose size will change, must
+  // be found there. Corrupt_Data otherwise.
+  VG_Result prepare_appending(VG_Stream_File& file);
   // Gives the block references in the stream their final sizes. The stream must be at its end, and
   // is left there.
   VG_Result rewrite_block_references(VG_Stream_File& file) const;
 
   VG_Type_Id type_id() const override { return VG_Type_Id::Directory; }
-  VG_Result write(VG_Stream_File& file) override;
+  VG_Result write_object(VG_Stream_File& file) override;
   // Makes the file's directory a copy of this one.
   VG_Result apply(VG_Stream_File& file) override;
   VG_Result skip(const VG_Opcode& opcode, VG_Stream_File& file) override;

@@ -8,7 +8,7 @@ constexpr uint16_t kBinaryCode = 0x014D;
 
 }  // namespace
 
-VG_Result VG_FileTime::write(VG_Stream_File& file) {
+VG_Result VG_FileTime::write_object(VG_Stream_File& file) {
   VG_TRY(file.flush_pending_drawable());
   if (file.binary_switch()) return file.write_binary_object(kBinaryCode, low_, high_);
   return file.write_deeper_line("(Time ", VG_Fixed{low_}, ' ', VG_Fixed{high_}, ')');

@@ -17,7 +17,7 @@ class VG_FileTime final : public VG_Object {
   bool equals(const VG_FileTime& other) const { return low_ == other.low_ && high_ == other.high_; }
 
   VG_Type_Id type_id() const override { return VG_Type_Id::FileTime; }
-  VG_Result write(VG_Stream_File& file) override;
+  VG_Result write_object(VG_Stream_File& file) override;
 
  private:
   VG_Reading read_operands(const VG_Opcode& opcode, VG_Stream_File& file) override;

@@ -13,7 +13,7 @@ bool VG_Guid::equals(const VG_Guid& other) const {
          data4_ == other.data4_;
 }
 
-VG_Result VG_Guid::write(VG_Stream_File& file) {
+VG_Result VG_Guid::write_object(VG_Stream_File& file) {
   VG_TRY(file.flush_pending_drawable());
   if (file.binary_switch())
     return file.write_binary_object(kBinaryCode, data1_, data2_, data3_, data4_);

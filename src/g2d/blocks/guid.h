@@ -22,7 +22,7 @@ class VG_Guid final : public VG_Object {
   bool equals(const VG_Guid& other) const;
 
   VG_Type_Id type_id() const override { return VG_Type_Id::Guid; }
-  VG_Result write(VG_Stream_File& file) override;
+  VG_Result write_object(VG_Stream_File& file) override;
 
  private:
   VG_Reading read_operands(const VG_Opcode& opcode, VG_Stream_File& file) override;

@@ -8,7 +8,7 @@ constexpr uint16_t kBinaryCode = 0x0168;
 
 }  // namespace
 
-VG_Result VG_Guid_List::write(VG_Stream_File& file) {
+VG_Result VG_Guid_List::write_object(VG_Stream_File& file) {
   VG_TRY(file.write_prologue());
   return write_nested(file);
 }

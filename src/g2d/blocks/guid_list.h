@@ -10,7 +10,7 @@ class VG_Guid_List final : public VG_Object, public VG_Item_List<VG_Guid> {
   size_t binary_length() const { return 12 + VG_Guid::kBinaryLength * items_.size(); }
 
   VG_Type_Id type_id() const override { return VG_Type_Id::Guid_List; }
-  VG_Result write(VG_Stream_File& file) override;
+  VG_Result write_object(VG_Stream_File& file) override;
   // Without the prologue, for an owner that is in the middle of its own write.
   VG_Result write_nested(VG_Stream_File& file);
 

@@ -8,7 +8,7 @@ constexpr uint16_t kBinaryCode = 0x014B;
 
 }  // namespace
 
-VG_Result VG_Password::write(VG_Stream_File& file) {
+VG_Result VG_Password::write_object(VG_Stream_File& file) {
   VG_TRY(file.flush_pending_drawable());
   const Value bytes = value_.front() == 0 ? Value{} : value_;
   if (file.binary_switch()) return file.write_binary_object(kBinaryCode, bytes);

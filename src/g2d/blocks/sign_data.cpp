@@ -8,7 +8,7 @@ constexpr uint16_t kBinaryCode = 0x0166;
 
 }  // namespace
 
-VG_Result VG_SignData::write(VG_Stream_File& file) {
+VG_Result VG_SignData::write_object(VG_Stream_File& file) {
   if (file.target_version() >= VG_Version::kPackages) return VG_Result::Usage_Error;
   VG_TRY(file.write_prologue());
   if (!file.binary_switch()) {

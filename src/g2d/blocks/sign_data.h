@@ -16,7 +16,7 @@ class VG_SignData final : public VG_Object {
   const std::vector<uint8_t>& data() const { return data_; }
 
   VG_Type_Id type_id() const override { return VG_Type_Id::SignData; }
-  VG_Result write(VG_Stream_File& file) override;
+  VG_Result write_object(VG_Stream_File& file) override;
 
  private:
   VG_Reading read_operands(const VG_Opcode& opcode, VG_Stream_File& file) override;

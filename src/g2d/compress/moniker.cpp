@@ -2,7 +2,7 @@
 
 #include "g2d/io/stream_file.h"
 
-VG_Result VG_Compressed_Data_Moniker::write(VG_Stream_File& file) {
+VG_Result VG_Compressed_Data_Moniker::write_object(VG_Stream_File& file) {
   VG_TRY(file.write_prologue());
   const VG_Compression_Scope uncompressed(file, false);
   return file.write_binary(

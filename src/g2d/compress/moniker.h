@@ -14,7 +14,7 @@ class VG_Compressed_Data_Moniker final : public VG_Object {
 
   VG_Type_Id type_id() const override { return VG_Type_Id::Compressed_Data_Moniker; }
   // Writes the code of the target version, whatever this object holds.
-  VG_Result write(VG_Stream_File& file) override;
+  VG_Result write_object(VG_Stream_File& file) override;
   VG_Result apply(VG_Stream_File& file) override;
   VG_Result skip(const VG_Opcode&, VG_Stream_File&) override { return VG_Result::Internal_Error; }
 

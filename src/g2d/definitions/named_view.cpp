@@ -33,9 +33,10 @@ void VG_Named_View::set_box(VG_Logical_Box box) {
   written_.clear();
 }
 
-VG_Result VG_Named_View::write(VG_Stream_File& file) {
+VG_Result VG_Named_View::write_object(VG_Stream_File& file) {
   if (!box_) return VG_Result::Usage_Error;
   if (written_.is_set(file)) return VG_Result::Success;
+  VG_TRY(name_.check_length(file));
   VG_TRY(file.write_prologue());
   // The prologue may have synchronised a view that refers to this one.
   if (written_.is_set(file)) return VG_Result::Success;
@@ -65,7 +66,7 @@ VG_Named_View* VG_Named_View_List::find_by_name(const VG_Stream_String& name) {
   return position ? &items_[*position] : nullptr;
 }
 
-VG_Result VG_Named_View_List::write(VG_Stream_File& file) {
+VG_Result VG_Named_View_List::write_object(VG_Stream_File& file) {
   VG_TRY(file.write_prologue());
   for (VG_Named_View& view : items_) VG_TRY(view.write(file));
   return VG_Result::Success;

@@ -21,7 +21,7 @@ class VG_Named_View final : public VG_Object {
   void set_box(VG_Logical_Box box);
 
   // Writes it once in a stream, and once more after each `set_box`. Without a box: Usage_Error.
-  VG_Result write(VG_Stream_File& file) override;
+  VG_Result write_object(VG_Stream_File& file) override;
   VG_Result apply(VG_Stream_File& file) override;
 
  private:
@@ -43,7 +43,7 @@ class VG_Named_View_List final : public VG_Item_List<VG_Named_View>, public VG_L
   VG_Named_View* find_by_name(const VG_Stream_String& name);
 
   // Writes the views that the stream does not have yet.
-  VG_Result write(VG_Stream_File& file) override;
+  VG_Result write_object(VG_Stream_File& file) override;
 
  private:
   VG_List_Index<std::string, VG_Among_Equals::First_Wins> by_name_;

@@ -37,7 +37,7 @@ void inches_to_millimeters(double& length, double& clip_maximum) {
 
 }  // namespace
 
-VG_Result VG_Plot_Info::write(VG_Stream_File& file) {
+VG_Result VG_Plot_Info::write_object(VG_Stream_File& file) {
   const bool inches = paper_.units == VG_Paper_Units::Inches;
   if (!inches && paper_.units != VG_Paper_Units::Millimeters) return VG_Result::Internal_Error;
   VG_TRY(file.desired_drawing_state().sync_as_changed(file, VG_Attribute_Bit::kBlockRef));

@@ -32,7 +32,7 @@ class VG_Plot_Info final : public VG_Object {
   int32_t rotation() const { return rotation_; }
 
   // It does not flush the pending drawable.
-  VG_Result write(VG_Stream_File& file) override;
+  VG_Result write_object(VG_Stream_File& file) override;
   // After an old creator, who gave inches under the name of millimetres, this object is corrected;
   // the drawing state gets it as it was read.
   VG_Result apply(VG_Stream_File& file) override;

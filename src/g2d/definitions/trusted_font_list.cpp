@@ -1,5 +1,8 @@
 #include "g2d/definitions/trusted_font_list.h"
 
+#include <string>
+#include <vector>
+
 #include "g2d/io/stream_file.h"
 
 namespace {
@@ -8,16 +11,24 @@ constexpr size_t kMaxNameLength = 65535;
 
 }  // namespace
 
-VG_Result VG_Trusted_Font_List::write(VG_Stream_File& file) {
+VG_Result VG_Trusted_Font_List::write_object(VG_Stream_File& file) {
+  std::vector<VG_Stream_String> names;
+  names.reserve(static_cast<size_t>(count()));
   for (const VG_Trusted_Font_Item& item : items_) {
-    if (item.name.form() == VG_Stream_String::Wide) return VG_Result::Usage_Error;
+    VG_Stream_String& name = names.emplace_back(item.name);
+    if (name.form() == VG_Stream_String::Wide) {
+      const std::u16string units(name.wide_view());
+      name.set_wide(static_cast<int32_t>(units.size()), units.data());
+    }
+    if (name.form() == VG_Stream_String::Wide || name.ascii_view().size() >= kMaxNameLength) {
+      return VG_Result::Usage_Error;
+    }
   }
   VG_TRY(file.write_prologue());
   VG_TRY(file.write_line("(TrustedFontList "));
-  for (const VG_Trusted_Font_Item& item : items_) {
-    if (&item != &items_.front()) VG_TRY(file.write_text(' '));
-    VG_TRY(item.name.write(file, true));
-    VG_TRY(file.write_text(' '));
+  for (const VG_Stream_String& name : names) {
+    if (&name != &names.front()) VG_TRY(file.write_text(' '));
+    VG_TRY(file.write_text(VG_Quoted{name.ascii_view()}, ' '));
   }
   return file.write_text(')');
 }

@@ -13,8 +13,9 @@ class VG_Trusted_Font_List final : public VG_Object, public VG_Item_List<VG_Trus
  public:
   VG_Type_Id type_id() const override { return VG_Type_Id::Trusted_Font_List; }
 
-  // The format has no room for a 16-bit name: Usage_Error.
-  VG_Result write(VG_Stream_File& file) override;
+  // The format carries only 8-bit names: a 16-bit name is narrowed, and one with a unit above 127,
+  // like one too long to be read back, is Usage_Error with nothing written.
+  VG_Result write_object(VG_Stream_File& file) override;
 
  private:
   VG_Reading read_operands(const VG_Opcode& opcode, VG_Stream_File& file) override;

@@ -22,7 +22,8 @@ VG_Result VG_Units::write_with(const VG_Matrix& matrix, VG_Stream_File& file) co
   return file.write_text(')');
 }
 
-VG_Result VG_Units::write(VG_Stream_File& file) {
+VG_Result VG_Units::write_object(VG_Stream_File& file) {
+  VG_TRY(name_.check_length(file));
   VG_TRY(file.write_prologue());
   return write_with(matrix_to_write(file), file);
 }

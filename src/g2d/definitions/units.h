@@ -20,7 +20,7 @@ class VG_Units final : public VG_Object {
     return name_ == other.name_ && transform_ == other.transform_;
   }
 
-  VG_Result write(VG_Stream_File& file) override;
+  VG_Result write_object(VG_Stream_File& file) override;
   VG_Result apply(VG_Stream_File& file) override;
 
   // The two steps of `write` that a viewport needs. The file's transform scales only the diagonal,

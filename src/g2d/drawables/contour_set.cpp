@@ -45,7 +45,7 @@ void VG_Contour_Set::extend_bounds(VG_Stream_File& file) {
   for (VG_Logical_Point point : points()) extend_bounds_by_point(&file, point);
 }
 
-VG_Result VG_Contour_Set::write(VG_Stream_File& file) {
+VG_Result VG_Contour_Set::write_object(VG_Stream_File& file) {
   VG_TRY(file.flush_pending_drawable());
   VG_TRY(file.desired_drawing_state().sync(file, kAttributes));
   return write_contours(file);

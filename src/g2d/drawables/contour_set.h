@@ -26,7 +26,7 @@ class VG_Contour_Set final : public VG_Drawable {
   int32_t incarnation() const { return incarnation_; }
   bool operator==(const VG_Contour_Set& other) const;
 
-  VG_Result write(VG_Stream_File& file) override;
+  VG_Result write_object(VG_Stream_File& file) override;
   // The object alone, as it stands inside a viewport: nothing is flushed or synchronised.
   VG_Result write_contours(VG_Stream_File& file) const;
   void extend_bounds(VG_Stream_File& file) override;

@@ -35,7 +35,7 @@ class VG_Filled_Ellipse final : public VG_Ellipse {
   using VG_Ellipse::VG_Ellipse;
 
   VG_Type_Id type_id() const override { return VG_Type_Id::Filled_Ellipse; }
-  VG_Result write(VG_Stream_File& file) override { return write_ellipse(file, true); }
+  VG_Result write_object(VG_Stream_File& file) override { return write_ellipse(file, true); }
 };
 
 class VG_Outline_Ellipse final : public VG_Ellipse {
@@ -43,5 +43,5 @@ class VG_Outline_Ellipse final : public VG_Ellipse {
   using VG_Ellipse::VG_Ellipse;
 
   VG_Type_Id type_id() const override { return VG_Type_Id::Outline_Ellipse; }
-  VG_Result write(VG_Stream_File& file) override { return write_ellipse(file, false); }
+  VG_Result write_object(VG_Stream_File& file) override { return write_ellipse(file, false); }
 };

@@ -30,7 +30,7 @@ VG_Reading VG_Gouraud_Drawable::read_point_set(const VG_Opcode& opcode, VG_Strea
   co_return VG_Result::Success;
 }
 
-VG_Result VG_Gouraud_Polyline::write(VG_Stream_File& file) {
+VG_Result VG_Gouraud_Polyline::write_object(VG_Stream_File& file) {
   if (points().empty()) return VG_Result::Success;
   VG_TRY(file.flush_pending_drawable());
   VG_TRY(sync_with_fill(file, VG_Attribute_Bit::kOfLines, false));
@@ -41,7 +41,7 @@ VG_Reading VG_Gouraud_Polyline::read_operands(const VG_Opcode& opcode, VG_Stream
   return read_point_set(opcode, file, kPolylineOpcodes);
 }
 
-VG_Result VG_Gouraud_Polytriangle::write(VG_Stream_File& file) {
+VG_Result VG_Gouraud_Polytriangle::write_object(VG_Stream_File& file) {
   if (file.target_version() < VG_Version::kPackages) return VG_Result::Success;
   VG_TRY(file.flush_pending_drawable());
   if (points().size() < 3) return VG_Result::Success;

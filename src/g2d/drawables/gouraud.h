@@ -33,7 +33,7 @@ class VG_Gouraud_Polyline final : public VG_Gouraud_Drawable {
   using VG_Gouraud_Drawable::VG_Gouraud_Drawable;
 
   VG_Type_Id type_id() const override { return VG_Type_Id::Gouraud_Polyline; }
-  VG_Result write(VG_Stream_File& file) override;
+  VG_Result write_object(VG_Stream_File& file) override;
 
  private:
   VG_Reading read_operands(const VG_Opcode& opcode, VG_Stream_File& file) override;
@@ -46,7 +46,7 @@ class VG_Gouraud_Polytriangle final : public VG_Gouraud_Drawable {
   using VG_Gouraud_Drawable::VG_Gouraud_Drawable;
 
   VG_Type_Id type_id() const override { return VG_Type_Id::Gouraud_Polytriangle; }
-  VG_Result write(VG_Stream_File& file) override;
+  VG_Result write_object(VG_Stream_File& file) override;
   VG_Result skip(const VG_Opcode& opcode, VG_Stream_File& file) override;
 
  private:

@@ -11,7 +11,7 @@ class VG_Origin final : public VG_Object {
   VG_Type_Id type_id() const override { return VG_Type_Id::Origin; }
   VG_Logical_Point point() const { return point_; }
 
-  VG_Result write(VG_Stream_File& file) override { return write_origin(file, point_); }
+  VG_Result write_object(VG_Stream_File& file) override { return write_origin(file, point_); }
   VG_Result apply(VG_Stream_File& file) override;
   // Still moves the base: every later coordinate depends on it.
   VG_Result skip(const VG_Opcode& opcode, VG_Stream_File& file) override;

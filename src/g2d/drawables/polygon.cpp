@@ -13,7 +13,7 @@ constexpr uint32_t kAttributes = Bit::kOfAreas | Bit::kColor | Bit::kPenPattern;
 
 }  // namespace
 
-VG_Result VG_Polygon::write(VG_Stream_File& file) {
+VG_Result VG_Polygon::write_object(VG_Stream_File& file) {
   if (points().empty()) return VG_Result::Success;
   VG_TRY(file.flush_pending_drawable());
   VG_TRY(sync_with_fill(file, kAttributes, true));

@@ -10,7 +10,7 @@ class VG_Polygon final : public VG_Point_Set_Drawable {
 
   VG_Type_Id type_id() const override { return VG_Type_Id::Polygon; }
 
-  VG_Result write(VG_Stream_File& file) override;
+  VG_Result write_object(VG_Stream_File& file) override;
 
  private:
   VG_Reading read_operands(const VG_Opcode& opcode, VG_Stream_File& file) override;

@@ -15,7 +15,7 @@ constexpr uint32_t kAttributes = Bit::kOfLines | Bit::kColor;
 
 }  // namespace
 
-VG_Result VG_Polyline::write(VG_Stream_File& file) {
+VG_Result VG_Polyline::write_object(VG_Stream_File& file) {
   if (points().empty()) return VG_Result::Success;
   if (points().size() != 2) {
     VG_TRY(sync_with_fill(file, kAttributes, false));

@@ -14,7 +14,7 @@ constexpr uint32_t kAttributes =
 
 }  // namespace
 
-VG_Result VG_Polymarker::write(VG_Stream_File& file) {
+VG_Result VG_Polymarker::write_object(VG_Stream_File& file) {
   if (points().empty()) return VG_Result::Success;
   VG_Drawing_State& desired = file.desired_drawing_state();
   const bool shows_symbol = desired.change<VG_Marker_Size>().value() > 0;

@@ -11,7 +11,7 @@ class VG_Polymarker final : public VG_Point_Set_Drawable {
 
   VG_Type_Id type_id() const override { return VG_Type_Id::Polymarker; }
 
-  VG_Result write(VG_Stream_File& file) override;
+  VG_Result write_object(VG_Stream_File& file) override;
   VG_Result defer(VG_Stream_File& file) override { return defer_as<VG_Polymarker>(file); }
   VG_Result emit(VG_Stream_File& file) override;
   bool merge(const VG_Drawable& other) override;

@@ -66,7 +66,7 @@ bool join_triangle(Strip& strip, VG_Points triangle) {
 
 }  // namespace
 
-VG_Result VG_Polytriangle::write(VG_Stream_File& file) {
+VG_Result VG_Polytriangle::write_object(VG_Stream_File& file) {
   if (points().size() < kTriangle) return VG_Result::Success;
   VG_TRY(file.desired_drawing_state().sync(file, kAttributes));
   return file.defer_drawable(*this);

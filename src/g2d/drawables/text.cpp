@@ -66,7 +66,7 @@ uint16_t VG_Text::options_to_write(int32_t version) const {
   return differences(VG_Text_Options()) & options_of(version);
 }
 
-VG_Result VG_Text::write(VG_Stream_File& file) {
+VG_Result VG_Text::write_object(VG_Stream_File& file) {
   const uint16_t options = options_to_write(file.target_version());
   // No binary form carries character positions alone.
   const bool binary = file.binary_switch() && file.target_version() >= VG_Version::kTextOptions &&
@@ -75,6 +75,7 @@ VG_Result VG_Text::write(VG_Stream_File& file) {
   for (const auto* list : {&get<Overscore>(), &get<Underscore>(), &get<Positions>()}) {
     if (list->size() > UINT16_MAX) return VG_Result::Usage_Error;
   }
+  VG_TRY(text_.check_length(file));
 
   VG_TRY(file.flush_pending_drawable());
   file.desired_drawing_state().change<VG_Font>();

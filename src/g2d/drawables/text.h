@@ -19,7 +19,7 @@ class VG_Text final : public VG_Drawable, public VG_Text_Options {
 
   // Usage_Error, with nothing written, for a list of more than 65,535 positions, and in the binary
   // form for scoring without bounds.
-  VG_Result write(VG_Stream_File& file) override;
+  VG_Result write_object(VG_Stream_File& file) override;
   // By the corners of its bounds option; without one, by its measured size, ignoring any rotation.
   void extend_bounds(VG_Stream_File& file) override;
 

@@ -23,10 +23,14 @@ void VG_Embed::set_mime_type(const char* text, VG_Stream_File& file) {
   set(main_type_, parts.c_str(), file);
 }
 
-VG_Result VG_Embed::write(VG_Stream_File& file) {
-  VG_TRY(file.write_prologue());
+VG_Result VG_Embed::write_object(VG_Stream_File& file) {
   std::string mime_type(main_type_.ascii_view());
   mime_type.append("/").append(subtype_.ascii_view()).append(";").append(options_.ascii_view());
+  VG_TRY(VG_Stream_String::check_length(mime_type));
+  for (const VG_Stream_String* text : {&description_, &file_name_, &url_}) {
+    VG_TRY(text->check_length(file));
+  }
+  VG_TRY(file.write_prologue());
   VG_TRY(file.write_line("(Embed ", VG_Quoted{mime_type}));
   for (const VG_Stream_String* text : {&description_, &file_name_, &url_}) {
     VG_TRY(file.write_text(' '));

@@ -29,7 +29,7 @@ class VG_Embed final : public VG_Object {
   void set_url(const VG_Stream_String& text, VG_Stream_File& file) { set(url_, text, file); }
 
   VG_Type_Id type_id() const override { return VG_Type_Id::Embed; }
-  VG_Result write(VG_Stream_File& file) override;
+  VG_Result write_object(VG_Stream_File& file) override;
 
  private:
   VG_Reading read_operands(const VG_Opcode& opcode, VG_Stream_File& file) override;

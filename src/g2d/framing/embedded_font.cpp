@@ -69,7 +69,7 @@ VG_Reading read_ascii(Font& font, VG_Stream_File& file) {
 
 }  // namespace
 
-VG_Result VG_Embedded_Font::write(VG_Stream_File& file) {
+VG_Result VG_Embedded_Font::write_object(VG_Stream_File& file) {
   VG_TRY(file.write_prologue());
   if (!is_valid(value_)) return VG_Result::Internal_Error;
   return file.binary_switch() ? write_binary(value_, file) : write_ascii(value_, file);

@@ -26,7 +26,7 @@ class VG_Embedded_Font final : public VG_Object {
   const Value& value() const { return value_; }
 
   VG_Type_Id type_id() const override { return VG_Type_Id::Embedded_Font; }
-  VG_Result write(VG_Stream_File& file) override;
+  VG_Result write_object(VG_Stream_File& file) override;
 
  private:
   VG_Reading read_operands(const VG_Opcode& opcode, VG_Stream_File& file) override;

@@ -36,7 +36,8 @@ VG_Result leave_group(VG_Stream_File& file) {
 
 }  // namespace
 
-VG_Result VG_Group_Begin::write(VG_Stream_File& file) {
+VG_Result VG_Group_Begin::write_object(VG_Stream_File& file) {
+  if (file.target_version() < VG_Version::kPackages) VG_TRY(name_.check_length(file));
   VG_TRY(begin_writing(file));
   return file.write_line("(GroupBegin ", name_, ')');
 }
@@ -57,7 +58,7 @@ VG_Reading VG_Group_Begin::read_name(const VG_Opcode& opcode, VG_Stream_File& fi
   co_return VG_Result::Success;
 }
 
-VG_Result VG_Group_End::write(VG_Stream_File& file) {
+VG_Result VG_Group_End::write_object(VG_Stream_File& file) {
   VG_TRY(begin_writing(file));
   return file.write_line("(GroupEnd)");
 }

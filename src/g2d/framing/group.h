@@ -15,7 +15,7 @@ class VG_Group_Begin final : public VG_Object {
   const VG_Stream_String& name() const { return name_; }
 
   VG_Type_Id type_id() const override { return VG_Type_Id::Group_Begin; }
-  VG_Result write(VG_Stream_File& file) override;
+  VG_Result write_object(VG_Stream_File& file) override;
   VG_Result skip(const VG_Opcode& opcode, VG_Stream_File& file) override;
 
  private:
@@ -29,7 +29,7 @@ class VG_Group_Begin final : public VG_Object {
 class VG_Group_End final : public VG_Object {
  public:
   VG_Type_Id type_id() const override { return VG_Type_Id::Group_End; }
-  VG_Result write(VG_Stream_File& file) override;
+  VG_Result write_object(VG_Stream_File& file) override;
   VG_Result skip(const VG_Opcode& opcode, VG_Stream_File& file) override {
     return skip_ascii_form(opcode, file);
   }

@@ -29,7 +29,7 @@ VG_Font placeholder_font(const char* name) {
 
 }  // namespace
 
-VG_Result VG_KWX_Header::write(VG_Stream_File& file) {
+VG_Result VG_KWX_Header::write_object(VG_Stream_File& file) {
   VG_TRY(file.flush_pending_drawable());
   const int32_t version = file.target_version();
   if (version < VG_Version::kDefaultFont) {
@@ -63,7 +63,7 @@ VG_Reading VG_KWX_Header::read_operands(const VG_Opcode& opcode, VG_Stream_File&
   co_return is_package ? VG_Result::Package_Not_Stream : VG_Result::Success;
 }
 
-VG_Result VG_End_Of_KWX::write(VG_Stream_File& file) {
+VG_Result VG_End_Of_KWX::write_object(VG_Stream_File& file) {
   VG_TRY(file.write_prologue());
   return write_text(file);
 }

@@ -15,7 +15,7 @@ class VG_KWX_Header final : public VG_Object {
   static constexpr std::string_view kKwxLead = "(KWX V";  // From version 600 on: a package.
 
   VG_Type_Id type_id() const override { return VG_Type_Id::KWX_Header; }
-  VG_Result write(VG_Stream_File& file) override;
+  VG_Result write_object(VG_Stream_File& file) override;
   VG_Result skip(const VG_Opcode& opcode, VG_Stream_File& file) override {
     return skip_ascii_form(opcode, file);
   }
@@ -28,7 +28,7 @@ class VG_KWX_Header final : public VG_Object {
 class VG_End_Of_KWX final : public VG_Object {
  public:
   VG_Type_Id type_id() const override { return VG_Type_Id::End_Of_KWX; }
-  VG_Result write(VG_Stream_File& file) override;
+  VG_Result write_object(VG_Stream_File& file) override;
   // Without the prologue.
   static VG_Result write_text(VG_Stream_File& file);
   VG_Result apply(VG_Stream_File&) override { return VG_Result::End_Of_Stream; }

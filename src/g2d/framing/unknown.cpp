@@ -2,7 +2,7 @@
 
 #include "g2d/io/stream_file.h"
 
-VG_Result VG_Unknown::write(VG_Stream_File& file) {
+VG_Result VG_Unknown::write_object(VG_Stream_File& file) {
   VG_TRY(file.flush_pending_drawable());
   const VG_Compression_Scope uncompressed(file, false);
   return file.write(bytes_);

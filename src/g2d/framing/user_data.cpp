@@ -14,7 +14,7 @@ constexpr auto kAttributes = Bit::kVisibility | Bit::kUrl | Bit::kLayer | Bit::k
 
 }  // namespace
 
-VG_Result VG_UserData::write(VG_Stream_File& file) {
+VG_Result VG_UserData::write_object(VG_Stream_File& file) {
   if (description_.form() == VG_Stream_String::Wide ||
       description_.ascii_view().size() >= kMaxDescriptionLength) {
     return VG_Result::Usage_Error;

@@ -86,7 +86,7 @@ void VG_Raster_Image::extend_bounds(VG_Stream_File&) {
 
 // --- Writing
 
-VG_Result VG_Raster_Image::write(VG_Stream_File& file) {
+VG_Result VG_Raster_Image::write_object(VG_Stream_File& file) {
   VG_TRY(file.flush_pending_drawable());
   VG_TRY(check_for_writing(file.binary_switch()));
   if (value_.format == Format::Bitonal) {
@@ -108,7 +108,8 @@ VG_Result VG_Raster_Image::check_for_writing(bool binary) const {
   if (!row) return VG_Result::Internal_Error;
   if (row->has_color_map) {
     if (!value_.color_map) return VG_Result::Write_Failed;
-    if (binary && !value_.color_map->fits_binary_form()) return VG_Result::Usage_Error;
+    const VG_Color_Map& map = *value_.color_map;
+    if (binary ? !map.fits_binary_form() : !map.fits_ascii_form()) return VG_Result::Usage_Error;
   }
   const size_t size = value_.data.size();
   if (value_.format == Format::Bitonal) {

@@ -44,7 +44,7 @@ class VG_Raster_Image : public VG_Drawable {
 
   // Nothing is written for a missing colour map (Write_Failed), an unsuitable one (Usage_Error),
   // data that does not fill the image (Corrupt_Data) or another class's format (Internal_Error).
-  VG_Result write(VG_Stream_File& file) final;
+  VG_Result write_object(VG_Stream_File& file) final;
   VG_Result skip(const VG_Opcode&, VG_Stream_File&) final { return VG_Result::Internal_Error; }
   void extend_bounds(VG_Stream_File& file) final;
 

@@ -66,10 +66,14 @@ void VG_Byte_Writer::reset_writer() {
 bool VG_Byte_Writer::is_compressing() const { return compressor_ && compressor_->is_compressing(); }
 
 VG_Result VG_Byte_Writer::write(VG_Bytes bytes) {
-  if (compression_ != is_compressing())
+  if (compression_ != is_compressing()) {
     VG_TRY(compression_ ? start_compression() : stop_compression());
+    ++output_count_;
+  }
   if (bytes.empty()) return VG_Result::Success;
-  return compression_ ? compressor_->compress(bytes) : write_raw(bytes);
+  VG_TRY(compression_ ? compressor_->compress(bytes) : write_raw(bytes));
+  output_count_ += static_cast<int64_t>(bytes.size());
+  return VG_Result::Success;
 }
 
 VG_Result VG_Byte_Writer::start_compression() try {

@@ -48,6 +48,10 @@ class VG_Byte_Writer {
   int32_t indentation_level() const { return indentation_; }
   void set_indentation_level(int32_t level) { indentation_ = level; }
 
+  // Grows with every byte that the writer has taken, and with every start and end of a compressed
+  // stretch. A write that fails adds nothing. Only its changes mean something.
+  int64_t output_count() const { return output_count_; }
+
   // --- Binary operands
 
   VG_Result write(VG_Bytes bytes);
@@ -171,6 +175,7 @@ class VG_Byte_Writer {
   bool compression_ = false;
   int32_t target_version_ = VG_Version::kPackages;
   int32_t indentation_ = 0;
+  int64_t output_count_ = 0;
   std::unique_ptr<VG_Compressor> compressor_;  // Kept between the stretches of a stream.
   int32_t compressor_version_ = 0;
 };

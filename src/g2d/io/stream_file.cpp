@@ -115,6 +115,7 @@ VG_Result VG_Stream_File::open() {
 }
 
 VG_Result VG_Stream_File::begin_stream() {
+  incomplete_ = VG_Result::Success;
   last_point_ = {};
   object_count_ = 0;
   pending_drawable_.reset();
@@ -143,6 +144,8 @@ VG_Result VG_Stream_File::close() {
     return VG_Result::Version_Too_Low;
   }
   First_Failure steps;
+  // Whatever else fails, a stream that lacks part of an object is not whole.
+  steps.run([this] { return incomplete_; });
   if (is_writing_mode(open_mode_)) steps.run([this] { return finish_writing(); });
   steps.run([this] { return callbacks_.close(*this); }).run([this] { return forget_stream(); });
   mode_ = Closed;
@@ -184,6 +187,8 @@ VG_Result VG_Stream_File::cover_old_ending() {
 
 VG_Result VG_Stream_File::forget_stream() {
   open_mode_ = Closed;
+  incomplete_ = VG_Result::Success;
+  object_boundary_ = kNoObject;
   header_read_ = header_was_g2d_ = false;
   drop_current_object();
   opcode_ = {};
@@ -350,5 +355,23 @@ void VG_Stream_File::set_pending_drawable(std::unique_ptr<VG_Drawable> drawable)
 VG_Result VG_Stream_File::flush_pending_drawable() {
   // It is taken out first, because emitting it may come back here.
   const std::unique_ptr<VG_Drawable> drawable = std::move(pending_drawable_);
-  return drawable ? drawable->emit(*this) : VG_Result();
+  return drawable ? write_one_object([&] { return drawable->emit(*this); }) : VG_Result();
+}
+
+VG_Stream_File::Object_Writing VG_Stream_File::begin_object() {
+  const Object_Writing writing{.start = output_count(), .outer_boundary = object_boundary_};
+  object_boundary_ = writing.start;
+  return writing;
+}
+
+VG_Result VG_Stream_File::end_object(const Object_Writing& writing, VG_Result result) {
+  const int64_t end = output_count();
+  if (result != VG_Result::Success && end != object_boundary_ &&
+      incomplete_ == VG_Result::Success) {
+    incomplete_ = result;
+  }
+  const bool preceded_outer =
+      result == VG_Result::Success && writing.start == writing.outer_boundary;
+  object_boundary_ = preceded_outer ? end : writing.outer_boundary;
+  return result;
 }

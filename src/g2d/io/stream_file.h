@@ -83,8 +83,9 @@ class VG_Stream_File final : public VG_Byte_Reader, public VG_Byte_Writer {
   // After a failure the stream is not open, and an existing file opened to be read or appended to
   // is unchanged.
   VG_Result open();
-  // Finishes a stream that is being written. Releases everything and returns the first failure;
-  // only Version_Too_Low leaves the stream open.
+  // Finishes a stream that is being written. Releases everything and returns the first failure,
+  // which is that of a write that left part of its object out, if there was one; only
+  // Version_Too_Low leaves the stream open.
   VG_Result close();
 
   // Reads the next object into `current_object`, or else the shell that was asked for just before.
@@ -153,6 +154,26 @@ class VG_Stream_File final : public VG_Byte_Reader, public VG_Byte_Writer {
   // Emits the pending drawable. It is gone afterwards, also after a failure.
   VG_Result flush_pending_drawable();
 
+  // Runs `write`, which writes one object. When it fails with part of the object out, the stream is
+  // incomplete, and `close` answers the first such failure. A whole object written before any byte
+  // of the one being written only precedes that one, and counts as none of it.
+  template <class Write>
+  VG_Result write_one_object(Write write) {
+    const Object_Writing writing = begin_object();
+    try {
+      return end_object(writing, write());
+    } catch (VG_Result thrown) {
+      (void)end_object(writing, thrown);
+      throw;
+    } catch (const std::bad_alloc&) {
+      (void)end_object(writing, VG_Result::Out_Of_Memory);
+      throw;
+    } catch (...) {
+      (void)end_object(writing, VG_Result::Internal_Error);
+      throw;
+    }
+  }
+
   bool header_read() const { return header_read_; }
   bool header_was_g2d() const { return header_was_g2d_; }
   void note_header(bool was_g2d);
@@ -161,10 +182,20 @@ class VG_Stream_File final : public VG_Byte_Reader, public VG_Byte_Writer {
   // How far `read_object` has got with the current object.
   enum class Object_Stage { Shell, Waiting, Over };
 
+  struct Object_Writing {
+    int64_t start = 0;           // The output count when the object began.
+    int64_t outer_boundary = 0;  // Where the object that encloses it begins its own bytes.
+  };
+
+  // Where no object is being written.
+  static constexpr int64_t kNoObject = -1;
+
   VG_Result read_raw(size_t size, size_t needed, size_t& count, void* buffer) override;
   VG_Result seek_raw(int64_t distance, int64_t& amount) override;
   VG_Result write_raw(VG_Bytes bytes) override;
 
+  Object_Writing begin_object();
+  VG_Result end_object(const Object_Writing& writing, VG_Result result);
   VG_Result begin_stream();
   VG_Result begin_block_mode();
   VG_Result finish_writing();
@@ -201,6 +232,8 @@ class VG_Stream_File final : public VG_Byte_Reader, public VG_Byte_Writer {
   std::unique_ptr<VG_Directory> directory_;
   VG_Logical_Point last_point_;
   std::unique_ptr<VG_Drawable> pending_drawable_;
+  int64_t object_boundary_ = kNoObject;  // Where the object being written begins its own bytes.
+  VG_Result incomplete_;                 // The first failure that left part of an object out.
 
   VG_Opcode opcode_;
   VG_Object* current_object_ = nullptr;  // Owned unless the client-owned switch is on.

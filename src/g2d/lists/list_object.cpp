@@ -2,7 +2,7 @@
 
 #include "g2d/io/stream_file.h"
 
-VG_Result VG_List_Object::write(VG_Stream_File& file) {
+VG_Result VG_List_Object::write_object(VG_Stream_File& file) {
   VG_TRY(file.write_prologue());
   return VG_Result::Internal_Error;
 }

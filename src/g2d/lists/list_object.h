@@ -7,7 +7,7 @@
 class VG_List_Object : public VG_Object {
  public:
   VG_Result process(VG_Stream_File&) final { return VG_Result::Internal_Error; }
-  VG_Result write(VG_Stream_File& file) override;
+  VG_Result write_object(VG_Stream_File& file) override;
 
  private:
   VG_Reading read_operands(const VG_Opcode&, VG_Stream_File&) final;

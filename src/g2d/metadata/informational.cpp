@@ -22,8 +22,9 @@ bool names_old_creator(std::u16string_view text) {
 
 }  // namespace
 
-VG_Result VG_Informational::write(VG_Stream_File& file) {
+VG_Result VG_Informational::write_object(VG_Stream_File& file) {
   if (text_.is_empty()) return VG_Result::Success;
+  VG_TRY(text_.check_length(file));
   VG_TRY(file.write_prologue());
   return file.write_line(ascii_opcode_of(type_id()), ' ', text_, ')');
 }

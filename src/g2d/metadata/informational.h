@@ -11,7 +11,7 @@ class VG_Informational : public VG_Object {
   const VG_Stream_String& text() const { return text_; }
   void set_text(VG_Stream_String text) { text_ = std::move(text); }
 
-  VG_Result write(VG_Stream_File& file) final;
+  VG_Result write_object(VG_Stream_File& file) final;
   VG_Result apply(VG_Stream_File& file) final;
 
  protected:

@@ -4,7 +4,9 @@
 #include "g2d/model/class_table.h"
 #include "g2d/state/drawing_state.h"
 
-VG_Result VG_Timestamp::write(VG_Stream_File& file) {
+VG_Result VG_Timestamp::write_object(VG_Stream_File& file) {
+  VG_TRY(value_.first_text.check_length(file));
+  VG_TRY(value_.second_text.check_length(file));
   VG_TRY(file.write_prologue());
   return file.write_line(ascii_opcode_of(type_id()), ' ', value_.time, ' ', value_.first_text, ' ',
                          value_.second_text, ')');

@@ -19,7 +19,7 @@ class VG_Timestamp : public VG_Object {
 
   const Value& value() const { return value_; }
 
-  VG_Result write(VG_Stream_File& file) final;
+  VG_Result write_object(VG_Stream_File& file) final;
   VG_Result apply(VG_Stream_File& file) final;
 
  protected:

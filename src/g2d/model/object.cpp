@@ -22,6 +22,10 @@ VG_Reading VG_Object::read_nested(VG_Stream_File& file) {
   co_return VG_Result::Success;
 }
 
+VG_Result VG_Object::write(VG_Stream_File& file) {
+  return file.write_one_object([&] { return write_object(file); });
+}
+
 VG_Result VG_Object::skip(const VG_Opcode& opcode, VG_Stream_File& file) {
   return read(opcode, file);
 }

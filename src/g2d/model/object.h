@@ -17,8 +17,8 @@ enum VG_Object_Kind {
   Informational_Kind = 8,
 };
 
-// A unit of a G2D stream. A class supplies its id, `read_operands` and `write`; its kind, its
-// opcodes and its action slot stand in the class table.
+// A unit of a G2D stream. A class supplies its id, `read_operands` and `write_object`; its kind,
+// its opcodes and its action slot stand in the class table.
 class VG_Object {
  public:
   virtual ~VG_Object() = default;
@@ -43,8 +43,9 @@ class VG_Object {
   // The class's default action. Unless overridden it does nothing.
   virtual VG_Result apply(VG_Stream_File& file);
 
-  // Writes the opcode and the operands, after whatever has to precede them.
-  virtual VG_Result write(VG_Stream_File& file) = 0;
+  // Writes the opcode and the operands, after whatever has to precede them. A failure after part of
+  // the object is out leaves the stream incomplete: the file keeps it, and `close` answers it.
+  VG_Result write(VG_Stream_File& file);
 
  protected:
   VG_Object() = default;
@@ -52,6 +53,8 @@ class VG_Object {
   VG_Object& operator=(const VG_Object&) = default;
 
   virtual VG_Reading read_operands(const VG_Opcode& opcode, VG_Stream_File& file) = 0;
+  // What `write` does for the class.
+  virtual VG_Result write_object(VG_Stream_File& file) = 0;
   // False after a read that succeeded by passing over the object: it is not materialized then.
   virtual bool understood() const { return true; }
 

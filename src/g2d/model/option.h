@@ -10,10 +10,11 @@ class VG_Option : public VG_Object {
  public:
   using VG_Object::read;
   using VG_Object::skip;
+  using VG_Object::write;
 
   VG_Object_Kind object_kind() const final { return Option_Kind; }
   VG_Result process(VG_Stream_File&) final { return VG_Result::Success; }
-  VG_Result write(VG_Stream_File&) final { return VG_Result::Usage_Error; }
+  VG_Result write_object(VG_Stream_File&) final { return VG_Result::Usage_Error; }
 
   // Reads what follows `code`. Resumable.
   VG_Result read(VG_Object& owner, const VG_Optioncode& code, VG_Stream_File& file);

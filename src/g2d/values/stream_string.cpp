@@ -105,11 +105,22 @@ std::u16string_view VG_Stream_String::wide_view() const {
   return wide_;
 }
 
+VG_Result VG_Stream_String::check_length(bool binary) const {
+  if (form_ != Wide) return check_length(ascii_);
+  return binary || kDigitsPerUnit * wide_.size() < kMaxQuotedLength ? VG_Result::Success
+                                                                    : VG_Result::Usage_Error;
+}
+
+VG_Result VG_Stream_String::check_length(const VG_Byte_Writer& file) const {
+  return check_length(file.binary_switch());
+}
+
+VG_Result VG_Stream_String::check_length(std::string_view text) {
+  return text.size() < kMaxQuotedLength ? VG_Result::Success : VG_Result::Usage_Error;
+}
+
 VG_Result VG_Stream_String::write(VG_Byte_Writer& file, bool force_quotes) const {
-  const size_t quoted_length = form_ != Wide          ? ascii_.size()
-                               : file.binary_switch() ? 0
-                                                      : kDigitsPerUnit * wide_.size();
-  if (quoted_length >= kMaxQuotedLength) return VG_Result::Usage_Error;
+  VG_TRY(check_length(file));
   if (form_ == Wide) return file.write_unicode_string(wide());
   return file.write_quoted_string(ascii(), force_quotes);
 }

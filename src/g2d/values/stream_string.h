@@ -46,7 +46,13 @@ class VG_Stream_String {
   std::string_view ascii_view() const { return ascii_; }
   std::u16string_view wide_view() const;
 
-  // Usage_Error for a text that is longer than `read` accepts in the form it would be written in.
+  // Usage_Error for a text that is longer than `read` accepts in the form that `write` gives it
+  // with the binary switch so. An object checks its texts so before its first byte.
+  VG_Result check_length(bool binary) const;
+  VG_Result check_length(const VG_Byte_Writer& file) const;
+  // The same for an 8-bit text that is written as a quoted or bare text.
+  static VG_Result check_length(std::string_view text);
+  // Usage_Error, and nothing written, for a text that `check_length` refuses.
   VG_Result write(VG_Byte_Writer& file, bool force_quotes = false) const;
   // Resumable. The string changes only when the read succeeds.
   VG_Result read(VG_Byte_Reader& file);

@@ -1,4 +1,5 @@
 #include "g2d/blocks/directory.h"
+#include "g2d/framing/user_data.h"
 #include "g2d/state/drawing_state.h"
 #include "os/text.h"
 #include "support/g2d/streams.h"
@@ -178,6 +179,19 @@ TEST(Appending, AddsBlocksAndGrowsTheLastOne) {
   EXPECT_EQ(blocksOf(appended(stream, writing(VG_Title("a")))).back().second, 14u + 9);
   const std::string text = written(twoBlocks, {.target = 55, .binary = false});
   EXPECT_EQ(blocksOf(appended(text, writing(VG_Title("a")))).back().second, 36u + 11);
+
+  // Offsets are those of the stream's bytes, not of what a compressed stretch stands for.
+  const std::string compressed = written(
+      [](File& file) {
+        VG_TRY(VG_BlockRef().write(file));
+        VG_TRY(VG_Title(VG_Stream_String(std::string(500, 'a'))).write(file));
+        return VG_BlockRef().write(file);
+      },
+      {.target = 55, .compress = true});
+  const Blocks before = blocksOf(compressed);
+  const Blocks after = blocksOf(appended(compressed, writing(VG_BlockRef())));
+  ASSERT_EQ(after.size(), 3u);
+  EXPECT_EQ(after[0], before[0]);
 }
 
 TEST(Appending, LeavesNothingOfALongerEnding) {
@@ -190,25 +204,71 @@ TEST(Appending, LeavesNothingOfALongerEnding) {
   EXPECT_EQ(blocksOf(mixed).size(), 2u);
 }
 
-TEST(Appending, PatchesNothingAtAnOffsetThatHoldsNoBlock) {
-  const size_t lastEntryOffset = 88;
-  for (char offset : {0, 26, 120}) {
-    std::string stream = written(twoBlocks, {.target = 55});
-    stream[lastEntryOffset] = offset;
-    const std::string after = appended(stream, writing(VG_Title("a")), VG_Result::Corrupt_Data);
-    EXPECT_EQ(after.substr(0, 52), stream.substr(0, 52));
+// A stream with a directory, written in binary, without its ending.
+std::string withoutEnding(const Writing& write) {
+  const std::string stream = written(write, {.target = 55});
+  return stream.substr(0, stream.size() - kEnd.size());
+}
+
+std::string fourBytes(uint32_t value) {
+  std::string bytes(sizeof value, '\0');
+  store_binary(reinterpret_cast<uint8_t*>(bytes.data()), value);
+  return bytes;
+}
+
+uint32_t directoryOffsetOf(const std::string& stream) {
+  return load_binary<uint32_t>(bytes_of(stream).last(sizeof(uint32_t) + 1).data());
+}
+
+// Sets the offset that an entry of the binary directory gives, or the directory's own offset.
+std::string withOffset(std::string stream, uint32_t offset, std::optional<int> entry = {}) {
+  const size_t place =
+      entry ? directoryOffsetOf(stream) + 11 + 18 * *entry + 7 : stream.size() - sizeof offset - 1;
+  stream.replace(place, sizeof offset, fourBytes(offset));
+  return stream;
+}
+
+// User data whose last bytes are those of a directory's own offset, as if one ended there.
+std::string endingThatPointsAt(uint32_t offset) {
+  return fromHex("7B 0D000000 6201 2727 04000000") + fourBytes(offset) + "}";
+}
+
+TEST(Appending, RefusesBlocksThatItWouldPatchOutsideTheirPlace) {
+  const std::string blocks = withoutEnding(twoBlocks);
+  // The block's size field would stand across the directory's first bytes.
+  const std::string data = fromHex("7B 00000000 5A01");
+  const std::string crossing = withoutEnding([&](File& file) {
+    VG_TRY(VG_BlockRef().write(file));
+    return VG_UserData({}, {data.begin(), data.end()}).write(file);
+  });
+  const struct {
+    std::string stream;
+    int entry;
+    uint32_t offset;
+  } cases[] = {
+      {blocks, 1, 0},   {blocks, 1, 26},  {blocks, 1, 52},
+      {blocks, 1, 120}, {blocks, 0, 120}, {crossing, 0, directoryOffsetOf(crossing) - 8},
+  };
+  for (const auto& [stream, entry, offset] : cases) {
+    const std::string damaged = withOffset(stream, offset, entry) + kEnd;
+    MemoryFile file(damaged);
+    EXPECT_EQ(file.open(File::Block_Append), VG_Result::Corrupt_Data) << entry << ' ' << offset;
+    EXPECT_OK(file.file.close());
+    EXPECT_EQ(file.bytes, damaged);
   }
 }
 
 TEST(Appending, LeavesAloneWhatItCannotExtend) {
   const std::string good = written(twoBlocks, {.target = 55});
-  std::string misdirected = good;
-  misdirected[good.size() - kEnd.size() - 5] = 12;
+  const std::string blocks = withoutEnding(twoBlocks);
   const std::pair<std::string, VG_Result> cases[] = {
       {kHeader + kEnd, VG_Result::Open_Failed},
       {kBlockHeader + "(Title 'no directory')" + kEnd, VG_Result::Open_Failed},
       {good + "more", VG_Result::Open_Failed},
-      {misdirected, VG_Result::Open_Failed},
+      {withOffset(blocks, 12) + kEnd, VG_Result::Corrupt_Data},
+      {withOffset(blocks, 200) + endingThatPointsAt(52) + kEnd, VG_Result::Corrupt_Data},
+      {withOffset(blocks, 26) + endingThatPointsAt(52) + kEnd, VG_Result::Corrupt_Data},
+      {blocks + endingThatPointsAt(52) + kEnd, VG_Result::Corrupt_Data},
       {good.substr(0, 52), VG_Result::End_Of_File},
       {"some other file", VG_Result::Not_A_Stream},
   };

@@ -68,6 +68,9 @@ TEST(Image, WritesNothingWhenItsPartsDoNotFit) {
   };
   for (const auto& [value, result] : cases)
     EXPECT_EQ(bodyOf(writing(VG_Image(value)), {}, result), "");
+  EXPECT_EQ(bodyOf(writing(VG_Image(withColors(onePixel(Format::Mapped, {0}), 65536))),
+                   {.binary = false}, VG_Result::Usage_Error),
+            "");
 }
 
 TEST(Image, RefusesDamagedText) {

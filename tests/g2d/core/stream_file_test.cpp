@@ -1,5 +1,8 @@
 #include "g2d/attributes/color.h"
+#include "g2d/attributes/font.h"
+#include "g2d/blocks/block_ref.h"
 #include "g2d/drawables/polyline.h"
+#include "g2d/drawables/text.h"
 #include "g2d/model/opcode_statistics.h"
 #include "g2d/state/drawing_state.h"
 #include "os/hooks.h"
@@ -85,6 +88,63 @@ TEST(StreamFile, GoesOnAfterAPendingDrawableCouldNotBeWritten) {
   EXPECT_OK(VG_Polyline(points).write(out.file));
   EXPECT_OK(out.file.close());
   EXPECT_EQ(objectsIn<VG_Polyline>(out.bytes).size(), 1u);
+}
+
+// Writes `write` while the write callback fails from its `failing`th call on.
+Writing failingFrom(int failing, const Writing& write) {
+  return [=](File& file) {
+    const VG_Stream_Callbacks working = file.stream_callbacks();
+    int calls = 0;
+    file.set_stream_callbacks({.write = [&](File& to, size_t size, const void* bytes) {
+      return ++calls >= failing ? VG_Result(VG_Result::Write_Failed)
+                                : working.write(to, size, bytes);
+    }});
+    const VG_Result result = write(file);
+    file.set_stream_callbacks(working);
+    return result;
+  };
+}
+
+TEST(StreamFile, IsNotWholeAfterAWriteThatStoppedHalfway) {
+  const VG_Font unwritable = [] {
+    VG_Font font;
+    font.set<VG_Font_Option_Font_Name>(VG_Stream_String(std::string(70000, 'a')));
+    return font;
+  }();
+  const struct {
+    const char* what;
+    Writing write;
+    VG_Result result;
+    VG_Result closing;
+    Settings settings = {};
+  } cases[] = {
+      {"a write that failed at once", failingFrom(1, writing(VG_Title("a"))),
+       VG_Result::Write_Failed, VG_Result::Success},
+      {"a write that failed after the opcode", failingFrom(2, writing(VG_Title("a"))),
+       VG_Result::Write_Failed, VG_Result::Write_Failed},
+      {"a kind with no name, in ASCII",
+       writing(VG_BlockRef(VG_Block_Kind::Nameless)),
+       VG_Result::Internal_Error,
+       VG_Result::Internal_Error,
+       {.target = 55, .binary = false}},
+      {"a font refused after the colour before it",
+       [&](File& file) {
+         file.desired_drawing_state().change<VG_Color>() = VG_Color(VG_RGBA32(255, 0, 0));
+         file.desired_drawing_state().change<VG_Font>() = unwritable;
+         return VG_Text({1, 2}, "a").write(file);
+       },
+       VG_Result::Usage_Error, VG_Result::Success},
+  };
+  for (const auto& [what, write, result, closing, settings] : cases) {
+    MemoryFile out;
+    settings.applyTo(out.file);
+    ASSERT_OK(out.open(File::Write));
+    EXPECT_EQ(write(out.file), result) << what;
+    EXPECT_OK(VG_Title("b").write(out.file)) << what;
+    EXPECT_EQ(out.file.close(), closing) << what;
+    ASSERT_OK(out.open(File::Write));
+    EXPECT_OK(out.file.close()) << "a new stream after " << what;
+  }
 }
 
 TEST(StreamFile, StartsAfreshAfterCloseButNotAfterASecondOpen) {

@@ -114,6 +114,9 @@ std::vector<Sample> fontSamples() {
   VG_Trusted_Font_List trusted;
   EXPECT_OK(trusted.add({"Serif"}));
   EXPECT_OK(trusted.add({"Sans (narrow)"}));
+  // Read from a hexadecimal form, it is held in 16 bits.
+  EXPECT_OK(trusted.add(
+      {objectsIn<VG_Title>(kHeader + "(Title \"004D006F006E006F\")" + kEnd).at(0).text()}));
   return {
       {"font", inTurn(VG_Font("Serif", true, false, true, 129, 1, 32, 500, 2, 3, 4, 5, -6)),
        fromHex("06 FFFF") + "'Serif'" +
@@ -124,7 +127,8 @@ std::vector<Sample> fontSamples() {
        "\r\n(Font (Name " + kWideText + ") (Charset 3))"},
       withWideName("font extension", inTurn(VG_Font_Extension("a", kWide)), "(FontExtension 'a' ",
                    ")"),
-      oneForm("trusted fonts", inTurn(trusted), "(TrustedFontList 'Serif'  'Sans (narrow)' )"),
+      oneForm("trusted fonts", inTurn(trusted),
+              "(TrustedFontList 'Serif'  'Sans (narrow)'  'Mono' )"),
       oneForm("no trusted fonts", inTurn(VG_Trusted_Font_List()), "(TrustedFontList )"),
   };
 }

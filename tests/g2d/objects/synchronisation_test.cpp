@@ -6,7 +6,11 @@
 #include "g2d/definitions/named_view.h"
 #include "g2d/definitions/plot_info.h"
 #include "g2d/definitions/trusted_font_list.h"
+#include "g2d/definitions/units.h"
 #include "g2d/drawables/all.h"
+#include "g2d/framing/embed.h"
+#include "g2d/framing/group.h"
+#include "g2d/metadata/timestamp.h"
 #include "g2d/state/drawing_state.h"
 #include "samples.h"
 
@@ -95,7 +99,13 @@ TEST(Synchronisation, KeepsTheWritersStateInStepWithTheReaders) {
   const VG_Fill_Pattern diamonds(VG_Fill_Pattern_Id::Diamonds);
   VG_Viewport unitsAlone;
   unitsAlone.set_units({"m", {}});
+  const Writing defineHome = [](VG_Stream_File& file) {
+    return file.desired_drawing_state().get<VG_Named_View_List>().add({{{1, 1}, {5, 5}}, "home"});
+  };
   expectBodies({
+      {"a named view holds the box of its definition",
+       inTurn(defineHome, send(VG_View("home")), send(VG_View("home")), send(VG_View())),
+       "(NamedView 1,1 5,5 home)(View 'home')(View 0,0 0,0)"},
       {"a line pattern displaces the dashes",
        inTurn(send(dashes), send(VG_Line_Pattern(2)), send(dashes)),
        "(DashPattern 1 \t2,3)\xCC\x02(DashPattern 1 \t2,3)"},
@@ -196,7 +206,8 @@ TEST(Synchronisation, DefinesNamesOnceInEveryStream) {
     ASSERT_OK(inTurn(once, growLists, once, turnedFont)(out.file));
     ASSERT_OK(out.file.close());
     EXPECT_EQ(out.bytes, kHeader + "(NamedView 0,0 1,1 home)(View 'home')(Layer 3 Walls)" +
-                             "(URL (4 a n))" + fromHex("4E 01000000 AC 03") + "(URL 4)" +
+                             "(URL (4 a n))" + fromHex("4E 01000000") +
+                             "(View 0,0 0,0)(View 'home')" + fromHex("AC 03") + "(URL 4)" +
                              fromHex("06 4004 0040 01000000") + kEnd);
   }
 }
@@ -221,6 +232,50 @@ TEST(Synchronisation, RefusesBeforeTheFirstByte) {
   };
   for (const auto& [write, result] : cases) EXPECT_EQ(bodyOf(write, {}, result), "");
   EXPECT_EQ(bodyOf(inTurn(transformBy({}), VG_Inked_Area()), {.target = 55}), "");
+}
+
+TEST(Synchronisation, RefusesATextTooLongToReadBackBeforeTheFirstByte) {
+  const std::string tooLong(65536, 'a');
+  const VG_Stream_String text(tooLong);
+  VG_Trusted_Font_List fonts;
+  ASSERT_OK(fonts.add({VG_Stream_String(tooLong.substr(1))}));
+  VG_Viewport viewport(text, kOutline);
+  const auto embed = [&](auto set) {
+    return [=](VG_Stream_File& file) {
+      VG_Embed object;
+      set(object, file);
+      return object.write(file);
+    };
+  };
+  const struct {
+    const char* what;
+    Writing write;
+    Settings settings = {};
+  } cases[] = {
+      {"title", inTurn(VG_Title(text))},
+      {"timestamp", inTurn(VG_Creation_Time(0, "", text))},
+      {"text", inTurn(VG_Text({1, 2}, text))},
+      {"text in ASCII", inTurn(VG_Text({1, 2}, text)), {.binary = false}},
+      {"font", inTurn(want(with<VG_Font_Option_Font_Name>(VG_Font(), text)), VG_Text({1, 2}, "a"))},
+      {"font extension", inTurn(VG_Font_Extension("a", text))},
+      {"group", inTurn(VG_Group_Begin(text)), {.target = 55}},
+      {"embed",
+       embed([&](VG_Embed& object, VG_Stream_File& file) { object.set_description(text, file); })},
+      {"MIME type", embed([&](VG_Embed& object, VG_Stream_File& file) {
+         object.set_mime_type((tooLong.substr(3) + "/a;b").c_str(), file);
+       })},
+      {"layer", inTurn(VG_Layer(3, text))},
+      {"view", inTurn(VG_View(text))},
+      {"named view", inTurn(VG_Named_View({{0, 0}, {1, 1}}, text))},
+      {"viewport", inTurn(viewport)},
+      {"units", inTurn(VG_Units(text, {}))},
+      {"node", [&](VG_Stream_File& file) { return VG_Object_Node(file, 1, text).write(file); }},
+      {"URL", inTurn(link(1, tooLong.c_str()))},
+      {"trusted font", inTurn(fonts)},
+  };
+  for (const auto& [what, write, settings] : cases) {
+    EXPECT_EQ(bodyOf(write, settings, VG_Result::Usage_Error), "") << what;
+  }
 }
 
 TEST(Synchronisation, NeverLetsAPolylineReadAsAPolygon) {
