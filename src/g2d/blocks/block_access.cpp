@@ -15,6 +15,7 @@ constexpr std::string_view kEndings[] = {
 };
 constexpr int64_t kAsciiPositionSize = 11;
 constexpr int64_t kBinaryPositionSize = 4;
+constexpr std::string_view kLineBreak = "\r\n";
 
 struct Trailer {
   bool binary = true;
@@ -64,6 +65,22 @@ bool ends_at_trailer(VG_Stream_File& file, int64_t stream_size, const Trailer& t
          end == stream_size - trailer.distance + position_size + 1;
 }
 
+// The directory's own bytes begin at `position`: its "{", or in the ASCII form the line break and
+// indentation before its "(". An opcode may follow whitespace, so without this a claim that took in
+// bytes of the object before the directory, which read as whitespace, would pass.
+bool begins_at(VG_Stream_File& file, uint32_t position, bool binary) {
+  VG_Bytes bytes;
+  const auto next = [&](size_t size) {
+    return file.read_view(size, bytes) == VG_Result::Success ? text_of(bytes) : "";
+  };
+  if (file.seek_to(position) != VG_Result::Success) return false;
+  if (binary) return next(1) == "{";
+  if (next(2) != kLineBreak) return false;
+  std::string_view byte = next(1);
+  while (byte == " ") byte = next(1);
+  return byte == "(";
+}
+
 VG_Result process_to_end(VG_Stream_File& file) {
   VG_Result result;
   while (result == VG_Result::Success) result = file.read_and_process_object();
@@ -105,7 +122,7 @@ VG_Result begin_block_appending(VG_Stream_File& file, int64_t& stream_size) {
   if (trailer.distance == 0) return VG_Result::Open_Failed;
   if (read_directory(file, stream_size, trailer, found, found_at) != VG_Result::Success ||
       found_at != offset || found.directory_offset() != offset ||
-      !ends_at_trailer(file, stream_size, trailer)) {
+      !ends_at_trailer(file, stream_size, trailer) || !begins_at(file, offset, trailer.binary)) {
     return VG_Result::Corrupt_Data;
   }
   VG_TRY(file.directory().prepare_appending(file));

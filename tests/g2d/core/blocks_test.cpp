@@ -1,4 +1,5 @@
 #include "g2d/blocks/directory.h"
+#include "g2d/drawables/polyline.h"
 #include "g2d/framing/user_data.h"
 #include "g2d/state/drawing_state.h"
 #include "os/text.h"
@@ -277,6 +278,35 @@ TEST(Appending, LeavesAloneWhatItCannotExtend) {
     EXPECT_EQ(file.open(File::Block_Append), result) << stream;
     EXPECT_OK(file.file.close());
     EXPECT_EQ(file.bytes, stream);
+  }
+}
+
+TEST(Appending, RefusesADirectoryThatClaimsTheBytesBeforeIt) {
+  for (bool binary : {true, false}) {
+    // The last byte before the directory is a 0, which an opcode reader passes over.
+    const std::string stream = written(
+        [](File& file) -> VG_Result {
+          const bool binary_before = file.binary_switch();
+          file.set_binary_switch(true);
+          VG_TRY(VG_Polyline(std::vector<VG_Logical_Point>{{0, 0}}).write(file));
+          VG_TRY(file.flush_pending_drawable());
+          file.set_binary_switch(binary_before);
+          return VG_Result::Success;
+        },
+        {.target = 55, .binary = binary});
+    std::string damaged = stream;
+    const size_t field = stream.size() - kEnd.size() - (binary ? 5 : 14);
+    const uint32_t claimed = binary
+                                 ? directoryOffsetOf(stream.substr(0, stream.size() - kEnd.size()))
+                                 : static_cast<uint32_t>(std::stoul(stream.substr(field, 11)));
+    ASSERT_EQ(stream[claimed - 1], '\0');
+    char earlier[12];
+    std::snprintf(earlier, sizeof earlier, "%011u", claimed - 1);
+    damaged.replace(field, binary ? 4 : 11, binary ? fourBytes(claimed - 1) : earlier);
+    MemoryFile file(damaged);
+    EXPECT_EQ(file.open(File::Block_Append), VG_Result::Corrupt_Data) << binary;
+    EXPECT_OK(file.file.close());
+    EXPECT_EQ(file.bytes, damaged);
   }
 }
 
