@@ -71,13 +71,19 @@ void readBlocks(MemoryFile& file) {
   }
 }
 
-// Appends a block, and checks that a stream which closes whole can be opened again.
-void appendBlock(MemoryFile& file) {
+bool readsToItsEnd(const std::string& stream) {
+  return readAndCopy(stream, 0).end == VG_Result::End_Of_Stream;
+}
+
+// Appends a block, and checks that a stream which closes whole can be opened again, and still
+// reads to its end if it did so before.
+void appendBlock(MemoryFile& file, const std::string& before) {
   (void)file.file.write_text("(Title more)");
   (void)VG_BlockRef().write(file.file);
   if (file.file.close() != VG_Result::Success) return;
   MemoryFile again(file.bytes);
   if (again.open(VG_Stream_File::Block_Read) != VG_Result::Success) std::abort();
+  if (readsToItsEnd(before) && !readsToItsEnd(file.bytes)) std::abort();
 }
 
 void openBlocks(const std::string& stream, VG_Stream_File::Mode mode) {
@@ -87,7 +93,7 @@ void openBlocks(const std::string& stream, VG_Stream_File::Mode mode) {
   if (file.open(mode) != VG_Result::Success) {
     if (file.bytes != stream) std::abort();
   } else if (mode == VG_Stream_File::Block_Append) {
-    appendBlock(file);
+    appendBlock(file, stream);
   } else {
     readBlocks(file);
   }
