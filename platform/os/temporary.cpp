@@ -79,6 +79,12 @@ TemporaryFile TemporaryFile::createIn(PathView folder, std::u16string_view prefi
   return file;
 }
 
+TemporaryFile TemporaryFile::adopt(Path path) {
+  TemporaryFile file;
+  file.path_ = std::move(path);
+  return file;
+}
+
 TemporaryFile& TemporaryFile::operator=(TemporaryFile&& other) noexcept {
   TemporaryFile taken(std::move(other));
   std::swap(path_, taken.path_);

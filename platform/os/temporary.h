@@ -20,6 +20,8 @@ class TemporaryFile {
   // Creates an empty file named `prefix` and a unique suffix, exclusively and for its owner alone.
   static TemporaryFile create(std::u16string_view prefix);
   static TemporaryFile createIn(PathView folder, std::u16string_view prefix);
+  // Takes over the name of a file that is made otherwise, such as one of a fixed name.
+  static TemporaryFile adopt(Path path);
 
   TemporaryFile(TemporaryFile&& other) noexcept : path_(other.release()) {}
   TemporaryFile& operator=(TemporaryFile&& other) noexcept;

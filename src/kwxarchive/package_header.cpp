@@ -1,7 +1,10 @@
 #include "kwxarchive/package_header.h"
 
+#include <array>
 #include <optional>
 #include <string_view>
+
+#include "os/file.h"
 
 namespace KWXReader {
 namespace {
@@ -38,6 +41,15 @@ FileType classifyHeader(HeaderBytes bytes, int32_t& version) {
     return package ? FileType::Package : FileType::GraphicsStream;
   }
   return package ? FileType::OldGraphicsStream : FileType::Unknown;
+}
+
+std::optional<FileType> classifyFile(os::PathView path) {
+  std::array<uint8_t, KWXZip::kPackageHeaderSize> header{};
+  if (os::File(path, os::OpenMode::Read).read(header.data(), header.size()) != header.size()) {
+    return std::nullopt;
+  }
+  int32_t version = 0;
+  return classifyHeader(header, version);
 }
 
 }  // namespace KWXReader

@@ -1,6 +1,5 @@
 #include "markup/sheet_preview.h"
 
-#include <array>
 #include <functional>
 
 #include "host/internet_proxy.h"
@@ -24,23 +23,6 @@ struct PreviewKey {
   bool operator==(const PreviewKey&) const = default;
 };
 
-// Removes a file when it goes, unless it is kept.
-class RemovedUnlessKept {
- public:
-  explicit RemovedUnlessKept(os::PathView path) : path_(path) {}
-  RemovedUnlessKept(const RemovedUnlessKept&) = delete;
-  RemovedUnlessKept& operator=(const RemovedUnlessKept&) = delete;
-  ~RemovedUnlessKept() {
-    if (!kept_) os::removeFile(path_);
-  }
-
-  void keep() { kept_ = true; }
-
- private:
-  os::PathView path_;
-  bool kept_ = false;
-};
-
 // The preview file, and whose picture it holds. The file goes when the module is unloaded.
 class PreviewCache {
  public:
@@ -59,10 +41,10 @@ class PreviewCache {
     const os::Path folder = os::temporaryFolder();
     if (folder.empty()) return false;
     previewFile_ = os::joinPath(folder, kPreviewFileName);
-    RemovedUnlessKept written(previewFile_);
+    os::TemporaryFile written = os::TemporaryFile::adopt(previewFile_);
     os::File file(previewFile_, os::OpenMode::CreateNew);
     if (!write(file) || !file.close()) return false;
-    written.keep();
+    static_cast<void>(written.release());
     key_ = key;
     return true;
   }
@@ -79,21 +61,11 @@ class PreviewCache {
 
 PreviewCache cache;
 
-// Nothing when the file is shorter than a header.
-std::optional<KWXReader::FileType> fileTypeOf(const std::u16string& path) {
-  std::array<uint8_t, KWXZip::kPackageHeaderSize> header{};
-  if (os::File(path, os::OpenMode::Read).read(header.data(), header.size()) != header.size()) {
-    return std::nullopt;
-  }
-  int32_t version = 0;
-  return KWXReader::classifyHeader(header, version);
-}
-
 // A package's thumbnail goes to the file a chunk at a time, however large it is. Nothing of the
 // cache changes unless there is a thumbnail to copy.
 bool storeSheetThumbnail(const PreviewKey& key, const std::u16string& path,
                          const std::u16string& password, const std::u16string& sheetName) {
-  const auto type = fileTypeOf(path);
+  const auto type = KWXReader::classifyFile(path);
   if (!type) return false;
   if (*type == KWXReader::FileType::Package) {
     return copyPackageThumbnail(path, password, sheetName, [&](IStream& thumbnail) {

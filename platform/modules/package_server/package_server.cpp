@@ -2,8 +2,6 @@
 
 #include "host/companions/package_server.h"
 
-#include <array>
-
 #include "kwxarchive/package_header.h"
 #include "kwxarchive/package_names.h"
 #include "kwxefolio/efolio_constants.h"
@@ -11,7 +9,7 @@
 #include "kwxefolio/resource_role.h"
 #include "kwxefolio/sections.h"
 #include "modules/package_server/definitions/object_definitions.h"
-#include "os/file_system.h"
+#include "os/temporary.h"
 
 namespace package_server {
 namespace {
@@ -139,15 +137,13 @@ class Reader final : public host::PackageReader {
     static_cast<void>(catchResult([&] {
       if (!reader_) return;
       const os::StreamPtr entry = reader_->getStream(String(href));
-      os::File file(reader_->makeCachePath(String(href)).wideView(), os::OpenMode::Update);
-      const bool copied =
-          os::copyStream(*entry, [&](std::string_view bytes) { return file.write(bytes); });
-      if (copied && file.close()) {
-        path = file.path();
-      } else {
-        // What a failed copy wrote goes at once, not only with the reader.
-        static_cast<void>(file.close());
-        os::removeFile(file.path());
+      // What a failed copy wrote goes at once, not only with the reader.
+      os::TemporaryFile copy =
+          os::TemporaryFile::adopt(os::Path(reader_->makeCachePath(String(href)).wideView()));
+      os::File file(copy.path(), os::OpenMode::Update);
+      if (os::copyStream(*entry, [&](std::string_view bytes) { return file.write(bytes); }) &&
+          file.close()) {
+        path = copy.release();
       }
     }));
     return path;
@@ -199,15 +195,6 @@ class Reader final : public host::PackageReader {
   bool damaged_ = false;
 };
 
-bool hasPackageHeader(const std::u16string& path) {
-  std::array<uint8_t, KWXZip::kPackageHeaderSize> header{};
-  if (os::File(path, os::OpenMode::Read).read(header.data(), header.size()) != header.size()) {
-    return false;
-  }
-  int32_t version = 0;
-  return KWXReader::classifyHeader(header, version) == KWXReader::FileType::Package;
-}
-
 // The first page's first thumbnail.
 std::optional<std::string> readFirstThumbnail(const std::u16string& path) {
   const char* const role = KWXEFolio::roleText(KWXEFolio::ResourceRole::Thumbnail);
@@ -237,7 +224,7 @@ std::optional<std::string> readFirstThumbnail(const std::u16string& path) {
 MX_EXPORT host::PackageReader* createPackageReader() { return new package_server::Reader; }
 
 MX_EXPORT bool readFirstThumbnail(const std::u16string& path, std::string& bytes) {
-  if (!package_server::hasPackageHeader(path)) return false;
+  if (KWXReader::classifyFile(path) != KWXReader::FileType::Package) return false;
   auto thumbnail = package_server::readFirstThumbnail(path);
   if (thumbnail) bytes = std::move(*thumbnail);
   return thumbnail.has_value();
