@@ -4,7 +4,7 @@
 #   open_package_at_the_prompt.sh BIN_FOLDER
 set -euo pipefail
 bin=$1
-# shellcheck source=host_on_a_display.sh
+# shellcheck source-path=SCRIPTDIR source=host_on_a_display.sh
 source "$(dirname "$0")/host_on_a_display.sh"
 
 shown_windows() { xdotool search --onlyvisible --pid "$host" | wc -l; }

@@ -4,7 +4,7 @@
 #   set_status_by_keyboard.sh BIN_FOLDER
 set -euo pipefail
 bin=$1
-# shellcheck source=host_on_a_display.sh
+# shellcheck source-path=SCRIPTDIR source=host_on_a_display.sh
 source "$(dirname "$0")/host_on_a_display.sh"
 
 first_status() {
