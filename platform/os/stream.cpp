@@ -1,8 +1,10 @@
 #include "os/stream.h"
 
+#include <vector>
+
 namespace {
 
-constexpr size_t kCopyChunk = 32 * 1024;
+constexpr uint32_t kCopyChunk = 32 * 1024;
 
 }  // namespace
 
@@ -23,13 +25,14 @@ uint32_t IStream::Release() {
   return left;
 }
 
-bool os::copyStream(IStream& stream, const ByteSink& sink) {
-  char chunk[kCopyChunk];
+HRESULT os::copyStream(IStream& stream, const ByteSink& sink) {
+  std::vector<char> chunk(kCopyChunk);
   for (;;) {
     uint32_t count = 0;
-    if (failed(stream.Read(chunk, sizeof chunk, &count))) return false;
-    if (count == 0) return true;
-    if (!sink({chunk, count})) return false;
+    const HRESULT result = stream.Read(chunk.data(), kCopyChunk, &count);
+    if (failed(result)) return result;
+    if (count == 0) return S_OK;
+    if (!sink({chunk.data(), count})) return kSinkRefused;
   }
 }
 
@@ -39,6 +42,6 @@ std::optional<std::string> os::readAll(IStream& stream) {
     bytes += chunk;
     return true;
   };
-  if (!copyStream(stream, append)) return std::nullopt;
+  if (failed(copyStream(stream, append))) return std::nullopt;
   return bytes;
 }

@@ -69,10 +69,14 @@ using StreamPtr = std::unique_ptr<IStream, ReleaseStream>;
 // Takes bytes in the order they come, and answers whether it took them all.
 using ByteSink = std::function<bool(std::string_view bytes)>;
 
+// What `copyStream` answers when the sink refuses a chunk.
+inline constexpr HRESULT kSinkRefused = E_ABORT;
+
 // Hands what is left of the stream to `sink` a chunk at a time, so that the memory it takes does
-// not grow with the stream. False when a read fails or the sink refuses a chunk; the sink may then
-// hold the first part of the bytes, which is for the caller to throw away.
-[[nodiscard]] bool copyStream(IStream& stream, const ByteSink& sink);
+// not grow with the stream. S_OK once the stream has been read to its end and the sink took every
+// chunk; otherwise the code of the read that failed, or `kSinkRefused`. The sink may then hold the
+// first part of the bytes, which is for the caller to throw away.
+[[nodiscard]] HRESULT copyStream(IStream& stream, const ByteSink& sink);
 
 // What is left of the stream; nothing when a read fails.
 std::optional<std::string> readAll(IStream& stream);

@@ -70,7 +70,8 @@ bool storeSheetThumbnail(const PreviewKey& key, const std::u16string& path,
   if (*type == KWXReader::FileType::Package) {
     return copyPackageThumbnail(path, password, sheetName, [&](IStream& thumbnail) {
       return cache.store(key, [&](os::File& file) {
-        return os::copyStream(thumbnail, [&](std::string_view bytes) { return file.write(bytes); });
+        return succeeded(
+            os::copyStream(thumbnail, [&](std::string_view bytes) { return file.write(bytes); }));
       });
     });
   }

@@ -48,11 +48,8 @@ bool isEncrypted(KWXReader::KwxReader& reader, const String& entry) {
 KwxResult readThrough(KWXReader::KwxReader& reader, const String& entry) {
   return catchResult([&] {
     const os::StreamPtr stream = reader.getStream(entry);
-    char chunk[32 * 1024];
-    for (uint32_t count = 1; count > 0;) {
-      const KwxResult result(stream->Read(chunk, sizeof chunk, &count));
-      if (result.failed()) throw result;
-    }
+    const KwxResult result(os::copyStream(*stream, [](std::string_view) { return true; }));
+    if (result.failed()) throw result;
   });
 }
 
@@ -141,7 +138,8 @@ class Reader final : public host::PackageReader {
       os::TemporaryFile copy =
           os::TemporaryFile::adopt(os::Path(reader_->makeCachePath(String(href)).wideView()));
       os::File file(copy.path(), os::OpenMode::Update);
-      if (os::copyStream(*entry, [&](std::string_view bytes) { return file.write(bytes); }) &&
+      if (succeeded(
+              os::copyStream(*entry, [&](std::string_view bytes) { return file.write(bytes); })) &&
           file.close()) {
         path = copy.release();
       }
