@@ -36,12 +36,23 @@ HRESULT os::copyStream(IStream& stream, const ByteSink& sink) {
   }
 }
 
-std::optional<std::string> os::readAll(IStream& stream) {
+os::ByteSink os::limitedTo(uint64_t limit, ByteSink sink) {
+  return [limit, sink = std::move(sink), taken = uint64_t{0}](std::string_view bytes) mutable {
+    if (bytes.size() > limit - taken) {
+      taken = limit;
+      return false;
+    }
+    taken += bytes.size();
+    return sink(bytes);
+  };
+}
+
+std::optional<std::string> os::readAll(IStream& stream, uint64_t limit) {
   std::string bytes;
   const auto append = [&](std::string_view chunk) {
     bytes += chunk;
     return true;
   };
-  if (failed(copyStream(stream, append))) return std::nullopt;
+  if (failed(copyStream(stream, limitedTo(limit, append)))) return std::nullopt;
   return bytes;
 }

@@ -78,7 +78,12 @@ inline constexpr HRESULT kSinkRefused = E_ABORT;
 // first part of the bytes, which is for the caller to throw away.
 [[nodiscard]] HRESULT copyStream(IStream& stream, const ByteSink& sink);
 
-// What is left of the stream; nothing when a read fails.
-std::optional<std::string> readAll(IStream& stream);
+// Hands chunks on to `sink` while they come to no more than `limit` bytes in all, and refuses the
+// one that goes past it and every later one.
+ByteSink limitedTo(uint64_t limit, ByteSink sink);
+
+// What is left of the stream; nothing when a read fails or more than `limit` bytes are left. It
+// stops reading once past the limit.
+std::optional<std::string> readAll(IStream& stream, uint64_t limit = UINT64_MAX);
 
 }  // namespace os

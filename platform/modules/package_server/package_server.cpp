@@ -193,7 +193,7 @@ class Reader final : public host::PackageReader {
   bool damaged_ = false;
 };
 
-// The first page's first thumbnail.
+// The first page's first thumbnail, unless it is too large to be one.
 std::optional<std::string> readFirstThumbnail(const std::u16string& path) {
   const char* const role = KWXEFolio::roleText(KWXEFolio::ResourceRole::Thumbnail);
   std::optional<std::string> bytes;
@@ -206,7 +206,7 @@ std::optional<std::string> readFirstThumbnail(const std::u16string& path) {
       if (!page) return;
       for (const auto& resource : page->resources->items) {
         if (resource->role.value() == role) {
-          bytes = os::readAll(*reader.getStream(resource->href.value()));
+          bytes = os::readAll(*reader.getStream(resource->href.value()), host::kThumbnailLimit);
           return;
         }
       }
