@@ -4,6 +4,7 @@
 
 #include "kwxarchive/package_header.h"
 #include "kwxarchive/package_names.h"
+#include "kwxarchive/password_check.h"
 #include "kwxefolio/efolio_constants.h"
 #include "kwxefolio/efolio_reader.h"
 #include "kwxefolio/resource_role.h"
@@ -16,6 +17,8 @@ namespace {
 
 using KWX::catchResult;
 using KWX::KwxResult;
+using KWXReader::isEncrypted;
+using KWXReader::passwordOpens;
 using KWXUtil::String;
 
 std::u16string wide(const String& text) { return std::u16string(text.wideView()); }
@@ -37,36 +40,6 @@ std::vector<host::PackageProperty> propertiesOf(const KWXEFolio::EFolioPage& pag
     }
   }
   return properties;
-}
-
-bool isEncrypted(KWXReader::KwxReader& reader, const String& entry) {
-  KWXZip::ZipEntryInfo info;
-  return !reader.getEntryInfo(entry, info).failed() && (info.flag & KWXZip::kFlagEncrypted) != 0;
-}
-
-// Reads the entry to its end, where its CRC is proved.
-KwxResult readThrough(KWXReader::KwxReader& reader, const String& entry) {
-  return catchResult([&] {
-    const os::StreamPtr stream = reader.getStream(entry);
-    const KwxResult result(os::copyStream(*stream, [](std::string_view) { return true; }));
-    if (result.failed()) throw result;
-  });
-}
-
-// Whether the password opens these entries. A package has one password, so one encrypted entry
-// that reads to its end proves it, even when another refuses it: a damaged encrypted entry looks
-// just like a wrong password. It fails only when no entry reads and one refused it. Nothing when
-// none tells, so that damage of another kind is left for the reads to report.
-std::optional<bool> passwordOpens(KWXReader::KwxReader& reader,
-                                  const std::vector<String>& entries) {
-  std::optional<bool> opens;
-  for (const String& entry : entries) {
-    if (!isEncrypted(reader, entry)) continue;
-    const KwxResult result = readThrough(reader, entry);
-    if (!result.failed()) return true;
-    if (result == KwxResult::BadPassword) opens = false;
-  }
-  return opens;
 }
 
 class Reader final : public host::PackageReader {
