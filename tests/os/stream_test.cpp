@@ -2,29 +2,25 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
+#include <utility>
 
 #include "os/memory_stream.h"
 
 namespace os {
 namespace {
 
-// Gives its bytes in small reads, then fails with `code` where the end would be.
-class FailingStream final : public IStream {
+// Fails with `code` where the stream it wraps would end.
+class FailingAtEnd final : public IStream {
  public:
-  FailingStream(std::string_view bytes, HRESULT code) : bytes_(bytes), code_(code) {}
+  FailingAtEnd(StreamPtr stream, HRESULT code) : stream_(std::move(stream)), code_(code) {}
 
   HRESULT Read(void* buffer, uint32_t size, uint32_t* read) override {
-    const auto count = static_cast<uint32_t>(std::min<size_t>({size, 3, bytes_.size()}));
-    if (count == 0) return code_;
-    bytes_.copy(static_cast<char*>(buffer), count);
-    bytes_.remove_prefix(count);
-    *read = count;
-    return S_OK;
+    const HRESULT result = stream_->Read(buffer, size, read);
+    return succeeded(result) && *read == 0 ? code_ : result;
   }
 
  private:
-  std::string_view bytes_;
+  StreamPtr stream_;
   HRESULT code_;
 };
 
@@ -41,7 +37,7 @@ TEST(CopyStream, AnswersWhatEndedTheCopy) {
   EXPECT_EQ(copied, bytes);
 
   copied.clear();
-  const StreamPtr failing(new FailingStream("abcdefg", kBadPassword));
+  const StreamPtr failing(new FailingAtEnd(memoryStream("abcdefg", 3), kBadPassword));
   EXPECT_EQ(copyStream(*failing, take), kBadPassword);
   EXPECT_EQ(copied, "abcdefg");
 
