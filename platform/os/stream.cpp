@@ -1,8 +1,10 @@
 #include "os/stream.h"
 
+#include <vector>
+
 namespace {
 
-constexpr size_t kCopyChunk = 32 * 1024;
+constexpr uint32_t kCopyChunk = 32 * 1024;
 
 }  // namespace
 
@@ -23,22 +25,34 @@ uint32_t IStream::Release() {
   return left;
 }
 
-bool os::copyStream(IStream& stream, const ByteSink& sink) {
-  char chunk[kCopyChunk];
+HRESULT os::copyStream(IStream& stream, const ByteSink& sink) {
+  std::vector<char> chunk(kCopyChunk);
   for (;;) {
     uint32_t count = 0;
-    if (failed(stream.Read(chunk, sizeof chunk, &count))) return false;
-    if (count == 0) return true;
-    if (!sink({chunk, count})) return false;
+    const HRESULT result = stream.Read(chunk.data(), kCopyChunk, &count);
+    if (failed(result)) return result;
+    if (count == 0) return S_OK;
+    if (!sink({chunk.data(), count})) return kSinkRefused;
   }
 }
 
-std::optional<std::string> os::readAll(IStream& stream) {
+os::ByteSink os::limitedTo(uint64_t limit, ByteSink sink) {
+  return [limit, sink = std::move(sink), taken = uint64_t{0}](std::string_view bytes) mutable {
+    if (bytes.size() > limit - taken) {
+      taken = limit;
+      return false;
+    }
+    taken += bytes.size();
+    return sink(bytes);
+  };
+}
+
+std::optional<std::string> os::readAll(IStream& stream, uint64_t limit) {
   std::string bytes;
   const auto append = [&](std::string_view chunk) {
     bytes += chunk;
     return true;
   };
-  if (!copyStream(stream, append)) return std::nullopt;
+  if (failed(copyStream(stream, limitedTo(limit, append)))) return std::nullopt;
   return bytes;
 }

@@ -69,12 +69,21 @@ using StreamPtr = std::unique_ptr<IStream, ReleaseStream>;
 // Takes bytes in the order they come, and answers whether it took them all.
 using ByteSink = std::function<bool(std::string_view bytes)>;
 
-// Hands what is left of the stream to `sink` a chunk at a time, so that the memory it takes does
-// not grow with the stream. False when a read fails or the sink refuses a chunk; the sink may then
-// hold the first part of the bytes, which is for the caller to throw away.
-[[nodiscard]] bool copyStream(IStream& stream, const ByteSink& sink);
+// What `copyStream` answers when the sink refuses a chunk.
+inline constexpr HRESULT kSinkRefused = E_ABORT;
 
-// What is left of the stream; nothing when a read fails.
-std::optional<std::string> readAll(IStream& stream);
+// Hands what is left of the stream to `sink` a chunk at a time, so that the memory it takes does
+// not grow with the stream. S_OK once the stream has been read to its end and the sink took every
+// chunk; otherwise the code of the read that failed, or `kSinkRefused`. The sink may then hold the
+// first part of the bytes, which is for the caller to throw away.
+[[nodiscard]] HRESULT copyStream(IStream& stream, const ByteSink& sink);
+
+// Hands chunks on to `sink` while they come to no more than `limit` bytes in all, and refuses the
+// one that goes past it and every later one.
+ByteSink limitedTo(uint64_t limit, ByteSink sink);
+
+// What is left of the stream; nothing when a read fails or more than `limit` bytes are left. It
+// stops reading once past the limit.
+std::optional<std::string> readAll(IStream& stream, uint64_t limit = UINT64_MAX);
 
 }  // namespace os

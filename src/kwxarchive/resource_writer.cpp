@@ -1,16 +1,10 @@
 #include "kwxarchive/resource_writer.h"
 
-#include <array>
 #include <cstring>
 
 #include "kwxarchive/kwx_writer.h"
 
 namespace KWXWriter {
-namespace {
-
-constexpr uint32_t kCopyBlockSize = 64 * 1024;
-
-}  // namespace
 
 int32_t KwxResourceWriter::writeBytes(const void* bytes, size_t size) {
   if (!bytes || size == 0) return kDone;
@@ -29,13 +23,9 @@ bool KwxResourceWriter::writeDeflated(KWXZip::DeflatedContent content) {
 }
 
 bool KwxResourceWriter::copyFrom(IStream& source) {
-  std::array<uint8_t, kCopyBlockSize> block;
-  uint32_t count = 0;
-  do {
-    if (!succeeded(source.Read(block.data(), kCopyBlockSize, &count))) return false;
-    if (writeBytes(block.data(), count) != kDone) return false;
-  } while (count > 0);
-  return true;
+  return succeeded(os::copyStream(source, [this](std::string_view bytes) {
+    return writeBytes(bytes.data(), bytes.size()) == kDone;
+  }));
 }
 
 }  // namespace KWXWriter

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "host/application_services.h"
 #include "host/editor.h"
 #include "host/user_interface.h"
 #include "markup/resources.h"
@@ -88,4 +89,9 @@ bool showAlert(Alert alert, std::u16string_view argument) {
 
 std::u16string loadAlertTitle(Alert alert) {
   return loadResourceString(StringId::FirstAlertTitle + static_cast<int>(alert));
+}
+
+void showBadPasswordNotice(const std::u16string& path) {
+  host::userInterface().showMessage({.title = std::u16string(host::kProductName),
+                                     .text = formatResourceString(StringId::BadPassword, {path})});
 }

@@ -29,3 +29,7 @@ enum class Alert {
 bool showAlert(Alert alert, std::u16string_view argument = {});
 
 std::u16string loadAlertTitle(Alert alert);
+
+// Not an alert but a plain message: the package at `path` is protected, and no password that the
+// user gave opens it.
+void showBadPasswordNotice(const std::u16string& path);

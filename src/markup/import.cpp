@@ -32,9 +32,7 @@ int32_t openWithPasswordPrompt(PackageReader& package, const std::u16string& pat
 
 void reportOpenFailure(int32_t result, const std::u16string& path) {
   if (result == PackageReader::kBadPassword) {
-    host::userInterface().showMessage(
-        {.title = std::u16string(host::kProductName),
-         .text = formatResourceString(StringId::BadPassword, {path})});
+    showBadPasswordNotice(path);
   } else {
     showAlert(Alert::PackageUnreadable, path);
   }

@@ -6,6 +6,7 @@
 
 #include "host/application_services.h"
 #include "kwxarchive/package_names.h"
+#include "kwxarchive/password_check.h"
 #include "kwxarchive/section_copier.h"
 #include "kwxefolio/efolio_aggregator.h"
 #include "kwxefolio/efolio_constants.h"
@@ -313,5 +314,9 @@ int rewritePackage(const std::u16string& source, const std::u16string& output,
                    std::vector<RewrittenSheet>& rewritten) {
   const KwxResult result = KWX::catchResult(
       [&] { rewritten = rewrite(String(source), String(output), String(password), set); });
-  return result.failed() ? kRewriteFailed : 0;
+  if (!result.failed()) return 0;
+  // The failure may have come from any entry, and a wrong password looks like damage.
+  const bool refused =
+      KWXReader::passwordOpensPackage(String(source), String(password)) == std::optional(false);
+  return refused ? kRewriteNeedsPassword : kRewriteFailed;
 }

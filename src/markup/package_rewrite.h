@@ -17,14 +17,19 @@ struct RewrittenSheet {
 };
 
 inline constexpr int kRewriteFailed = -1;
+// The source has encrypted entries that the password does not open, such as entries that a
+// package encrypts although its manifest is plain.
+inline constexpr int kRewriteNeedsPassword = -18;
 
 // Writes a new package from `source`, with the markups of the set's changed sheets in the place of
 // their old object definitions and every other entry as it was. Pages come first, then the
 // other sections. The changes of the sheets it writes are committed, and still count as modified.
 //
 // Gives 0 only when every entry was read undamaged, every definition that was replaced was the one
-// its sheet came from, and the whole of `output` was written.
-// Otherwise it gives `kRewriteFailed`, and `output` is left for the caller to remove.
+// its sheet came from, and the whole of `output` was written. With a password every entry of
+// `output` is encrypted with it.
+// Otherwise it gives `kRewriteNeedsPassword` or `kRewriteFailed`, and `output` is left for the
+// caller to remove.
 [[nodiscard]] int rewritePackage(const std::u16string& source, const std::u16string& output,
                                  const std::u16string& password, MxKvMarkupSetRecord& set,
                                  std::vector<RewrittenSheet>& rewritten);

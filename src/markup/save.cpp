@@ -3,8 +3,10 @@
 
 #include <algorithm>
 
+#include "host/companions/password_prompt.h"
 #include "host/internet_proxy.h"
 #include "host/user_interface.h"
+#include "kwxarchive/password_check.h"
 #include "markup/alerts.h"
 #include "markup/file_checks.h"
 #include "markup/package_rewrite.h"
@@ -61,23 +63,60 @@ void markSaved(const std::vector<RewrittenSheet>& rewritten, bool inOwnPackage) 
   }
 }
 
-// A changed sheet that has no place in the package stays modified, and the answer is false.
-bool writeBack(MxKvMarkupSetRecord& set, const std::u16string& destination) {
+enum class Outcome {
+  Saved,
+  Failed,         // For the user to hear of.
+  NeedsPassword,  // The package encrypts entries that the password does not open.
+  Refused,        // The user gave no password that opens them, and has heard of it.
+};
+
+// A changed sheet that has no place in the package stays modified, and the save fails.
+Outcome writeBack(MxKvMarkupSetRecord& set, const std::u16string& destination,
+                  const std::u16string& password) {
   const std::u16string source = host::localPath(set.path);
   const bool ownPackage = os::isSameFile(source, host::localPath(destination));
   const auto asRead = os::fileInfo(source);
   os::TemporaryFile output = stageFor(destination);
+  if (!output) return Outcome::Failed;
   std::vector<RewrittenSheet> rewritten;
-  if (!output || rewritePackage(source, output.path(), set.password, set, rewritten) != 0 ||
+  const int result = rewritePackage(source, output.path(), password, set, rewritten);
+  if (result == kRewriteNeedsPassword) return Outcome::NeedsPassword;
+  if (result != 0 ||
       std::ranges::none_of(rewritten, [](const auto& each) { return each.written.has_value(); })) {
-    return false;
+    return Outcome::Failed;
   }
   // The lock binds only those who ask for it, and a rewrite takes a while.
-  if (ownPackage && os::fileInfo(host::localPath(set.path)) != asRead) return false;
+  if (ownPackage && os::fileInfo(host::localPath(set.path)) != asRead) return Outcome::Failed;
   set.unlockPackage();
-  if (!replaceFile(std::move(output), destination)) return false;
+  if (!replaceFile(std::move(output), destination)) return Outcome::Failed;
   markSaved(rewritten, ownPackage);
-  return !set.isModified();
+  return set.isModified() ? Outcome::Failed : Outcome::Saved;
+}
+
+// An open reads only some entries, so a package that encrypts only others opens without its
+// password. The save asks for it as the open does, until one opens those entries, and writes every
+// entry encrypted with it.
+Outcome writeBackWithPassword(MxKvMarkupSetRecord& set, const std::u16string& destination) {
+  const KWXUtil::String source(host::localPath(set.path));
+  std::u16string entered = set.password;
+  do {
+    if (!host::askPackagePassword(set.path, entered)) {
+      showBadPasswordNotice(set.path);
+      return Outcome::Refused;
+    }
+  } while (KWXReader::passwordOpensPackage(source, KWXUtil::String(entered)) == false);
+  const Outcome outcome = writeBack(set, destination, entered);
+  if (outcome == Outcome::NeedsPassword) {
+    showBadPasswordNotice(set.path);
+    return Outcome::Refused;
+  }
+  if (outcome == Outcome::Saved) set.password = entered;
+  return outcome;
+}
+
+Outcome save(MxKvMarkupSetRecord& set, const std::u16string& destination) {
+  const Outcome outcome = writeBack(set, destination, set.password);
+  return outcome == Outcome::NeedsPassword ? writeBackWithPassword(set, destination) : outcome;
 }
 
 bool reportFailure(const std::u16string& path) {
@@ -97,7 +136,8 @@ bool MxKvMarkupSetRecord::saveToPackage() {
   }
   if (!destination) return true;
 
-  const bool saved = writeBack(*this, *destination);
+  const Outcome outcome = save(*this, *destination);
   lockPackage();
-  return saved || reportFailure(*destination);
+  if (outcome == Outcome::Failed) return reportFailure(*destination);
+  return outcome == Outcome::Saved;
 }

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "host/companions/package_server.h"
 #include "host/internet_proxy.h"
 #include "kwxarchive/package_header.h"
 #include "markup/file_checks.h"
@@ -61,8 +62,9 @@ class PreviewCache {
 
 PreviewCache cache;
 
-// A package's thumbnail goes to the file a chunk at a time, however large it is. Nothing of the
-// cache changes unless there is a thumbnail to copy.
+// A package's thumbnail goes to the file a chunk at a time. One larger than any real thumbnail
+// gives no preview, and is read no further than the limit. Nothing of the cache changes unless
+// there is a thumbnail to copy.
 bool storeSheetThumbnail(const PreviewKey& key, const std::u16string& path,
                          const std::u16string& password, const std::u16string& sheetName) {
   const auto type = KWXReader::classifyFile(path);
@@ -70,7 +72,8 @@ bool storeSheetThumbnail(const PreviewKey& key, const std::u16string& path,
   if (*type == KWXReader::FileType::Package) {
     return copyPackageThumbnail(path, password, sheetName, [&](IStream& thumbnail) {
       return cache.store(key, [&](os::File& file) {
-        return os::copyStream(thumbnail, [&](std::string_view bytes) { return file.write(bytes); });
+        const auto write = [&](std::string_view bytes) { return file.write(bytes); };
+        return succeeded(os::copyStream(thumbnail, os::limitedTo(host::kThumbnailLimit, write)));
       });
     });
   }

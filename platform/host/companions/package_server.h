@@ -18,6 +18,10 @@ constexpr std::u16string_view kSheetListMime = u"application/x-lsq";
 constexpr std::u16string_view kDrawingStateMime = u"application/x-zrg-state";
 constexpr std::u16string_view kMarkupDefinitionRole = u"markup object definition";
 
+// Every real thumbnail is smaller by far. A larger one shows no picture, and is read no further
+// than this, so that a small package cannot make a preview take the memory or the time.
+constexpr uint64_t kThumbnailLimit = 4 * 1024 * 1024;
+
 struct PackageProperty {
   std::u16string name;
   std::u16string value;
@@ -108,8 +112,9 @@ class PackageServer {
   PackageReader* reader() const { return reader_.get(); }
 
   // The bytes of the thumbnail of the package's first page, just as they are stored. Nothing when
-  // the file is no package, the page has no thumbnail, a password is needed, anything on the way
-  // is damaged, or the server is not installed. Only what leads to that picture is read.
+  // the file is no package, the page has no thumbnail, the thumbnail is larger than
+  // `kThumbnailLimit`, a password is needed, anything on the way is damaged, or the server is not
+  // installed. Only what leads to that picture is read.
   std::optional<std::string> firstThumbnail(const std::u16string& path) const {
     std::string bytes;
     const auto read =

@@ -4,6 +4,7 @@
 
 #include "kwxarchive/package_header.h"
 #include "kwxarchive/package_names.h"
+#include "kwxarchive/password_check.h"
 #include "kwxefolio/efolio_constants.h"
 #include "kwxefolio/efolio_reader.h"
 #include "kwxefolio/resource_role.h"
@@ -16,6 +17,8 @@ namespace {
 
 using KWX::catchResult;
 using KWX::KwxResult;
+using KWXReader::isEncrypted;
+using KWXReader::passwordOpens;
 using KWXUtil::String;
 
 std::u16string wide(const String& text) { return std::u16string(text.wideView()); }
@@ -37,39 +40,6 @@ std::vector<host::PackageProperty> propertiesOf(const KWXEFolio::EFolioPage& pag
     }
   }
   return properties;
-}
-
-bool isEncrypted(KWXReader::KwxReader& reader, const String& entry) {
-  KWXZip::ZipEntryInfo info;
-  return !reader.getEntryInfo(entry, info).failed() && (info.flag & KWXZip::kFlagEncrypted) != 0;
-}
-
-// Reads the entry to its end, where its CRC is proved.
-KwxResult readThrough(KWXReader::KwxReader& reader, const String& entry) {
-  return catchResult([&] {
-    const os::StreamPtr stream = reader.getStream(entry);
-    char chunk[32 * 1024];
-    for (uint32_t count = 1; count > 0;) {
-      const KwxResult result(stream->Read(chunk, sizeof chunk, &count));
-      if (result.failed()) throw result;
-    }
-  });
-}
-
-// Whether the password opens these entries. A package has one password, so one encrypted entry
-// that reads to its end proves it, even when another refuses it: a damaged encrypted entry looks
-// just like a wrong password. It fails only when no entry reads and one refused it. Nothing when
-// none tells, so that damage of another kind is left for the reads to report.
-std::optional<bool> passwordOpens(KWXReader::KwxReader& reader,
-                                  const std::vector<String>& entries) {
-  std::optional<bool> opens;
-  for (const String& entry : entries) {
-    if (!isEncrypted(reader, entry)) continue;
-    const KwxResult result = readThrough(reader, entry);
-    if (!result.failed()) return true;
-    if (result == KwxResult::BadPassword) opens = false;
-  }
-  return opens;
 }
 
 class Reader final : public host::PackageReader {
@@ -141,7 +111,8 @@ class Reader final : public host::PackageReader {
       os::TemporaryFile copy =
           os::TemporaryFile::adopt(os::Path(reader_->makeCachePath(String(href)).wideView()));
       os::File file(copy.path(), os::OpenMode::Update);
-      if (os::copyStream(*entry, [&](std::string_view bytes) { return file.write(bytes); }) &&
+      if (succeeded(
+              os::copyStream(*entry, [&](std::string_view bytes) { return file.write(bytes); })) &&
           file.close()) {
         path = copy.release();
       }
@@ -195,7 +166,7 @@ class Reader final : public host::PackageReader {
   bool damaged_ = false;
 };
 
-// The first page's first thumbnail.
+// The first page's first thumbnail, unless it is too large to be one.
 std::optional<std::string> readFirstThumbnail(const std::u16string& path) {
   const char* const role = KWXEFolio::roleText(KWXEFolio::ResourceRole::Thumbnail);
   std::optional<std::string> bytes;
@@ -208,7 +179,7 @@ std::optional<std::string> readFirstThumbnail(const std::u16string& path) {
       if (!page) return;
       for (const auto& resource : page->resources->items) {
         if (resource->role.value() == role) {
-          bytes = os::readAll(*reader.getStream(resource->href.value()));
+          bytes = os::readAll(*reader.getStream(resource->href.value()), host::kThumbnailLimit);
           return;
         }
       }

@@ -35,8 +35,7 @@ void FilePreview::load() {
   picture_ = QImage();
   if (QFileInfo(path_).isFile()) {
     if (const auto bytes = server_.firstThumbnail(path_.toStdU16String())) {
-      picture_ = QImage::fromData(reinterpret_cast<const uchar*>(bytes->data()),
-                                  static_cast<int>(bytes->size()));
+      picture_ = QImage::fromData(QByteArrayView(bytes->data(), std::ssize(*bytes)));
     }
   }
   update();

@@ -190,10 +190,16 @@ class Probe(unittest.TestCase):
                 package = Package().page("one", 1)
                 package.write_with_large_entry(self.path, name, head, padding, 1, tail)
                 floor, _ = self.peak_megabytes(*command)
+                out.unlink(missing_ok=True)
                 package.write_with_large_entry(self.path, name, head, padding, count, tail)
                 peak, status = self.peak_megabytes(*command)
-                self.assertEqual(status, 0)
                 self.assertLess(peak - floor, 64)
+                if why == "preview":
+                    # Larger than any thumbnail is: no picture, and no file that stands for one.
+                    self.assertNotEqual(status, 0)
+                    self.assertFalse(out.exists())
+                    continue
+                self.assertEqual(status, 0)
                 if command[0] == "list":
                     self.assertEqual(self.probe("list"), "One\tone\t0\tZoë\n")
                 else:

@@ -93,6 +93,19 @@ TEST_F(Preview, ThatFailsHalfwayLeavesNoFile) {
   EXPECT_EQ(of(path, u"C"), thumbnail);
 }
 
+// A thumbnail larger than any real one shows nothing, as a missing one does, and is read no
+// further than that.
+TEST_F(Preview, OfAThumbnailPastTheLimitIsNone) {
+  package.sheets[3].thumbnail = std::string(host::kThumbnailLimit, 'c');
+  package.sheets.push_back(
+      {.name = u"Huge", .thumbnail = std::string(4 * host::kThumbnailLimit, 'h')});
+  const std::u16string path = write(package);
+  EXPECT_EQ(of(path, u"C"), package.sheets[3].thumbnail);
+  EXPECT_FALSE(of(path, u"Huge").has_value());
+  EXPECT_FALSE(os::exists(os::joinPath(os::temporaryFolder(), u"Thumbnail01.tmp")));
+  EXPECT_EQ(of(path, u"A"), "first");
+}
+
 TEST_F(Preview, FollowsAPackageThatWasReplaced) {
   EXPECT_EQ(of(write(package), u"A"), "first");
   package.sheets.erase(package.sheets.begin());

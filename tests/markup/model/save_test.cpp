@@ -11,6 +11,7 @@
 #include "os/hooks.h"
 #include "os/temporary.h"
 #include "os/text.h"
+#include "support/archive/packages.h"
 
 namespace {
 
@@ -211,6 +212,60 @@ TEST_F(Save, GivesAReadOnlySetACopyThatHoldsEveryChange) {
   EXPECT_EQ(contents(path), before);
   EXPECT_EQ(statusOnDisk(copy, 0), Done);
   EXPECT_EQ(statusOnDisk(copy, 1), None);
+}
+
+// Other writers encrypt only some entries, which an open does not read and so needs no password
+// for. A save asks for it then, and encrypts everything with it.
+TEST_F(Save, AsksForThePasswordOfEntriesThatTheOpenDidNotRead) {
+  constexpr int kPlainMessage = -1;
+  sample::ReviewPackage package = sample::uniformPackage(2, 1);
+  for (sample::Sheet& sheet : package.sheets) sheet.strokes = {sample::frame(0, 0, 10, 10)};
+  const auto entries = support::readEntries(KWXUtil::String(write(package, u"plain.kwx")));
+  const auto endsWith = [](std::string_view ending) {
+    return [ending](const std::string& name) { return name.ends_with(ending); };
+  };
+  const struct {
+    const char* why;
+    support::EntryFilter encrypted;
+  } shapes[] = {
+      {"the thumbnails", endsWith(".png")},
+      {"the graphics", endsWith(".g2d")},
+      {"the global descriptor",
+       [](const std::string& name) { return name == "global\\descriptor.xml"; }},
+  };
+  for (const auto& [why, encrypted] : shapes) {
+    SCOPED_TRACE(why);
+    ASSERT_TRUE(
+        std::ranges::any_of(entries, [&](const auto& entry) { return encrypted(entry.first); }));
+    manager.sets.clear();
+    user.messages.clear();
+    user.passwordPrompts.clear();
+    support::writeArchive(path, entries, "secret", encrypted);
+    const std::string protectedBytes = contents(path);
+    MxKvMarkupSetRecord& set = open(path);
+    EXPECT_TRUE(user.passwordPrompts.empty());
+    manager.setMarkupStatus({0, 1, 0}, Done);
+
+    user.passwords = {};  // Cancelled.
+    EXPECT_FALSE(set.saveToPackage());
+    ASSERT_EQ(user.messages.size(), 1u);
+    EXPECT_EQ(user.messages[0].alert.value_or(kPlainMessage), kPlainMessage);
+    EXPECT_EQ(contents(path), protectedBytes);
+    EXPECT_TRUE(set.isModified());
+
+    user.passwords = {u"wrong", u"secret"};
+    EXPECT_TRUE(set.saveToPackage());
+    EXPECT_THAT(user.passwordPrompts, ElementsAre(path, path, path));
+    EXPECT_EQ(user.messages.size(), 1u);
+    EXPECT_FALSE(set.isModified());
+    EXPECT_EQ(set.password, u"secret");
+    const std::string test =
+        "unzip -qq -P secret -t " + os::toSystemPath(path) + " >/dev/null 2>&1";
+    EXPECT_EQ(std::system(test.c_str()), 0);
+
+    user.passwords = {u"secret"};
+    EXPECT_EQ(statusOnDisk(path, 1), Done);
+  }
 }
 
 TEST_F(Save, KeepsASheetModifiedThatHasNoPlaceInThePackage) {

@@ -12,6 +12,7 @@
 #include <QTreeView>
 
 #include "os/file_system.h"
+#include "sample/sheet_resources.h"
 #include "support/host/test_host.h"
 #include "support/ui/input.h"
 #include "support/ui/modal.h"
@@ -126,6 +127,11 @@ TEST_F(Dialogs, TheOpenDialogShowsTheFirstSheetOfTheSelectedPackage) {
   host.writePackage(u"locked.kwx", package);
   const std::string whole = support::contents(review);
   host.files.write(u"damaged.kwx", whole.substr(0, whole.size() / 2));
+  // A picture all the same, followed by more than a thumbnail can be. The entry stays small.
+  package = sample::uniformPackage(1, 0);
+  package.sheets[0].thumbnail =
+      sample::thumbnailOf(package.sheets[0]) + std::string(4 * host::kThumbnailLimit, '\0');
+  host.writePackage(u"huge.kwx", package);
   host.files.write(u"plan.zrg", "drawing");
   ASSERT_TRUE(os::createFolders(host.files / u"folder"));
 
@@ -133,15 +139,15 @@ TEST_F(Dialogs, TheOpenDialogShowsTheFirstSheetOfTheSelectedPackage) {
     const char16_t* name;
     int width;  // 0: no picture.
   } cases[] = {{u"review.kwx", 100}, {u"first without.kwx", 0}, {u"review.kwx", 100},
-               {u"locked.kwx", 0},   {u"damaged.kwx", 0},       {u"plan.zrg", 0},
-               {u"folder", 0}};
+               {u"locked.kwx", 0},   {u"damaged.kwx", 0},       {u"huge.kwx", 0},
+               {u"review.kwx", 100}, {u"plan.zrg", 0},          {u"folder", 0}};
   const ModalAnswers answers{[&](QWidget& widget) {
     auto& dialog = dynamic_cast<QFileDialog&>(widget);
     auto* preview = dynamic_cast<ui::FilePreview*>(
         dialog.findChild<QWidget*>(ui::toQString(ui::FilePreview::kObjectName)));
     ASSERT_NE(preview, nullptr);
     EXPECT_EQ(preview->parentWidget(), dialog.findChild<QSplitter*>(QStringLiteral("splitter")));
-    ASSERT_TRUE(listsAll(dialog, 6));
+    ASSERT_TRUE(listsAll(dialog, 7));
     auto* tree = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
     const auto* model = dialog.findChild<QFileSystemModel*>();
     for (const auto& [name, width] : cases) {
