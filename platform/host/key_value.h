@@ -44,7 +44,8 @@ struct KeyValueFile {
   // Nothing when a line is neither blank, a comment, a section nor a value.
   static std::optional<KeyValueFile> parse(std::string_view contents);
   // Reads what can be read, and keeps any other line in the `keptLines` of its section, so that
-  // writing the file back loses no line but blanks and comments.
+  // writing the file back loses no line but blanks and comments. A value whose key or value
+  // escapes bytes that are no UTF-8 is such a line too, so that its bytes come back unchanged.
   static KeyValueFile parseKeepingEveryLine(std::string_view contents);
   // Nothing also when the file cannot be read.
   static std::optional<KeyValueFile> read(const std::u16string& path);
