@@ -82,6 +82,9 @@ KeyValueFile parseLines(std::string_view contents, bool keepsUndecodable) {
       section->keptLines.emplace_back(whole);
     }
   }
+  file.top.values.shrink_to_fit();
+  for (KeyValueSection& each : file.sections) each.values.shrink_to_fit();
+  file.sections.shrink_to_fit();
   return file;
 }
 
@@ -90,7 +93,7 @@ KeyValueFile parseLines(std::string_view contents, bool keepsUndecodable) {
 std::optional<std::u16string> KeyValueSection::text(std::u16string_view key) const {
   const auto found = findKey(values, key);
   if (found == values.end()) return std::nullopt;
-  return found->second;
+  return std::u16string((*found).second);
 }
 
 std::optional<int32_t> KeyValueSection::integer(std::u16string_view key) const {
@@ -124,7 +127,7 @@ std::optional<std::vector<uint8_t>> KeyValueSection::bytes(std::u16string_view k
 
 void KeyValueSection::setText(std::u16string_view key, std::u16string_view value) {
   if (const auto found = findKey(values, key); found != values.end()) {
-    found->second = value;
+    values.setValue(found.index(), value);
   } else {
     values.emplace_back(key, value);
   }

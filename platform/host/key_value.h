@@ -7,13 +7,15 @@
 #include <utility>
 #include <vector>
 
+#include "host/key_value_list.h"
+
 // The one text format of the host's files: lines of key=value, grouped under [section] lines.
 // docs/formats.md describes it.
 namespace host {
 
 struct KeyValueSection {
   std::u16string name;
-  std::vector<std::pair<std::u16string, std::u16string>> values;
+  KeyValueList values;
   // The lines that are neither blank, a comment, a section nor a value, as they stood but for their
   // line end. Only `parseKeepingEveryLine` fills them; they are written after the values.
   std::vector<std::string> keptLines;
