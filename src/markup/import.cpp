@@ -18,6 +18,18 @@ namespace {
 
 using host::PackageReader;
 
+// Sheet lists and drawing states are a few kilobytes. One far larger is taken for one that cannot
+// be read, before it is copied out: the copy would fill the disk, and reading it the memory.
+constexpr uint64_t kMaxHostTextEntryBytes = 4 << 20;
+
+// A private copy of a sheet list or a drawing state. The entry's stated size is what its stream
+// can give at most.
+std::optional<std::u16string> extractHostText(PackageReader& package, const std::u16string& href) {
+  const auto stamp = package.stamp(href);
+  if (!stamp || stamp->size > kMaxHostTextEntryBytes) return std::nullopt;
+  return package.extract(href);
+}
+
 // Asks until a password opens the package or the user gives up. Only the right one is kept.
 int32_t openWithPasswordPrompt(PackageReader& package, const std::u16string& path,
                                std::u16string& password) {
@@ -83,7 +95,7 @@ bool readSectionMarkups(const host::PageSection& section, PackageReader& package
   setSheetSourceName(sheet, section.drawingName);
   for (const host::PackageResource& resource : section.resources) {
     if (resource.mime != host::kDrawingStateMime) continue;
-    if (const auto file = package.extract(resource.href)) sheet.readDrawingState(*file);
+    if (const auto file = extractHostText(package, resource.href)) sheet.readDrawingState(*file);
   }
   const host::PackageResource* definition = section.markupDefinition();
   if (!definition) return false;
@@ -128,7 +140,7 @@ void takeListedDrawings(MxKvMarkupSetRecord& set) {
 
 void readSheetList(PackageReader& package, MxKvMarkupSetRecord& set) {
   const auto href = findSheetListResource(package);
-  const auto file = href ? package.extract(*href) : std::nullopt;
+  const auto file = href ? extractHostText(package, *href) : std::nullopt;
   if (!file) return;
   set.readSheetList(*file);
   takeListedDrawings(set);
