@@ -54,9 +54,10 @@ TEST_F(Import, ReadsSheetsInPlotOrderWithAllTheyHold) {
   EXPECT_FALSE(set.isModified());
 }
 
-// Sheet lists and drawing states are kilobytes. One that is far larger is read as one that cannot
-// be read, and is not even copied out.
-TEST_F(Import, TakesASheetListOrDrawingStateFarLargerThanAnyRealForUnreadable) {
+// Sheet lists and drawing states are kilobytes. One that is far larger, or that would take the
+// copies of a package far beyond what they take together, is read as one that cannot be read, and
+// is not even copied out.
+TEST_F(Import, TakesSheetListsAndDrawingStatesFarLargerThanAnyRealForUnreadable) {
   constexpr size_t kLargest = 4 << 20;
   const auto padded = [](std::string text, size_t size) {
     const size_t fill = size - text.size() - 2;
@@ -77,6 +78,17 @@ TEST_F(Import, TakesASheetListOrDrawingStateFarLargerThanAnyRealForUnreadable) {
     EXPECT_THAT(user.messages, IsEmpty());
     EXPECT_EQ(support::namesIn(os::temporaryFolder()), temporaries);
   }
+
+  // Every copy stays until the package is closed, so together they may take 64 MiB.
+  sample::ReviewPackage many{.sheetList = ""};
+  for (int count = 0; count < 17; ++count) {
+    sample::Sheet& sheet = many.sheets.emplace_back(plain);
+    sheet.drawingState = padded(sample::drawingStateOf(plain), kLargest);
+  }
+  const MxKvMarkupSetRecord set = reread(write(many));
+  ASSERT_EQ(set.sheets.size(), 17u);
+  EXPECT_NE(set.sheets[15].viewport.handle, CViewportData::kNoViewport);
+  EXPECT_EQ(set.sheets[16].viewport.handle, CViewportData::kNoViewport);
 }
 
 TEST_F(Import, LeavesNoSetBehindWhenItGivesUp) {
