@@ -205,7 +205,7 @@ class Probe(unittest.TestCase):
                     out.unlink()
 
     def test_a_sheet_list_or_drawing_state_is_read_in_memory_near_its_size(self):
-        megabyte, lines = 1 << 20, b"a=b\n" * 1024
+        short_lines, long_line = b"a=b\n" * 1024, b"a=" + b"b" * 4093 + b"\n"
         sheet_list = ("sheet list", "g\\sheets.lsq", b"sheetType=0\n", "application/x-lsq")
         state = ("drawing state", "one\\state.txt", b"\\viewport\\handle=1\n", "application/x-zrg-state")
         cases = {
@@ -221,9 +221,10 @@ class Probe(unittest.TestCase):
                     package = Package()
                     resources.append((role, name, head, mime))
                 package.page("one", 1, resources)
-                package.write_with_large_entry(self.path, name, head, lines, 1, b"")
+                # Measured against as many bytes in long lines, since sanitizers take their own.
+                package.write_with_large_entry(self.path, name, head, long_line, count, b"")
                 floor, _ = self.peak_megabytes("list")
-                package.write_with_large_entry(self.path, name, head, lines, count, b"")
+                package.write_with_large_entry(self.path, name, head, short_lines, count, b"")
                 peak, status = self.peak_megabytes("list")
                 self.assertEqual(status, 0)
                 self.assertLess(peak - floor, 32)
