@@ -1,5 +1,6 @@
 // Reads the input as each of the host's text formats. What is written must read back the same.
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 
@@ -34,12 +35,17 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);
-  // The lenient reading keeps every line that it cannot read, and they stay unreadable once
-  // written. Where it keeps none, the strict reading gives the same file; else it gives nothing.
+  // The lenient reading keeps every line that it cannot read, and every value whose bytes are no
+  // text, and they stay so once written. Where it keeps none, the strict reading gives the same
+  // file; where the strict reading gives nothing, it stays unreadable once written.
   const auto kept = host::KeyValueFile::parseKeepingEveryLine(text);
   require(host::KeyValueFile::parseKeepingEveryLine(kept.toText()) == kept);
   const auto file = host::KeyValueFile::parse(text);
-  require(file ? *file == kept : !host::KeyValueFile::parse(kept.toText()));
+  const auto keptAny = [](const host::KeyValueSection& section) {
+    return !section.keptLines.empty();
+  };
+  if (!keptAny(kept.top) && std::ranges::none_of(kept.sections, keptAny)) require(file == kept);
+  if (!file) require(!host::KeyValueFile::parse(kept.toText()));
   if (!file) return 0;
   require(host::KeyValueFile::parse(file->toText()) == file);
 

@@ -21,7 +21,14 @@ std::string_view trimmed(std::string_view text) {
   return text.substr(0, text.find_last_not_of(kBlanks) + 1);
 }
 
-std::u16string decode(std::string_view text) { return os::toUtf16(percentDecode(trimmed(text))); }
+// The text of a key, a value or a section's name. When `exact`, nothing for escaped bytes that
+// are no UTF-8, since as text they would change.
+std::optional<std::u16string> decode(std::string_view text, bool exact) {
+  const std::string bytes = percentDecode(trimmed(text));
+  std::u16string decoded = os::toUtf16(bytes);
+  if (exact && os::toUtf8(decoded) != bytes) return std::nullopt;
+  return decoded;
+}
 
 template <class Values>
 auto findKey(Values& values, std::u16string_view key) {
@@ -45,12 +52,48 @@ void appendValues(std::string& text, const KeyValueSection& section) {
   for (const std::string& line : section.keptLines) text += line + '\n';
 }
 
+// False, with nothing read, when `exact` and the key or the value would change as text.
+bool readValue(std::string_view key, std::string_view value, bool exact, KeyValueSection& section) {
+  auto decodedKey = decode(key, exact);
+  auto decodedValue = decode(value, exact);
+  if (!decodedKey || !decodedValue) return false;
+  section.values.emplace_back(std::move(*decodedKey), std::move(*decodedValue));
+  return true;
+}
+
+// `keepsUndecodable` keeps a value that would change as text among the lines it cannot read.
+KeyValueFile parseLines(std::string_view contents, bool keepsUndecodable) {
+  if (contents.starts_with(kByteOrderMark)) contents.remove_prefix(kByteOrderMark.size());
+  KeyValueFile file;
+  KeyValueSection* section = &file.top;
+  while (!contents.empty()) {
+    const size_t end = std::min(contents.find('\n'), contents.size() - 1) + 1;
+    const std::string_view whole = withoutLineEnd(contents.substr(0, end));
+    const std::string_view line = trimmed(whole);
+    contents.remove_prefix(end);
+
+    if (line.empty() || line.starts_with('#')) continue;
+    const size_t equals = line.find('=');
+    if (line.starts_with('[') && line.ends_with(']')) {
+      section = &file.sections.emplace_back();
+      section->name = *decode(line.substr(1, line.size() - 2), false);
+    } else if (equals == line.npos || !readValue(line.substr(0, equals), line.substr(equals + 1),
+                                                 keepsUndecodable, *section)) {
+      section->keptLines.emplace_back(whole);
+    }
+  }
+  file.top.values.shrink_to_fit();
+  for (KeyValueSection& each : file.sections) each.values.shrink_to_fit();
+  file.sections.shrink_to_fit();
+  return file;
+}
+
 }  // namespace
 
 std::optional<std::u16string> KeyValueSection::text(std::u16string_view key) const {
   const auto found = findKey(values, key);
   if (found == values.end()) return std::nullopt;
-  return found->second;
+  return std::u16string((*found).second);
 }
 
 std::optional<int32_t> KeyValueSection::integer(std::u16string_view key) const {
@@ -84,7 +127,7 @@ std::optional<std::vector<uint8_t>> KeyValueSection::bytes(std::u16string_view k
 
 void KeyValueSection::setText(std::u16string_view key, std::u16string_view value) {
   if (const auto found = findKey(values, key); found != values.end()) {
-    found->second = value;
+    values.setValue(found.index(), value);
   } else {
     values.emplace_back(key, value);
   }
@@ -105,7 +148,7 @@ void KeyValueSection::setFlag(std::u16string_view key, bool value) {
 }
 
 std::optional<KeyValueFile> KeyValueFile::parse(std::string_view contents) {
-  KeyValueFile file = parseKeepingEveryLine(contents);
+  KeyValueFile file = parseLines(contents, false);
   const auto keptAny = [](const KeyValueSection& section) { return !section.keptLines.empty(); };
   if (keptAny(file.top) || std::any_of(file.sections.begin(), file.sections.end(), keptAny)) {
     return std::nullopt;
@@ -114,26 +157,7 @@ std::optional<KeyValueFile> KeyValueFile::parse(std::string_view contents) {
 }
 
 KeyValueFile KeyValueFile::parseKeepingEveryLine(std::string_view contents) {
-  if (contents.starts_with(kByteOrderMark)) contents.remove_prefix(kByteOrderMark.size());
-  KeyValueFile file;
-  KeyValueSection* section = &file.top;
-  while (!contents.empty()) {
-    const size_t end = std::min(contents.find('\n'), contents.size() - 1) + 1;
-    const std::string_view whole = withoutLineEnd(contents.substr(0, end));
-    const std::string_view line = trimmed(whole);
-    contents.remove_prefix(end);
-
-    if (line.empty() || line.starts_with('#')) continue;
-    if (line.starts_with('[') && line.ends_with(']')) {
-      section = &file.sections.emplace_back();
-      section->name = decode(line.substr(1, line.size() - 2));
-    } else if (const size_t equals = line.find('='); equals != line.npos) {
-      section->values.emplace_back(decode(line.substr(0, equals)), decode(line.substr(equals + 1)));
-    } else {
-      section->keptLines.emplace_back(whole);
-    }
-  }
-  return file;
+  return parseLines(contents, true);
 }
 
 std::optional<KeyValueFile> KeyValueFile::read(const std::u16string& path) {

@@ -7,13 +7,15 @@
 #include <utility>
 #include <vector>
 
+#include "host/key_value_list.h"
+
 // The one text format of the host's files: lines of key=value, grouped under [section] lines.
 // docs/formats.md describes it.
 namespace host {
 
 struct KeyValueSection {
   std::u16string name;
-  std::vector<std::pair<std::u16string, std::u16string>> values;
+  KeyValueList values;
   // The lines that are neither blank, a comment, a section nor a value, as they stood but for their
   // line end. Only `parseKeepingEveryLine` fills them; they are written after the values.
   std::vector<std::string> keptLines;
@@ -44,7 +46,8 @@ struct KeyValueFile {
   // Nothing when a line is neither blank, a comment, a section nor a value.
   static std::optional<KeyValueFile> parse(std::string_view contents);
   // Reads what can be read, and keeps any other line in the `keptLines` of its section, so that
-  // writing the file back loses no line but blanks and comments.
+  // writing the file back loses no line but blanks and comments. A value whose key or value
+  // escapes bytes that are no UTF-8 is such a line too, so that its bytes come back unchanged.
   static KeyValueFile parseKeepingEveryLine(std::string_view contents);
   // Nothing also when the file cannot be read.
   static std::optional<KeyValueFile> read(const std::u16string& path);

@@ -81,7 +81,7 @@ std::optional<uint32_t> Registry::readNumber(std::u16string_view key,
 std::vector<std::u16string> Registry::valueNames(std::u16string_view key) const {
   std::vector<std::u16string> names;
   if (const KeyValueSection* section = findKey(contents_, key)) {
-    for (const auto& value : section->values) names.push_back(value.first);
+    for (const auto& [name, value] : section->values) names.emplace_back(name);
   }
   return names;
 }

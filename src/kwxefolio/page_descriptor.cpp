@@ -18,6 +18,11 @@ using KWXUtil::String;
 
 constexpr char kPrefix[] = "eFolio";
 
+// Every page keeps its namespace alive, so they share one. It lives as long as the module: a
+// thread's own copy would have a destructor pending at the thread's end, and the C library keeps
+// a module loaded while one is.
+const ObjectRef<EFolioNamespace> kPageNamespace = KWXUtil::makeRef<EFolioNamespace>();
+
 // Writes an object as a section's descriptor. The namespace is declared only then, so that it also
 // reaches the children that were added last.
 class XmlObjectResourceHandler final : public KWXWriter::ResourceHandler {
@@ -27,9 +32,7 @@ class XmlObjectResourceHandler final : public KWXWriter::ResourceHandler {
         object_(std::move(object)) {}
 
   bool writeContent(KWXWriter::KwxResourceWriter& sink) override {
-    // Every page keeps its namespace alive, so they share one.
-    thread_local const auto pageNamespace = KWXUtil::makeRef<EFolioNamespace>();
-    object_->addNamespace(pageNamespace, kPrefix);
+    object_->addNamespace(kPageNamespace, kPrefix);
     KWXXmlFramework::XmlWriter xml(sink);
     object_->writeXml(xml);
     return !sink.failed();

@@ -47,6 +47,10 @@ bool declaresPrefix(const XmlParser::Attribute& attribute) {
 
 constexpr size_t kRepeatedLocationBytes = 4096;
 
+// Every open element holds a node, a builder and an object, so a document of a few kilobytes that
+// only nests would take gigabytes. Real documents nest a dozen levels at most.
+constexpr size_t kMaxOpenElements = 4096;
+
 // An element's "xsi:schemaLocation" list: namespace texts, each followed by its location.
 class SchemaLocations {
  public:
@@ -120,6 +124,10 @@ class XmlParser::Run {
   }
 
   void readStartTag() {
+    if (openElements_ == kMaxOpenElements) {
+      input_.stop(KwxResult::MalformedXml);
+      return;
+    }
     Node* node = nullptr;
     if (!allocate([&] { node = &newNode(); })) return;
     readName(node->name);
@@ -140,6 +148,7 @@ class XmlParser::Run {
     } else {
       open_ = node;
       previous_ = nullptr;
+      ++openElements_;
     }
   }
 
@@ -179,6 +188,7 @@ class XmlParser::Run {
 
     Node& node = *open_;
     open_ = node.parent;
+    --openElements_;
     endElement(node);
   }
 
@@ -264,6 +274,7 @@ class XmlParser::Run {
   XmlInput input_;
   Node* open_ = nullptr;      // the element whose content is being read
   Node* previous_ = nullptr;  // its last child so far, while that is alive
+  size_t openElements_ = 0;   // `open_` and its ancestors
   String endName_;
 };
 

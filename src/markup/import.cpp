@@ -1,5 +1,6 @@
 #include "markup/import.h"
 
+#include <algorithm>
 #include <unordered_map>
 
 #include "host/application_services.h"
@@ -17,6 +18,30 @@
 namespace {
 
 using host::PackageReader;
+
+// Copies the sheet list and the drawing states out of one package, to be read. Each is a few
+// kilobytes. One far larger is taken for one that cannot be read, before it is copied out: the copy
+// would fill the disk, and reading it the memory. So is one beyond what all may take together,
+// since every copy stays until the package is closed.
+class HostTextCopies {
+ public:
+  explicit HostTextCopies(PackageReader& package) : package_(package) {}
+
+  // The path of a private copy. An entry's stated size is what its stream can give at most.
+  std::optional<std::u16string> extract(const std::u16string& href) {
+    const auto stamp = package_.stamp(href);
+    if (!stamp || stamp->size > std::min(kMaxEntryBytes, bytesLeft_)) return std::nullopt;
+    bytesLeft_ -= stamp->size;
+    return package_.extract(href);
+  }
+
+ private:
+  static constexpr uint64_t kMaxEntryBytes = 4 << 20;
+  static constexpr uint64_t kMaxPackageBytes = 64 << 20;
+
+  PackageReader& package_;
+  uint64_t bytesLeft_ = kMaxPackageBytes;
+};
 
 // Asks until a password opens the package or the user gives up. Only the right one is kept.
 int32_t openWithPasswordPrompt(PackageReader& package, const std::u16string& path,
@@ -76,12 +101,12 @@ bool readMarkups(std::vector<host::ObjectInstance> instances, MxKvSheetRecord& s
 }
 
 bool readSectionMarkups(const host::PageSection& section, PackageReader& package,
-                        MxKvSheetRecord& sheet) {
+                        HostTextCopies& copies, MxKvSheetRecord& sheet) {
   for (const auto& [name, value] : section.properties) sheet.setProperty(name, value);
   setSheetSourceName(sheet, section.drawingName);
   for (const host::PackageResource& resource : section.resources) {
     if (resource.mime != host::kDrawingStateMime) continue;
-    if (const auto file = package.extract(resource.href)) sheet.readDrawingState(*file);
+    if (const auto file = copies.extract(resource.href)) sheet.readDrawingState(*file);
   }
   const host::PackageResource* definition = section.markupDefinition();
   if (!definition) return false;
@@ -91,14 +116,14 @@ bool readSectionMarkups(const host::PageSection& section, PackageReader& package
 
 // True when any sheet has a complete markup.
 bool readSheets(const std::vector<host::PageSection>& sections, PackageReader& package,
-                MxKvMarkupSetRecord& set) {
+                HostTextCopies& copies, MxKvMarkupSetRecord& set) {
   bool anyMarkup = false;
   set.sheets.reserve(sections.size());
   for (const host::PageSection& section : sections) {
     MxKvSheetRecord& sheet = set.sheets.emplace_back(section.name);
     sheet.plotOrder = section.plotOrder;
     sheet.setSectionLocation(section.source);
-    anyMarkup |= readSectionMarkups(section, package, sheet);
+    anyMarkup |= readSectionMarkups(section, package, copies, sheet);
   }
   return anyMarkup;
 }
@@ -124,9 +149,9 @@ void takeListedDrawings(MxKvMarkupSetRecord& set) {
   }
 }
 
-void readSheetList(PackageReader& package, MxKvMarkupSetRecord& set) {
+void readSheetList(PackageReader& package, HostTextCopies& copies, MxKvMarkupSetRecord& set) {
   const auto href = findSheetListResource(package);
-  const auto file = href ? package.extract(*href) : std::nullopt;
+  const auto file = href ? copies.extract(*href) : std::nullopt;
   if (!file) return;
   set.readSheetList(*file);
   takeListedDrawings(set);
@@ -135,13 +160,14 @@ void readSheetList(PackageReader& package, MxKvMarkupSetRecord& set) {
 bool importOpenPackage(PackageReader& package, MxKvMarkupSetRecord set,
                        MxKvMarkupManager& manager) {
   set.setReadOnly(isReadOnlyFile(set.path));
-  const bool hasMarkups = readSheets(package.sections(), package, set);
+  HostTextCopies copies(package);
+  const bool hasMarkups = readSheets(package.sections(), package, copies, set);
   if (package.hasMetDamage()) {
     showAlert(hasMarkups ? Alert::PackagePartlyRead : Alert::PackageUnreadable, set.path);
     if (!hasMarkups) return true;
   }
   if (!hasMarkups) return offerPackageViewer(set.path);
-  readSheetList(package, set);
+  readSheetList(package, copies, set);
   sortSheetsByPlotOrder(set);
   if (set.sheetOrderDiffers() && !showAlert(Alert::SheetListDiffers)) return false;
   manager.sets.push_back(std::move(set));

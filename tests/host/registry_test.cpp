@@ -50,7 +50,11 @@ TEST_F(RegistryTest, KeepsEveryValueAndEveryLineItCannotReadThroughAWrite) {
                                     "MarkupSetCount=number:1\r\n"
                                     "  just words \r\n"
                                     "MarkupSet1=text:/reviews/house.kwx\r\n"
-                                    "[Later\r\n");
+                                    "[Later\r\n"
+                                    "[Another host's]\n"
+                                    "Raw=text:%00%FF%C0%AF\n"
+                                    "%FE=number:1\n"
+                                    "Zero=text:a%00b\n");
   host::Registry settings(edited);
   EXPECT_EQ(settings.readText(kMarkup, u"MarkupSet1"), u"/reviews/house.kwx");
   ASSERT_TRUE(settings.writeNumber(kMarkup, u"ShowAllSheets", 2));
@@ -62,6 +66,12 @@ TEST_F(RegistryTest, KeepsEveryValueAndEveryLineItCannotReadThroughAWrite) {
   const std::string text = support::contents(edited);
   EXPECT_NE(text.find("\n  just words \n"), text.npos) << text;
   EXPECT_NE(text.find("\n[Later\n"), text.npos) << text;
+  // Escaped bytes that are no UTF-8 come back as they stood; a zero byte is text.
+  for (const char* line :
+       {"\nRaw=text:%00%FF%C0%AF\n", "\n%FE=number:1\n", "\nZero=text:a%00b\n"}) {
+    EXPECT_NE(text.find(line), text.npos) << line;
+  }
+  EXPECT_EQ(later.readText(u"Another host's", u"Zero"), std::u16string(u"a\0b", 3));
 }
 
 TEST_F(RegistryTest, NeverWritesOverAFileItCannotRead) {

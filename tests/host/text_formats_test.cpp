@@ -3,6 +3,7 @@
 #include "host/database.h"
 #include "host/key_value.h"
 #include "host/sheet_list.h"
+#include "os/text.h"
 
 namespace {
 
@@ -23,6 +24,18 @@ TEST(KeyValueFile, ReadsWhatAPersonWrites) {
   EXPECT_EQ(part.bytes(u"bits"), (std::vector<uint8_t>{0, 255}));
   EXPECT_FALSE(part.integer(u"ratio") || part.integer(u"wide") || part.real(u"huge") ||
                part.flag(u"size") || part.bytes(u"odd") || part.text(u"absent"));
+
+  host::KeyValueSection changed = part;
+  changed.setText(u"RATIO", u"a longer value");
+  changed.setText(u"new", u"");
+  EXPECT_EQ(changed.text(u"ratio"), u"a longer value");
+  EXPECT_EQ(changed.text(u"new"), u"");
+  EXPECT_EQ(changed.values.size(), part.values.size() + 1);
+  for (const auto& [key, value] : part.values) {
+    if (key != u"ratio") {
+      EXPECT_EQ(changed.text(key), value) << os::toUtf8(key);
+    }
+  }
 
   EXPECT_FALSE(KeyValueFile::parse("a=1\njust words\n"));
 }

@@ -4,6 +4,7 @@
 #include <regex>
 #include <string>
 
+#include "kwxefolio/bookmark.h"
 #include "kwxefolio/builders/global_builder.h"
 #include "kwxefolio/builders/page_builder.h"
 #include "kwxefolio/efolio_namespace.h"
@@ -255,10 +256,17 @@ TEST(EFolioDescriptor, LongChainsAndDeepTreesDoNotExhaustTheStack) {
   const auto lastOfChain = readResources(chain)->items.back();
   EXPECT_TRUE(lastOfChain->parent());
 
+  // No document nests this deep, but a tree that a caller builds may.
+  const auto root = makeRef<EFolioBookmark>();
+  EFolioBookmark* parent = root.Object();
+  for (int level = 1; level <= kLength; ++level) {
+    parent->children.push_back(makeRef<EFolioBookmark>());
+    parent = parent->children.back().Object();
+  }
+  parent->nameAttribute.setValue("leaf");
   const std::string tree = repeated("<Bookmark>", kLength) + R"(<Bookmark name="leaf" />)" +
                            repeated("</Bookmark>", kLength);
-  const auto global = read<EFolioGlobalBuilder>("<Global>" + tree + "</Global>");
-  EXPECT_TRUE(global->rootBookmark->toString().utf8View() == tree);
+  EXPECT_TRUE(root->toString().utf8View() == tree);
 }
 
 }  // namespace

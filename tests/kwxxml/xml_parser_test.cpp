@@ -150,10 +150,32 @@ TEST(XmlParser, KeepsTheTreeOnRequest) {
   EXPECT_EQ(parser.root()->nextSibling->name.utf8View(), "e");
 }
 
-TEST(XmlParser, SurvivesAnyDepth) {
+std::string nested(int depth, std::string_view leaf) {
   std::string document;
-  for (int i = 0; i < 1'000'000; ++i) document += "<a>";
-  EXPECT_EQ(XmlParser(nullptr).parse(os::memoryStream(document).get()), 0);
+  for (int level = 0; level < depth; ++level) document += "<a>";
+  return document.append(leaf);
+}
+
+// Each open element costs memory in the parser and in its builders, so a document that nests
+// deeper than any real one is refused before it grows. Siblings cost nothing.
+TEST(XmlParser, RefusesADocumentNestedTooDeep) {
+  constexpr int kDeepest = 4096;
+  const std::pair<std::string, int32_t> cases[] = {
+      {nested(kDeepest - 1, "<b/>"), 0},
+      {nested(kDeepest, ""), 0},
+      {nested(kDeepest, "<b/>"), KwxResult::MalformedXml},
+      {nested(kDeepest, "</a><b>"), 0},
+      {nested(1'000'000, ""), KwxResult::MalformedXml},
+  };
+  for (const auto& [document, result] : cases) {
+    EXPECT_EQ(XmlParser(nullptr).parse(os::memoryStream(document).get()), result);
+    Recorder recorder;
+    EXPECT_EQ(parse(document, recorder), result);
+  }
+  std::string siblings;
+  for (int count = 0; count < 100'000; ++count) siblings += "<a><b/></a>";
+  Recorder recorder;
+  EXPECT_EQ(parse("<r>" + siblings + "</r>", recorder), 0);
 }
 
 }  // namespace

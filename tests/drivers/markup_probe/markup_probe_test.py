@@ -30,7 +30,11 @@ def definition(label):
 
 
 def listing(resources):
-    return "".join(f'<Resource role="{role}" mime="m" href="{href}"/>' for role, href in resources)
+    """`resources` are (role, href, bytes) or (role, href, bytes, mime)."""
+    return "".join(
+        f'<Resource role="{role}" mime="{(*mime, "m")[0]}" href="{href}"/>'
+        for role, href, _, *mime in resources
+    )
 
 
 class Package:
@@ -39,8 +43,8 @@ class Package:
 
     def section(self, kind, name, resources):
         """`resources` are (role, href, bytes)."""
-        self.entries.update({href: data for _, href, data in resources})
-        toc = listing(each[:2] for each in resources)
+        self.entries.update({href: data for _, href, data, *_ in resources})
+        toc = listing(resources)
         self.sections += (
             f'<Section type="{kind}" name="{name}"><Source href="C:\\plans\\a.zrg" objectId="S"/>'
             f"<Toc>{toc}</Toc></Section>"
@@ -55,7 +59,7 @@ class Package:
         page = (
             f'<Page version="1.0" name="{name.title()}" plotOrder="{order}" color="1 2 3">'
             '<Paper units="mm" width="215.9" height="279.4"/>'
-            f"<Resources>{listing(each[:2] for each in resources)}</Resources></Page>"
+            f"<Resources>{listing(resources)}</Resources></Page>"
         )
         own = ("descriptor", f"{name}\\{descriptor}", page.encode())
         return self.section(PAGE, name, [*resources, *unlisted, own])
@@ -205,6 +209,32 @@ class Probe(unittest.TestCase):
                 else:
                     self.assertEqual(out.stat().st_size, size)
                     out.unlink()
+
+    def test_a_sheet_list_or_drawing_state_is_read_in_memory_near_its_size(self):
+        short_lines, long_line = b"a=b\n" * 1024, b"a=" + b"b" * 4093 + b"\n"
+        sheet_list = ("sheet list", "g\\sheets.lsq", b"sheetType=0\n", "application/x-lsq")
+        state = ("drawing state", "one\\state.txt", b"\\viewport\\handle=1\n", "application/x-zrg-state")
+        cases = {
+            "a sheet list of 25 million lines": (sheet_list, 25_000),
+            "a drawing state of 256 MiB": (state, 64 * 1024),
+            "a drawing state of a million lines": (state, 1000),
+        }
+        for why, ((role, name, head, mime), count) in cases.items():
+            with self.subTest(why):
+                package = Package().section(GLOBAL, "g", [(role, name, head, mime)])
+                resources = [(MARKUPS, "one\\m.xml", definition("one"))]
+                if role == "drawing state":
+                    package = Package()
+                    resources.append((role, name, head, mime))
+                package.page("one", 1, resources)
+                # Measured against as many bytes in long lines, since sanitizers take their own.
+                package.write_with_large_entry(self.path, name, head, long_line, count, b"")
+                floor, _ = self.peak_megabytes("list")
+                package.write_with_large_entry(self.path, name, head, short_lines, count, b"")
+                peak, status = self.peak_megabytes("list")
+                self.assertEqual(status, 0)
+                self.assertLess(peak - floor, 32)
+                self.assertEqual(self.probe("list"), "One\tone\t0\tZoë\n")
 
     def test_a_save_loses_nothing_of_an_unusual_package(self):
         package = Package().section(PAGE, "bare", [("preview", "bare\\p", b"no descriptor")])

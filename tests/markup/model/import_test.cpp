@@ -54,6 +54,43 @@ TEST_F(Import, ReadsSheetsInPlotOrderWithAllTheyHold) {
   EXPECT_FALSE(set.isModified());
 }
 
+// Sheet lists and drawing states are kilobytes. One that is far larger, or that would take the
+// copies of a package far beyond what they take together, is read as one that cannot be read, and
+// is not even copied out.
+TEST_F(Import, TakesSheetListsAndDrawingStatesFarLargerThanAnyRealForUnreadable) {
+  constexpr size_t kLargest = 4 << 20;
+  const auto padded = [](std::string text, size_t size) {
+    const size_t fill = size - text.size() - 2;
+    return text.append("#").append(fill, 'x').append("\n");
+  };
+  const sample::Sheet plain{.name = u"A", .markups = {{.label = u"Door"}}};
+  for (const size_t size : {kLargest, kLargest + 1}) {
+    SCOPED_TRACE(size);
+    sample::Sheet sheet = plain;
+    sheet.drawingState = padded(sample::drawingStateOf(plain), size);
+    const auto temporaries = support::namesIn(os::temporaryFolder());
+    const MxKvMarkupSetRecord set =
+        reread(write({.sheets = {sheet}, .sheetList = padded("sheetType=0\n", size)}));
+    const bool read = size == kLargest;
+    EXPECT_EQ(set.hasSheetList, read);
+    EXPECT_EQ(set.sheets.at(0).viewport.handle != CViewportData::kNoViewport, read);
+    EXPECT_EQ(set.sheets.at(0).markups.size(), 1u);
+    EXPECT_THAT(user.messages, IsEmpty());
+    EXPECT_EQ(support::namesIn(os::temporaryFolder()), temporaries);
+  }
+
+  // Every copy stays until the package is closed, so together they may take 64 MiB.
+  sample::ReviewPackage many{.sheetList = ""};
+  for (int count = 0; count < 17; ++count) {
+    sample::Sheet& sheet = many.sheets.emplace_back(plain);
+    sheet.drawingState = padded(sample::drawingStateOf(plain), kLargest);
+  }
+  const MxKvMarkupSetRecord set = reread(write(many));
+  ASSERT_EQ(set.sheets.size(), 17u);
+  EXPECT_NE(set.sheets[15].viewport.handle, CViewportData::kNoViewport);
+  EXPECT_EQ(set.sheets[16].viewport.handle, CViewportData::kNoViewport);
+}
+
 TEST_F(Import, LeavesNoSetBehindWhenItGivesUp) {
   constexpr int kPlainMessage = -1;
   sample::ReviewPackage locked = sample::uniformPackage(1, 1);

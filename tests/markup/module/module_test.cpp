@@ -3,6 +3,8 @@
 #include <dlfcn.h>
 #include <gmock/gmock.h>
 
+#include <QTreeWidget>
+
 #include <cstdlib>
 #include <filesystem>
 
@@ -13,11 +15,15 @@
 #include "host/editor.h"
 #include "os/environment.h"
 #include "os/file.h"
+#include "os/file_system.h"
 #include "os/guid.h"
 #include "os/hooks.h"
 #include "os/hresult.h"
 #include "sample/review_package.h"
 #include "support/host/test_host.h"
+#include "support/ui/input.h"
+#include "support/ui/test_frame.h"
+#include "ui/controls.h"
 
 namespace {
 
@@ -27,12 +33,28 @@ using testing::FieldsAre;
 constexpr std::u16string_view kModule = u"MxKwxMarkupUi.vnq";
 constexpr std::u16string_view kService = u"MxKwxMarkupUi";
 constexpr std::u16string_view kResources = u"MxKwxMarkupUiRes.dll";
+constexpr int kTree = 30120;
 
 bool isInProcess(std::u16string_view name) {
   const std::string path = os::toSystemPath(os::joinPath(os::programFolder(), name));
   void* handle = dlopen(path.c_str(), RTLD_NOW | RTLD_NOLOAD);
   if (handle) dlclose(handle);
   return handle != nullptr;
+}
+
+// Gives the first markup of the only open set that status, and saves the set from its menu.
+void saveWithStatus(const QWidget& frame, const QString& status) {
+  auto& tree = dynamic_cast<QTreeWidget&>(*ui::findControl(frame, kTree));
+  const auto openMenu = [&](QTreeWidgetItem* item) {
+    tree.scrollToItem(item);
+    const QPoint point = tree.visualItemRect(item).topLeft() + QPoint(25, 8);
+    support::click(*tree.viewport(), point, Qt::RightButton);
+  };
+  QTreeWidgetItem* set = tree.topLevelItem(0);
+  openMenu(set->child(0)->child(0));
+  ASSERT_TRUE(support::clickMenuEntry("Status") && support::clickMenuEntry(status));
+  openMenu(set);
+  ASSERT_TRUE(support::clickMenuEntry("Save Markup Set"));
 }
 
 auto command(const char16_t* name, uint32_t flags) {
@@ -56,17 +78,24 @@ TEST_F(Module, CanBeLoadedAgainAndLeavesNothingBehind) {
   const auto openFiles = [] {
     return std::distance(std::filesystem::directory_iterator("/proc/self/fd"), {});
   };
+  support::TestFrame frame;
+  user.mainFrame = &frame;
   mxDocManagerPtr()->newDocument();
   const auto openFilesBefore = openFiles();
 
-  for (int round = 0; round < 3; ++round) {
+  // A module that has saved a set must unload as well.
+  for (const QString status : {"For Review", "Done", "Question"}) {
     ASSERT_TRUE(linker.loadModule(kModule));
     EXPECT_TRUE(linker.isServiceRegistered(kService) && linker.isMultiDocument(kModule));
     EXPECT_TRUE(linker.isServiceRegistered(host::kMarkupCoreService));
     expectCommands();
     user.files = {package};
     mxedCommandStack().execute(u"OPENKWXMARKUP");
+    support::settle();
     EXPECT_TRUE(isLocked());
+    const auto before = os::readFile(package);
+    saveWithStatus(frame, status);
+    EXPECT_TRUE(os::readFile(package) != before);
 
     ASSERT_TRUE(linker.unloadModule(kModule));
     EXPECT_FALSE(isLocked() || linker.isServiceRegistered(kService));
