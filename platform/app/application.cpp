@@ -1,5 +1,7 @@
 #include "app/application.h"
 
+#include <QApplication>
+#include <QDialog>
 #include <QDockWidget>
 #include <QMenuBar>
 #include <QTimer>
@@ -15,6 +17,7 @@
 #include "host/internet_proxy.h"
 #include "os/environment.h"
 #include "os/file_system.h"
+#include "os/quit_signals.h"
 #include "os/replace.h"
 #include "os/text.h"
 
@@ -150,12 +153,40 @@ bool Application::prepareToQuit() {
   if (documents.documentCount() == 0) documents.newDocument();
   if (window_.findChild<QDockWidget*>()) runCommand(kShowPalette);
   const int messagesBefore = interface_.messageCount();
-  if (!documents.closeAllDocuments()) return false;
-  if (interface_.messageCount() == messagesBefore) return true;
+  if (!documents.closeAllDocuments()) return stay();
+  if (interface_.messageCount() == messagesBefore || window_.confirmQuit()) return true;
 
-  const bool stays = !window_.confirmQuit();
-  if (stays) documents.newDocument();
-  return !stays;
+  documents.newDocument();
+  return stay();
+}
+
+// The user keeps the host: a later signal asks anew.
+bool Application::stay() {
+  quitSignal_ = 0;
+  return false;
+}
+
+void Application::quitOnSignal(int signal) {
+  if (quitSignal_ != 0) os::endBySignal(signal);
+  quitSignal_ = signal;
+  quitWhenNoDialogShows();
+}
+
+// A dialog that shows belongs to a command, which must end before the host can quit, so it is
+// cancelled first, as are the dialogs that its ending may show.
+void Application::quitWhenNoDialogShows() {
+  if (quitSignal_ == 0) return;
+  QWidget* modal = QApplication::activeModalWidget();
+  if (!modal) {
+    window_.close();
+    return;
+  }
+  if (auto* dialog = qobject_cast<QDialog*>(modal)) {
+    dialog->reject();
+  } else {
+    modal->close();
+  }
+  QTimer::singleShot(0, &window_, [this] { quitWhenNoDialogShows(); });
 }
 
 }  // namespace app

@@ -34,8 +34,12 @@ bool isOwnFolder(PathView path) {
 }
 
 struct ProcessFolder {
-  ~ProcessFolder() {
-    if (owner == getpid()) removeFolder(path);
+  ~ProcessFolder() { remove(); }
+
+  // A child made by fork shares the name, but the folder is its parent's.
+  void remove() {
+    if (owner == getpid() && isOwnFolder(path)) removeFolderTree(path);
+    path.clear();
   }
 
   Path path;
@@ -56,6 +60,8 @@ Path temporaryFolder() {
   }
   return processFolder.path;
 }
+
+void removeTemporaryFolder() { processFolder.remove(); }
 
 Path createTemporaryFolder(std::u16string_view prefix) {
   const Path parent = temporaryFolder();

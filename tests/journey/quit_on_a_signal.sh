@@ -1,0 +1,67 @@
+#!/usr/bin/env bash
+# Ends the real host with signals, as a closed terminal, Ctrl+C or a session's end does: the first
+# quits as Ctrl+Q does, so a changed status reaches the package and the settings are written; a
+# second one while the quit asks ends the host at once. Neither leaves a temporary folder behind.
+# Needs an X display.
+#   quit_on_a_signal.sh BIN_FOLDER
+set -euo pipefail
+bin=$1
+# shellcheck source=host_on_a_display.sh
+source "$(dirname "$0")/host_on_a_display.sh"
+# Job control starts the host with the signals of a terminal's job: a background job of a plain
+# script would ignore SIGINT.
+set -m
+export TMPDIR=$work/temporary
+mkdir "$TMPDIR"
+
+first_status() {
+  unzip -p "$package" 'sheet2?markups.xml' | sed -n 's/.*name="Status".*value="\(.*\)".*/\1/p' |
+    sed -n 1p
+}
+
+# Sets the first markup's status with the keyboard, and waits until the host has a temporary
+# folder, which the preview of the markup's sheet needs.
+set_first_status() {
+  keys Tab Tab Tab Tab Down Right Down Tab "$1"
+  await compgen -G "$TMPDIR/mrdx-*"
+}
+
+# Sends the signal, and fails unless the host ends with that signal's status.
+end_by() {
+  local signal=$1 status=0
+  kill -s "$signal" "$host"
+  await has_quit
+  wait "$host" || status=$?
+  host=
+  ((status == 128 + $(kill -l "$signal"))) || fail "SIGNAL $signal ended the host with status $status"
+  ! compgen -G "$TMPDIR/mrdx-*" || fail "SIG$signal left $(ls -R "$TMPDIR")"
+}
+
+"$bin/make-sample" "$work"
+settings=$work/meridax/registry.txt
+for signal in TERM HUP INT; do
+  rm -f "$settings" "$work/meridax/workspace.xml"
+  start_host "$palette" "$package"
+  await holds_package
+  set_first_status d
+  end_by "$signal"
+  [[ $(first_status) == Done ]] || fail "after SIG$signal the status is '$(first_status)', not Done"
+  grep -q MarkupSetCount "$settings" || fail "SIG$signal did not write the settings"
+  [[ -s $work/meridax/workspace.xml ]] || fail "SIG$signal did not keep the palettes' places"
+  rm "$package"
+  "$bin/make-sample" "$work"
+done
+
+
+# A package that has gone cannot be saved, so the quit tells so and then asks whether to quit
+# anyway; a signal while it asks ends the host, the changes lost as the question warned.
+start_host "$palette" "$package"
+await holds_package
+set_first_status d
+mv "$package" "$work/moved.kwx"
+kill -s TERM "$host"
+await xdotool search --onlyvisible --name '^Markup Set Not Saved$'
+keys Return
+asking() { (($(xdotool search --onlyvisible --name '^Meridax$' | wc -l) == 2)); }
+await asking
+end_by INT
