@@ -7,6 +7,8 @@
 #include <QDockWidget>
 #include <QTreeWidget>
 
+#include <csignal>
+
 #include "app/command_line_view.h"
 #include "host/documents.h"
 #include "host/editor.h"
@@ -130,6 +132,19 @@ TEST_F(HostWindow, QuittingCancelsAPromptThatIsWaiting) {
   });
   EXPECT_TRUE(waitFor([&] { return !window().isVisible(); }));
   EXPECT_THAT(window().commandLine().history().toStdString(), HasSubstr("*Cancel*"));
+}
+
+// The real signals, with the real host, are sent in a journey on a display.
+TEST_F(HostWindow, ASignalCancelsTheDialogThatShowsAndQuitsAsTheMenuDoes) {
+  start({.files = {package}});
+  setDone();
+  {
+    const ModalAnswers answers{[](QWidget&) { raise(SIGTERM); }};
+    enter("openkwxmarkup");
+    EXPECT_TRUE(waitFor([&] { return !window().isVisible(); }));
+  }
+  EXPECT_EQ(application->quitSignal(), SIGTERM);
+  EXPECT_EQ(savedStatus(), "Done");
 }
 
 TEST_F(HostWindow, SaysWhyAFileWasNotOpened) {
