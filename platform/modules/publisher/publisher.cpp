@@ -25,8 +25,8 @@ MX_EXPORT void mxPublish(const MxPlLSQData& sheetList) {
   }
   const size_t count = sheetList.entries.size();
   mxutPrintf(u"This host does not plot. The request to publish " + os::toDecimal(count) +
-             (count == 1 ? u" sheet" : u" sheets") + u" was written to " + request +
-             u". It lasts until the host quits.");
+             (count == 1 ? u" sheet" : u" sheets") +
+             u", which lasts until the host quits, was written to " + request);
 }
 
 MX_EXPORT void mxGetPublishState(std::u16string& plotSettingsFile) {
