@@ -166,9 +166,16 @@ bool Application::stay() {
   return false;
 }
 
-void Application::quitOnSignal(int signal) {
-  if (quitSignal_ != 0) os::endBySignal(signal);
-  quitSignal_ = signal;
+// A terminal that closes may send its hangup twice, a moment apart, and the desktop that ends a
+// session may follow its request with another: those ask for the quit that runs already.
+void Application::quitOnSignal(const os::QuitSignal& signal) {
+  constexpr auto kSameRequest = std::chrono::milliseconds(250);
+  if (quitSignal_ != 0) {
+    if (signal.arrival - quitSignalArrival_ >= kSameRequest) os::endBySignal(signal.number);
+    return;
+  }
+  quitSignal_ = signal.number;
+  quitSignalArrival_ = signal.arrival;
   quitWhenNoDialogShows();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <optional>
 #include <string>
 #include <vector>
@@ -31,7 +32,7 @@ class Application {
 
   MainWindow& window() { return window_; }
 
-  // The signal that ended the run, or 0.
+  // The number of the signal that ended the run, or 0.
   int quitSignal() const { return quitSignal_; }
 
  private:
@@ -46,7 +47,7 @@ class Application {
   bool saveWorkspace();
   bool prepareToQuit();
   bool stay();
-  void quitOnSignal(int signal);
+  void quitOnSignal(const os::QuitSignal& signal);
   void quitWhenNoDialogShows();
 
   MainWindow window_;
@@ -55,7 +56,8 @@ class Application {
   // Last: its modules' windows go before the main window does.
   host::Session session_;
   int quitSignal_ = 0;  // Set while a quit that a signal asked for runs.
-  QuitSignalWatcher signals_{[this](int signal) { quitOnSignal(signal); }};
+  std::chrono::steady_clock::duration quitSignalArrival_{};
+  QuitSignalWatcher signals_{[this](const os::QuitSignal& signal) { quitOnSignal(signal); }};
 };
 
 }  // namespace app

@@ -15,12 +15,12 @@ namespace app {
 // process by themselves.
 class QuitSignalWatcher : public QObject {
  public:
-  explicit QuitSignalWatcher(std::function<void(int signal)> onSignal);
+  explicit QuitSignalWatcher(std::function<void(const os::QuitSignal&)> onSignal);
 
  private:
   os::QuitSignals signals_;
   std::unique_ptr<QSocketNotifier> notifier_;
-  std::function<void(int)> onSignal_;
+  std::function<void(const os::QuitSignal&)> onSignal_;
 };
 
 }  // namespace app

@@ -1,6 +1,7 @@
 #include "os/quit_signals.h"
 
 #include <fcntl.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <array>
@@ -18,6 +19,12 @@ namespace {
 constexpr std::array kQuitSignals = {SIGTERM, SIGHUP, SIGINT};
 // More signals than this waiting means that no one reads the pipe.
 constexpr int kMostWaiting = 2;
+
+// What the handler writes, in one piece, since it is shorter than a pipe's atomic write.
+struct Arrival {
+  int32_t number = 0;
+  timespec time{};
+};
 
 // Shared with the handler, which may use nothing else.
 int writeEnd = -1;
@@ -38,9 +45,11 @@ std::array<struct sigaction, kQuitSignals.size()> previous{};
 extern "C" void onQuitSignal(int signal) {
   const int savedError = errno;
   if (waiting.fetch_add(1) >= kMostWaiting) endByDefault(signal);
-  const auto number = static_cast<uint8_t>(signal);
+  Arrival arrival{.number = signal};
+  // The clock of std::chrono::steady_clock, which the handler may not call.
+  clock_gettime(CLOCK_MONOTONIC, &arrival.time);
   // The pipe does not block; a full one already holds requests enough.
-  [[maybe_unused]] const ssize_t written = write(writeEnd, &number, 1);
+  [[maybe_unused]] const ssize_t written = write(writeEnd, &arrival, sizeof arrival);
   errno = savedError;
 }
 
@@ -76,11 +85,12 @@ QuitSignals::~QuitSignals() {
   writeEnd = -1;
 }
 
-int QuitSignals::take() {
-  uint8_t number = 0;
-  if (readEnd_ < 0 || read(readEnd_, &number, 1) != 1) return 0;
+QuitSignal QuitSignals::take() {
+  Arrival arrival;
+  if (readEnd_ < 0 || read(readEnd_, &arrival, sizeof arrival) != sizeof arrival) return {};
   waiting.fetch_sub(1);
-  return number;
+  return {arrival.number, std::chrono::seconds(arrival.time.tv_sec) +
+                              std::chrono::nanoseconds(arrival.time.tv_nsec)};
 }
 
 void endBySignal(int signal) {

@@ -3,6 +3,7 @@
 
 #include <gmock/gmock.h>
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDockWidget>
 #include <QTreeWidget>
@@ -25,6 +26,7 @@ using namespace support;
 using testing::HasSubstr;
 
 constexpr int kInspectorId = 1004;
+constexpr int kPollMilliseconds = 5;
 
 class HostWindow : public testing::Test {
  protected:
@@ -138,11 +140,15 @@ TEST_F(HostWindow, QuittingCancelsAPromptThatIsWaiting) {
 TEST_F(HostWindow, ASignalCancelsTheDialogThatShowsAndQuitsAsTheMenuDoes) {
   start({.files = {package}});
   setDone();
-  {
-    const ModalAnswers answers{[](QWidget&) { raise(SIGTERM); }};
-    enter("openkwxmarkup");
-    EXPECT_TRUE(waitFor([&] { return !window().isVisible(); }));
-  }
+  QTimer whenTheDialogShows;
+  QObject::connect(&whenTheDialogShows, &QTimer::timeout, [&] {
+    if (!QApplication::activeModalWidget()) return;
+    whenTheDialogShows.stop();
+    raise(SIGTERM);
+  });
+  whenTheDialogShows.start(kPollMilliseconds);
+  enter("openkwxmarkup");
+  EXPECT_TRUE(waitFor([&] { return !window().isVisible(); }));
   EXPECT_EQ(application->quitSignal(), SIGTERM);
   EXPECT_EQ(savedStatus(), "Done");
 }

@@ -26,14 +26,15 @@ set_first_status() {
   await compgen -G "$TMPDIR/mrdx-*"
 }
 
-# Sends the signal, and fails unless the host ends with that signal's status.
+# Sends the signal, and at once any that follow it, and fails unless the host ends with the first
+# one's status.
 end_by() {
   local signal=$1 status=0
-  kill -s "$signal" "$host"
+  for each in "$@"; do kill -s "$each" "$host"; done
   await has_quit
   wait "$host" || status=$?
   host=
-  ((status == 128 + $(kill -l "$signal"))) || fail "SIGNAL $signal ended the host with status $status"
+  ((status == 128 + $(kill -l "$signal"))) || fail "SIG$signal ended the host with status $status"
   ! compgen -G "$TMPDIR/mrdx-*" || fail "SIG$signal left $(ls -R "$TMPDIR")"
 }
 
@@ -44,7 +45,9 @@ for signal in TERM HUP INT; do
   start_host "$palette" "$package"
   await holds_package
   set_first_status d
-  end_by "$signal"
+  # A closed terminal may send its hangup twice, or a session's end a hangup after its request:
+  # that is still one request.
+  if [[ $signal == HUP ]]; then end_by HUP TERM; else end_by "$signal"; fi
   [[ $(first_status) == Done ]] || fail "after SIG$signal the status is '$(first_status)', not Done"
   grep -q MarkupSetCount "$settings" || fail "SIG$signal did not write the settings"
   [[ -s $work/meridax/workspace.xml ]] || fail "SIG$signal did not keep the palettes' places"
@@ -64,4 +67,5 @@ await xdotool search --onlyvisible --name '^Markup Set Not Saved$'
 keys Return
 asking() { (($(xdotool search --onlyvisible --name '^Meridax$' | wc -l) == 2)); }
 await asking
+sleep 1 # A signal that follows the first at once only repeats it.
 end_by INT
