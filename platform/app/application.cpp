@@ -19,6 +19,7 @@
 #include "os/file_system.h"
 #include "os/quit_signals.h"
 #include "os/replace.h"
+#include "os/temporary.h"
 #include "os/text.h"
 
 namespace app {
@@ -68,6 +69,8 @@ void Application::addMenus() {
 }
 
 void Application::start(const StartOptions& options) {
+  // Nothing can remove the folder of a host that was killed outright but a host that comes later.
+  os::removeAbandonedTemporaryFolders();
   window_.show();
   mxDocManagerPtr()->newDocument();
   if (!mxrxLoadModule(kMarkupModule)) {

@@ -13,6 +13,11 @@ Path temporaryFolder();
 // its destructors. The next `temporaryFolder` makes a new one.
 void removeTemporaryFolder();
 
+// Removes the folders that processes like this one left when they were killed outright, with
+// everything in them. Folders of living processes, of other users and of programs that do not mark
+// their folders as this one does stay.
+void removeAbandonedTemporaryFolders();
+
 // Makes a private folder named `prefix` and a unique suffix inside `temporaryFolder`. Empty on
 // failure.
 Path createTemporaryFolder(std::u16string_view prefix);

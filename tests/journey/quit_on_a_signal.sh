@@ -69,3 +69,17 @@ asking() { (($(xdotool search --onlyvisible --name '^Meridax$' | wc -l) == 2)); 
 await asking
 sleep 1 # A signal that follows the first at once only repeats it.
 end_by INT
+
+# Nothing runs on SIGKILL: the next host removes what the killed one left.
+mv "$work/moved.kwx" "$package"
+start_host "$palette" "$package"
+await holds_package
+set_first_status r
+killed=$(compgen -G "$TMPDIR/mrdx-*")
+kill -s KILL "$host"
+await has_quit
+host=
+[[ -d $killed ]] || fail "SIGKILL left no folder to remove"
+start_host "$palette"
+[[ ! -e $killed ]] || fail "the next host left the killed one's $killed"
+quit_host

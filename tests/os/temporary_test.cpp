@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
+#include <optional>
 
 #include "os/file_system.h"
+#include "os/folder_claim.h"
 #include "support/temp_dir.h"
 
 namespace os {
@@ -12,7 +15,7 @@ namespace {
 
 TEST(TemporaryFolder, IsMadeAnewWhenItsNameWasTakenOver) {
   const Path first = temporaryFolder();
-  ASSERT_TRUE(removeFolder(first));
+  ASSERT_TRUE(removeFolderTree(first));
   std::filesystem::create_directory_symlink(".", toSystemPath(first));
 
   EXPECT_NE(temporaryFolder(), first);
@@ -35,6 +38,40 @@ TEST(TemporaryFolder, GoesWithAllItHoldsButNothingThatItsLinksLeadTo) {
   EXPECT_EQ(readFile(kept), "of the user");
   EXPECT_NE(temporaryFolder(), first);
   EXPECT_TRUE(TemporaryFile::create(u"file"));
+}
+
+// Only a folder whose owner staked a claim and has let go of it since is taken for abandoned.
+TEST(TemporaryFolder, RemovesTheFoldersOfProcessesThatWereKilled) {
+  const support::TempDir shared;
+  const auto folder = [&](std::u16string_view name) {
+    const Path path = shared / name;
+    EXPECT_TRUE(createFolders(joinPath(path, u"inner")));
+    shared.write(joinPath(name, u"inner/markups.xml"), "decrypted");
+    return path;
+  };
+  const Path killed = folder(u"mrdx-killed");
+  FolderClaim::stake(killed);
+  const Path living = folder(u"mrdx-living");
+  const FolderClaim held = FolderClaim::stake(living);
+  const Path older = folder(u"mrdx-older");  // Of a program that stakes no claims.
+  const Path other = folder(u"other-killed");
+  FolderClaim::stake(other);
+  std::filesystem::create_directory_symlink(toSystemPath(killed),
+                                            toSystemPath(shared / u"mrdx-link"));
+
+  const char* const set = std::getenv("TMPDIR");
+  const std::optional<std::string> before = set ? std::optional<std::string>(set) : std::nullopt;
+  setenv("TMPDIR", toSystemPath(shared.path()).c_str(), 1);
+  removeTemporaryFolder();
+  const Path own = temporaryFolder();
+  EXPECT_TRUE(isSameFile(folderOf(own), shared.path()));
+  removeAbandonedTemporaryFolders();
+  EXPECT_TRUE(isMissing(killed));
+  for (const Path& kept : {living, older, other}) EXPECT_TRUE(isFolder(kept)) << toSystemPath(kept);
+  EXPECT_FALSE(FolderClaim::isAbandoned(own));
+
+  removeTemporaryFolder();
+  before ? setenv("TMPDIR", before->c_str(), 1) : unsetenv("TMPDIR");
 }
 
 }  // namespace
