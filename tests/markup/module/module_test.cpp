@@ -16,6 +16,7 @@
 #include "os/guid.h"
 #include "os/hooks.h"
 #include "os/hresult.h"
+#include "os/temporary.h"
 #include "sample/review_package.h"
 #include "support/host/test_host.h"
 
@@ -57,6 +58,8 @@ TEST_F(Module, CanBeLoadedAgainAndLeavesNothingBehind) {
     return std::distance(std::filesystem::directory_iterator("/proc/self/fd"), {});
   };
   mxDocManagerPtr()->newDocument();
+  // It holds a file open for the rest of the process.
+  ASSERT_FALSE(os::temporaryFolder().empty());
   const auto openFilesBefore = openFiles();
 
   for (int round = 0; round < 3; ++round) {
