@@ -169,8 +169,8 @@ bool Application::stay() {
   return false;
 }
 
-// A terminal that closes may send its hangup twice, a moment apart, and the desktop that ends a
-// session may follow its request with another: those ask for the quit that runs already.
+// A terminal that closes may send its hangup twice, a moment apart, and a desktop that logs out
+// may follow its request with another: those ask for the quit that runs already.
 void Application::quitOnSignal(const os::QuitSignal& signal) {
   constexpr auto kSameRequest = std::chrono::milliseconds(250);
   if (quitSignal_ != 0) {

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Ends the real host with signals, as a closed terminal, Ctrl+C or a session's end does: the first
+# Ends the real host with signals, as a closed terminal, Ctrl+C or a logout does: the first
 # quits as Ctrl+Q does, so a changed status reaches the package and the settings are written; a
 # second one while the quit asks ends the host at once. Neither leaves a temporary folder behind.
 # Needs an X display.
@@ -45,7 +45,7 @@ for signal in TERM HUP INT; do
   start_host "$palette" "$package"
   await holds_package
   set_first_status d
-  # A closed terminal may send its hangup twice, or a session's end a hangup after its request:
+  # A closed terminal may send its hangup twice, or a logout a hangup after its request:
   # that is still one request.
   if [[ $signal == HUP ]]; then end_by HUP TERM; else end_by "$signal"; fi
   [[ $(first_status) == Done ]] || fail "after SIG$signal the status is '$(first_status)', not Done"
