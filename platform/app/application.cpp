@@ -1,5 +1,7 @@
 #include "app/application.h"
 
+#include <QApplication>
+#include <QDialog>
 #include <QDockWidget>
 #include <QMenuBar>
 #include <QTimer>
@@ -15,7 +17,9 @@
 #include "host/internet_proxy.h"
 #include "os/environment.h"
 #include "os/file_system.h"
+#include "os/quit_signals.h"
 #include "os/replace.h"
+#include "os/temporary.h"
 #include "os/text.h"
 
 namespace app {
@@ -65,6 +69,8 @@ void Application::addMenus() {
 }
 
 void Application::start(const StartOptions& options) {
+  // Nothing can remove the folder of a host that was killed outright but a host that comes later.
+  os::removeAbandonedTemporaryFolders();
   window_.show();
   mxDocManagerPtr()->newDocument();
   if (!mxrxLoadModule(kMarkupModule)) {
@@ -150,12 +156,47 @@ bool Application::prepareToQuit() {
   if (documents.documentCount() == 0) documents.newDocument();
   if (window_.findChild<QDockWidget*>()) runCommand(kShowPalette);
   const int messagesBefore = interface_.messageCount();
-  if (!documents.closeAllDocuments()) return false;
-  if (interface_.messageCount() == messagesBefore) return true;
+  if (!documents.closeAllDocuments()) return stay();
+  if (interface_.messageCount() == messagesBefore || window_.confirmQuit()) return true;
 
-  const bool stays = !window_.confirmQuit();
-  if (stays) documents.newDocument();
-  return !stays;
+  documents.newDocument();
+  return stay();
+}
+
+// The user keeps the host: a later signal asks anew.
+bool Application::stay() {
+  quitSignal_ = 0;
+  return false;
+}
+
+// A terminal that closes may send its hangup twice, a moment apart, and a desktop that logs out
+// may follow its request with another: those ask for the quit that runs already.
+void Application::quitOnSignal(const os::QuitSignal& signal) {
+  constexpr auto kSameRequest = std::chrono::milliseconds(250);
+  if (quitSignal_ != 0) {
+    if (signal.arrival - quitSignalArrival_ >= kSameRequest) os::endBySignal(signal.number);
+    return;
+  }
+  quitSignal_ = signal.number;
+  quitSignalArrival_ = signal.arrival;
+  quitWhenNoDialogShows();
+}
+
+// A dialog that shows belongs to a command, which must end before the host can quit, so it is
+// cancelled first, as are the dialogs that its ending may show.
+void Application::quitWhenNoDialogShows() {
+  if (quitSignal_ == 0) return;
+  QWidget* modal = QApplication::activeModalWidget();
+  if (!modal) {
+    window_.close();
+    return;
+  }
+  if (auto* dialog = qobject_cast<QDialog*>(modal)) {
+    dialog->reject();
+  } else {
+    modal->close();
+  }
+  QTimer::singleShot(0, &window_, [this] { quitWhenNoDialogShows(); });
 }
 
 }  // namespace app

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <chrono>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "app/main_window.h"
+#include "app/quit_signal_watcher.h"
 #include "app/window_interface.h"
 #include "host/session.h"
 #include "os/text_metrics.h"
@@ -18,7 +20,8 @@ struct StartOptions {
 
 // One run of the host with its window: start-up, the menus' actions, and quitting.
 //
-// Needs a QApplication. The run is over when the window has closed.
+// Needs a QApplication. The run is over when the window has closed. A signal that asks the host to
+// end starts the same quit as the menu's; a second one while that quit runs ends the host at once.
 class Application {
  public:
   Application();
@@ -28,6 +31,9 @@ class Application {
   void start(const StartOptions& options);
 
   MainWindow& window() { return window_; }
+
+  // The number of the signal that ended the run, or 0.
+  int quitSignal() const { return quitSignal_; }
 
  private:
   void addMenus();
@@ -40,12 +46,18 @@ class Application {
   void loadWorkspace();
   bool saveWorkspace();
   bool prepareToQuit();
+  bool stay();
+  void quitOnSignal(const os::QuitSignal& signal);
+  void quitWhenNoDialogShows();
 
   MainWindow window_;
   WindowInterface interface_{window_};
   os::ScopedTextMeasurer textMeasurer_;
   // Last: its modules' windows go before the main window does.
   host::Session session_;
+  int quitSignal_ = 0;  // Set while a quit that a signal asked for runs.
+  std::chrono::steady_clock::duration quitSignalArrival_{};
+  QuitSignalWatcher signals_{[this](const os::QuitSignal& signal) { quitOnSignal(signal); }};
 };
 
 }  // namespace app

@@ -86,13 +86,30 @@ std::vector<std::u16string> Registry::valueNames(std::u16string_view key) const 
   return names;
 }
 
-bool Registry::write(std::u16string_view key, std::u16string_view name,
-                     const std::u16string& typedValue) {
+bool Registry::whileLocked(const std::function<bool()>& change) {
+  if (isLocked_) return change();
   if (!os::createFolders(os::folderOf(file_))) return false;
   // Another host may have stored something since the last reload, and must not store anything
   // more until the file is replaced, or one of the two would lose it.
   const os::FileLock lock(os::Path(file_).append(kLockSuffix));
   if (!lock.isHeld() || !reload()) return false;
+  struct Held {
+    explicit Held(bool& flag) : flag_(flag) { flag_ = true; }
+    Held(const Held&) = delete;
+    Held& operator=(const Held&) = delete;
+    ~Held() { flag_ = false; }
+    bool& flag_;
+  } held(isLocked_);
+  return change();
+}
+
+bool Registry::write(std::u16string_view key, std::u16string_view name,
+                     const std::u16string& typedValue) {
+  return whileLocked([&] { return writeLocked(key, name, typedValue); });
+}
+
+bool Registry::writeLocked(std::u16string_view key, std::u16string_view name,
+                           const std::u16string& typedValue) {
   if (read(key, name, u"") == typedValue) return true;
 
   KeyValueFile changed = contents_;

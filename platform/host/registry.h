@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -30,15 +31,24 @@ class Registry {
   bool writeText(std::u16string_view key, std::u16string_view name, std::u16string_view text);
   bool writeNumber(std::u16string_view key, std::u16string_view name, uint32_t number);
 
+  // Runs `change` with the file locked against other registries and reloaded, so that what it
+  // reads is what the file holds and what it writes depends on nothing that another host stores
+  // meanwhile. Its writes take no lock of their own. False, without running `change`, when the
+  // file cannot be locked or read; otherwise what `change` answers.
+  bool whileLocked(const std::function<bool()>& change);
+
  private:
   // False, with the values kept, when the file is there but cannot be read.
   bool reload();
   std::optional<std::u16string> read(std::u16string_view key, std::u16string_view name,
                                      std::u16string_view type) const;
   bool write(std::u16string_view key, std::u16string_view name, const std::u16string& typedValue);
+  bool writeLocked(std::u16string_view key, std::u16string_view name,
+                   const std::u16string& typedValue);
 
   std::u16string file_;
   KeyValueFile contents_;
+  bool isLocked_ = false;  // While `whileLocked` runs.
 };
 
 Registry& registry();

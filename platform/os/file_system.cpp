@@ -70,6 +70,12 @@ bool createFolders(PathView path) {
 
 bool removeFolder(PathView path) { return rmdir(toSystemPath(path).c_str()) == 0; }
 
+bool removeFolderTree(PathView path) {
+  std::error_code error;
+  std::filesystem::remove_all(toSystemPath(path), error);
+  return !error && isMissing(path);
+}
+
 std::optional<std::string> readFile(PathView path) {
   File file(path, OpenMode::Read);
   const auto size = file.size();

@@ -44,6 +44,9 @@ bool setReadOnly(PathView path, bool readOnly);
 bool createFolders(PathView path);
 // Removes a folder that is empty.
 bool removeFolder(PathView path);
+// Removes a folder with all it holds. A symbolic link in it is removed, never followed. True when
+// nothing of it is left.
+bool removeFolderTree(PathView path);
 
 std::optional<std::string> readFile(PathView path);
 

@@ -4,10 +4,12 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <utility>
 
 #include "os/environment.h"
 #include "os/file_system.h"
+#include "os/folder_claim.h"
 #include "os/hooks.h"
 #include "os/text.h"
 
@@ -15,6 +17,7 @@ namespace os {
 namespace {
 
 constexpr std::u16string_view kUniqueSuffix = u"XXXXXX";
+constexpr std::u16string_view kProcessFolderPrefix = u"mrdx-";
 
 Path uniqueNamePattern(PathView folder, std::u16string_view prefix) {
   return joinPath(folder, prefix).append(kUniqueSuffix);
@@ -34,15 +37,26 @@ bool isOwnFolder(PathView path) {
 }
 
 struct ProcessFolder {
-  ~ProcessFolder() {
-    if (owner == getpid()) removeFolder(path);
+  ~ProcessFolder() { remove(); }
+
+  // A child made by fork shares the name, but the folder is its parent's.
+  void remove() {
+    if (owner == getpid() && isOwnFolder(path)) removeFolderTree(path);
+    path.clear();
+    claim = {};
   }
 
   Path path;
   pid_t owner = 0;
+  FolderClaim claim;
 };
 
 ProcessFolder processFolder;
+
+Path sharedTemporaryFolder() {
+  const Path shared = environmentVariable("TMPDIR");
+  return shared.empty() ? u"/tmp" : shared;
+}
 
 }  // namespace
 
@@ -50,11 +64,26 @@ Path temporaryFolder() {
   // A cleaner of old temporary files may have removed the folder under a long-running process, and
   // anyone may have taken its name since.
   if (!isOwnFolder(processFolder.path)) {
-    const Path shared = environmentVariable("TMPDIR");
-    processFolder.path = createPrivateFolder(shared.empty() ? u"/tmp" : shared, u"mrdx-");
+    processFolder.path = createPrivateFolder(sharedTemporaryFolder(), kProcessFolderPrefix);
     processFolder.owner = getpid();
+    processFolder.claim =
+        processFolder.path.empty() ? FolderClaim() : FolderClaim::stake(processFolder.path);
   }
   return processFolder.path;
+}
+
+void removeTemporaryFolder() { processFolder.remove(); }
+
+void removeAbandonedTemporaryFolders() {
+  std::error_code error;
+  const std::string shared = toSystemPath(sharedTemporaryFolder());
+  for (const auto& entry : std::filesystem::directory_iterator(shared, error)) {
+    const Path folder = toUtf16(entry.path().string());
+    if (fileNameOf(folder).starts_with(kProcessFolderPrefix) && folder != processFolder.path &&
+        isOwnFolder(folder) && FolderClaim::isAbandoned(folder)) {
+      removeFolderTree(folder);
+    }
+  }
 }
 
 Path createTemporaryFolder(std::u16string_view prefix) {

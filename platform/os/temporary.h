@@ -6,8 +6,17 @@
 namespace os {
 
 // The process's private folder (mode 0700), made on first use; empty when it cannot be made. It is
-// removed at exit unless a file was left in it.
+// removed at exit with everything in it, so nothing left there outlives the process.
 Path temporaryFolder();
+
+// Removes the process's folder with everything in it now, for a process that ends without running
+// its destructors. The next `temporaryFolder` makes a new one.
+void removeTemporaryFolder();
+
+// Removes the folders that processes like this one left when they were killed outright, with
+// everything in them. Folders of living processes, of other users and of programs that do not mark
+// their folders as this one does stay.
+void removeAbandonedTemporaryFolders();
 
 // Makes a private folder named `prefix` and a unique suffix inside `temporaryFolder`. Empty on
 // failure.

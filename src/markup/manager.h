@@ -55,6 +55,9 @@ class MxKvMarkupManager {
   bool loadSettings();
   // False when the list of recent packages could not be written.
   bool saveSettings();
+  // Makes the package the newest of the recent ones. The next save adds it to the list as the
+  // profile holds it then, so that the packages of other hosts that share the profile stay.
+  void rememberRecentPackage(std::u16string path);
 
   // Gives the position of the set opened under exactly that path.
   bool findOpenSet(std::u16string_view path, int& index) const;
@@ -90,8 +93,8 @@ class MxKvMarkupManager {
  private:
   MxKvMarkupManager() = default;
 
-  bool loadRecentPackages();
-  bool saveRecentPackages() const;
+  bool saveRecentPackages();
 
   bool settingsLoaded_ = false;
+  std::deque<std::u16string> recentOpenedHere_;  // Since the list was last saved, oldest first.
 };

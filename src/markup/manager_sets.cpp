@@ -65,7 +65,7 @@ bool MxKvMarkupManager::openPackage(std::u16string path, std::u16string& passwor
   const bool finished = importMarkupSet(path, password, *this);
   // Choosing a remote package locked it, and there is no set whose closing would undo that.
   if (sets.size() == setsBefore) host::unlockProjectFile(path);
-  if (finished) addRecentPackage(path, recentPackages);
+  if (finished) rememberRecentPackage(path);
 
   makeSetCurrent(*this, static_cast<int>(sets.size()) - 1);
   refreshSelectorAndDetails(*this);

@@ -37,6 +37,26 @@ std::set<uint32_t> storedRecentNumbers(uint32_t count) {
   return numbers;
 }
 
+// False when the profile holds no list.
+bool readRecentPackages(std::deque<std::u16string>& list) {
+  uint32_t count = 0;
+  if (!readModuleDword(kRecentCount, count)) return false;
+  for (const uint32_t number : storedRecentNumbers(count)) {
+    std::u16string path;
+    if (readModuleString(recentValueName(number), path)) addRecentPackage(path, list);
+  }
+  return true;
+}
+
+bool writeRecentPackages(const std::deque<std::u16string>& list) {
+  if (!writeModuleDword(kRecentCount, static_cast<uint32_t>(list.size()))) return false;
+  uint32_t number = 0;
+  for (const std::u16string& path : list) {
+    if (!writeModuleString(recentValueName(++number), path)) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 bool MxKvMarkupManager::loadSettings() {
@@ -44,17 +64,7 @@ bool MxKvMarkupManager::loadSettings() {
   settingsLoaded_ = true;
   previewMode = readFlag(kPreview);
   descriptionShown = readFlag(kDescription);
-  return loadRecentPackages();
-}
-
-bool MxKvMarkupManager::loadRecentPackages() {
-  uint32_t count = 0;
-  if (!readModuleDword(kRecentCount, count)) return false;
-  for (const uint32_t number : storedRecentNumbers(count)) {
-    std::u16string path;
-    if (readModuleString(recentValueName(number), path)) addRecentPackage(path, recentPackages);
-  }
-  return true;
+  return readRecentPackages(recentPackages);
 }
 
 bool MxKvMarkupManager::saveSettings() {
@@ -66,13 +76,19 @@ bool MxKvMarkupManager::saveSettings() {
   return saved;
 }
 
-bool MxKvMarkupManager::saveRecentPackages() const {
-  if (!writeModuleDword(kRecentCount, static_cast<uint32_t>(recentPackages.size()))) {
-    return false;
-  }
-  uint32_t number = 0;
-  for (const std::u16string& path : recentPackages) {
-    if (!writeModuleString(recentValueName(++number), path)) return false;
-  }
-  return true;
+void MxKvMarkupManager::rememberRecentPackage(std::u16string path) {
+  addRecentPackage(path, recentPackages);
+  addRecentPackage(std::move(path), recentOpenedHere_);
+}
+
+bool MxKvMarkupManager::saveRecentPackages() {
+  return changeSettingsAlone([this] {
+    std::deque<std::u16string> merged;
+    readRecentPackages(merged);
+    for (const std::u16string& path : recentOpenedHere_) addRecentPackage(path, merged);
+    if (!writeRecentPackages(merged)) return false;
+    recentPackages = std::move(merged);
+    recentOpenedHere_.clear();
+    return true;
+  });
 }

@@ -63,6 +63,10 @@ std::vector<std::u16string> moduleValueNames() {
   return host::registry().valueNames(key);
 }
 
+bool changeSettingsAlone(const std::function<bool()>& change) {
+  return host::registry().whileLocked(change);
+}
+
 bool readDialogInitialDirectory(std::u16string& folder, std::u16string_view dialogName) {
   const auto key = host::dialogKey(dialogName);
   return key && readRegistryString(*key, host::kDialogFolderValue, folder);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,6 +25,9 @@ bool readModuleDword(std::u16string_view name, uint32_t& value);
 bool writeModuleString(std::u16string_view name, std::u16string_view text);
 bool writeModuleDword(std::u16string_view name, uint32_t value);
 std::vector<std::u16string> moduleValueNames();
+// Runs `change` while no other host can store settings, on the values as they are stored now.
+// False, without running it, when the settings cannot be locked or read; else what it answers.
+bool changeSettingsAlone(const std::function<bool()>& change);
 
 // The folder that the host keeps for the file dialog of that name.
 bool readDialogInitialDirectory(std::u16string& folder, std::u16string_view dialogName);

@@ -3,9 +3,12 @@
 
 #include <gmock/gmock.h>
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDockWidget>
 #include <QTreeWidget>
+
+#include <csignal>
 
 #include "app/command_line_view.h"
 #include "host/documents.h"
@@ -23,6 +26,7 @@ using namespace support;
 using testing::HasSubstr;
 
 constexpr int kInspectorId = 1004;
+constexpr int kPollMilliseconds = 5;
 
 class HostWindow : public testing::Test {
  protected:
@@ -130,6 +134,23 @@ TEST_F(HostWindow, QuittingCancelsAPromptThatIsWaiting) {
   });
   EXPECT_TRUE(waitFor([&] { return !window().isVisible(); }));
   EXPECT_THAT(window().commandLine().history().toStdString(), HasSubstr("*Cancel*"));
+}
+
+// The real signals, with the real host, are sent in a journey on a display.
+TEST_F(HostWindow, ASignalCancelsTheDialogThatShowsAndQuitsAsTheMenuDoes) {
+  start({.files = {package}});
+  setDone();
+  QTimer whenTheDialogShows;
+  QObject::connect(&whenTheDialogShows, &QTimer::timeout, [&] {
+    if (!QApplication::activeModalWidget()) return;
+    whenTheDialogShows.stop();
+    raise(SIGTERM);
+  });
+  whenTheDialogShows.start(kPollMilliseconds);
+  enter("openkwxmarkup");
+  EXPECT_TRUE(waitFor([&] { return !window().isVisible(); }));
+  EXPECT_EQ(application->quitSignal(), SIGTERM);
+  EXPECT_EQ(savedStatus(), "Done");
 }
 
 TEST_F(HostWindow, SaysWhyAFileWasNotOpened) {

@@ -12,6 +12,8 @@
 namespace {
 
 constexpr int kUsageError = 2;
+// The status of a run that a signal ended, as shells give it.
+constexpr int kEndedBySignal = 128;
 
 constexpr char kUsage[] = R"(Usage: mrdx [--palette] [FILE...]
 
@@ -59,5 +61,6 @@ int main(int argc, char** argv) {
   QApplication qt(ownArguments, argv);
   app::Application application;
   QTimer::singleShot(0, [&] { application.start(options); });
-  return QApplication::exec();
+  const int status = QApplication::exec();
+  return application.quitSignal() != 0 ? kEndedBySignal + application.quitSignal() : status;
 }

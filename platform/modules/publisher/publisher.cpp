@@ -1,5 +1,6 @@
-// The publisher plots nothing. It writes the request that it is handed as a sheet-list file, and
-// says where.
+// The publisher plots nothing. It writes the request that it is handed as a sheet-list file in the
+// host's temporary folder, and says where. Nothing takes the request from there, and it goes with
+// the folder when the host quits, with the markup files it names, which may be decrypted ones.
 
 #include "host/companions/publisher.h"
 
@@ -24,7 +25,8 @@ MX_EXPORT void mxPublish(const MxPlLSQData& sheetList) {
   }
   const size_t count = sheetList.entries.size();
   mxutPrintf(u"This host does not plot. The request to publish " + os::toDecimal(count) +
-             (count == 1 ? u" sheet" : u" sheets") + u" was written to " + request);
+             (count == 1 ? u" sheet" : u" sheets") +
+             u", which lasts until the host quits, was written to " + request);
 }
 
 MX_EXPORT void mxGetPublishState(std::u16string& plotSettingsFile) {

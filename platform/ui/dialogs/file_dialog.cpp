@@ -18,6 +18,7 @@
 #include "os/path.h"
 #include "ui/controls.h"
 #include "ui/dialogs/file_preview.h"
+#include "ui/dialogs/file_type_names.h"
 #include "ui/dialogs/message_box.h"
 
 namespace ui {
@@ -38,12 +39,19 @@ QString widestDate() {
                                     QLocale::ShortFormat);
 }
 
+// The list asks for type names on a thread of its own while it goes, so they outlive every dialog.
+FileTypeNames& fileTypeNames() {
+  static FileTypeNames names;
+  return names;
+}
+
 // Qt's own dialog, because a desktop's cannot take an address or be kept open over a refused name.
 class FileDialog : public QFileDialog {
  public:
   FileDialog(const host::FileDialog& request, QWidget* parent)
       : QFileDialog(parent), request_(request) {
     setOption(DontUseNativeDialog);
+    setIconProvider(&fileTypeNames());
     setWindowTitle(toQString(request.caption));
     setOption(DontConfirmOverwrite);
     const bool saving = request.kind == host::FileDialog::Kind::Save;
@@ -136,7 +144,8 @@ class FileDialog : public QFileDialog {
 
   QTreeView* detailList() const { return findChild<QTreeView*>(QStringLiteral("treeView")); }
 
-  // The size and the date keep the room for their widest texts; the name takes the rest.
+  // The size and the date keep the room for their widest texts, the type that of the types listed;
+  // the name takes the rest.
   void fitColumns() {
     QTreeView* tree = detailList();
     if (!tree) return;
@@ -148,6 +157,7 @@ class FileDialog : public QFileDialog {
     }
     header->setStretchLastSection(false);
     header->setSectionResizeMode(Name, QHeaderView::Stretch);
+    header->setSectionResizeMode(Type, QHeaderView::ResizeToContents);
   }
 
   // Grows the dialog, as far as the screen allows, until the list shows a name and every column.

@@ -1,7 +1,9 @@
+#include "host/registry.h"
 #include "markup/details_text.h"
 #include "markup/file_checks.h"
 #include "markup/settings.h"
 #include "model_fixture.h"
+#include "os/environment.h"
 #include "os/text.h"
 
 namespace {
@@ -97,7 +99,8 @@ TEST_F(Manager, FindsItsSettingsAgain) {
   EXPECT_FALSE(manager.descriptionShown);
   manager.togglePreview();
   manager.descriptionShown = true;
-  manager.recentPackages = {u"a", u"b"};
+  manager.rememberRecentPackage(u"a");
+  manager.rememberRecentPackage(u"b");
   EXPECT_TRUE(manager.saveSettings());
   writeModuleDword(u"MarkupSetCount", 0xFFFFFFFE);
   writeModuleString(u"MarkupSet10", u"after a gap");
@@ -112,6 +115,38 @@ TEST_F(Manager, FindsItsSettingsAgain) {
   next.previewMode = false;
   EXPECT_TRUE(next.loadSettings());
   EXPECT_FALSE(next.previewMode);
+}
+
+// Another host shares the profile: it stores its list through a registry of its own.
+TEST_F(Manager, KeepsThePackagesThatAnotherHostListed) {
+  host::Registry otherHost(os::joinPath(os::configurationFolder(), u"meridax/registry.txt"));
+  const std::u16string key = host::profileKey(u"MxKwxMarkup").value();
+  const auto storeByOtherHost = [&](const std::vector<std::u16string>& paths) {
+    ASSERT_TRUE(otherHost.writeNumber(key, u"MarkupSetCount", paths.size()));
+    for (size_t number = 1; number <= paths.size(); ++number) {
+      ASSERT_TRUE(
+          otherHost.writeText(key, u"MarkupSet" + os::toDecimal(number), paths[number - 1]));
+    }
+  };
+  std::vector<std::u16string> others;
+  for (int number = 1; number <= 11; ++number) others.push_back(u"/o" + os::toDecimal(number));
+
+  manager.rememberRecentPackage(u"/d.kwx");
+  manager.rememberRecentPackage(u"/O3");
+  storeByOtherHost(others);
+  EXPECT_TRUE(manager.saveSettings());
+  EXPECT_THAT(manager.recentPackages, ElementsAre(u"/o2", u"/o4", u"/o5", u"/o6", u"/o7", u"/o8",
+                                                  u"/o9", u"/o10", u"/o11", u"/d.kwx", u"/O3"));
+
+  // What this host has saved once is not pushed above what the other opened since.
+  storeByOtherHost({u"/d.kwx", u"/O3", u"/e.kwx"});
+  EXPECT_TRUE(manager.saveSettings());
+  EXPECT_THAT(manager.recentPackages, ElementsAre(u"/d.kwx", u"/O3", u"/e.kwx"));
+
+  MxKvMarkupManager::destroy();
+  MxKvMarkupManager& next = MxKvMarkupManager::get();
+  EXPECT_TRUE(next.loadSettings());
+  EXPECT_THAT(next.recentPackages, ElementsAre(u"/d.kwx", u"/O3", u"/e.kwx"));
 }
 
 }  // namespace

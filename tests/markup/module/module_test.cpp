@@ -19,6 +19,7 @@
 #include "os/guid.h"
 #include "os/hooks.h"
 #include "os/hresult.h"
+#include "os/temporary.h"
 #include "sample/review_package.h"
 #include "support/host/test_host.h"
 #include "support/ui/input.h"
@@ -81,6 +82,8 @@ TEST_F(Module, CanBeLoadedAgainAndLeavesNothingBehind) {
   support::TestFrame frame;
   user.mainFrame = &frame;
   mxDocManagerPtr()->newDocument();
+  // It holds a file open for the rest of the process.
+  ASSERT_FALSE(os::temporaryFolder().empty());
   const auto openFilesBefore = openFiles();
 
   // A module that has saved a set must unload as well.

@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QFileDialog>
+#include <QFileIconProvider>
 #include <QFileSystemModel>
 #include <QHeaderView>
 #include <QLabel>
@@ -10,6 +11,8 @@
 #include <QScreen>
 #include <QSplitter>
 #include <QTreeView>
+
+#include <map>
 
 #include "os/file_system.h"
 #include "sample/sheet_resources.h"
@@ -185,6 +188,34 @@ TEST_F(Dialogs, TheOpenDialogShowsTheSizeAndDateOfALongNameInFull) {
     dialog.close();
   }};
   ui::chooseFile({.initialPath = host.files.path(), .preview = true}, nullptr);
+}
+
+TEST_F(Dialogs, TheOpenDialogNamesThePackageTypeAndShowsEveryTypeInFull) {
+  const std::map<std::u16string, QString> types = {
+      {u"review.kwx", "KWX package"}, {u"REVIEW2.KWX", "KWX package"}, {u"plan.zrg", "Drawing"}};
+  for (const auto& [name, type] : types) host.files.write(name, "x");
+  host.files.write(u"notes.txt", "plain words");
+  const ModalAnswers answers{[&](QWidget& widget) {
+    auto& dialog = dynamic_cast<QFileDialog&>(widget);
+    ASSERT_TRUE(listsAll(dialog, 4));
+    support::settle();
+    const auto* tree = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
+    const int margin = 2 * (tree->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1);
+    for (int row = 0; row < 4; ++row) {
+      const QModelIndex index = tree->model()->index(row, 0, tree->rootIndex());
+      const QString type = index.siblingAtColumn(2).data().toString();
+      SCOPED_TRACE(index.data().toString().toStdString() + ": " + type.toStdString());
+      const auto known = types.find(index.data().toString().toStdU16String());
+      EXPECT_EQ(type,
+                known == types.end()
+                    ? QFileIconProvider().type(QFileInfo(ui::toQString(host.files / u"notes.txt")))
+                    : known->second);
+      EXPECT_LE(tree->fontMetrics().horizontalAdvance(type) + margin,
+                tree->header()->sectionSize(2));
+    }
+    dialog.close();
+  }};
+  ui::chooseFile({.initialPath = host.files.path()}, nullptr);
 }
 
 TEST_F(Dialogs, AnOpenDialogPassesAnAddressOnAsItIs) {
