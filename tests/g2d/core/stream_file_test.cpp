@@ -160,6 +160,10 @@ TEST(StreamFile, StartsAfreshAfterCloseButNotAfterASecondOpen) {
   EXPECT_OK(in.file.read_and_process_object());
   EXPECT_EQ(in.file.current_drawing_state().get<VG_Title>().text(), "first");
   EXPECT_OK(in.file.close());
+  EXPECT_FALSE(in.file.current_drawing_state().get<VG_Title>().text() == "first");
+  // Closing forgets the mode, so an open needs one again.
+  EXPECT_EQ(in.file.mode(), File::Closed);
+  EXPECT_EQ(in.file.open(), VG_Result::Open_Failed);
 
   in.bytes = "(KWX V06.00)";
   ASSERT_OK(in.open(File::Read));
