@@ -275,8 +275,15 @@ VG_Result VG_Stream_File::seek_raw(int64_t distance, int64_t& amount) {
   return callbacks_.seek(*this, distance, amount);
 }
 
+// A sink may fail after taking part of the bytes, or while a compressed stretch is flushed with
+// bytes of objects that answered Success before. Either way it is not known what the stream holds.
 VG_Result VG_Stream_File::write_raw(VG_Bytes bytes) {
-  return callbacks_.write(*this, bytes.size(), bytes.data());
+  const VG_Result result = callbacks_.write(*this, bytes.size(), bytes.data());
+  if (result != VG_Result::Success && is_writing_mode(stream_->open_mode) &&
+      stream_->incomplete == VG_Result::Success) {
+    stream_->incomplete = result;
+  }
+  return result;
 }
 
 VG_Result VG_Stream_File::tell(int64_t& position) {

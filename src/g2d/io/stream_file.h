@@ -90,9 +90,10 @@ class VG_Stream_File final : public VG_Byte_Reader, public VG_Byte_Writer {
   // After a failure the stream is not open, and an existing file opened to be read or appended to
   // is unchanged.
   VG_Result open();
-  // Finishes a stream that is being written. Releases everything and returns the first failure,
-  // which is that of a write that left part of its object out, if there was one; only
-  // Version_Too_Low leaves the stream open.
+  // Finishes a stream that is being written. Releases everything and returns the first failure:
+  // that of the write callback, whenever it failed after the header, or that of a write that left
+  // part of its object out; then that of the ending. The toolkit's own refusal of an object before
+  // its first byte is none. Only Version_Too_Low leaves the stream open.
   VG_Result close();
 
   // Reads the next object into `current_object`, or else the shell that was asked for just before.
