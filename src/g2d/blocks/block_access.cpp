@@ -93,8 +93,8 @@ VG_Result process_to_end(VG_Stream_File& file, Own_Objects& own) {
   VG_Result result;
   while (result == VG_Result::Success) {
     result = file.read_and_process_object();
-    const VG_Type_Id type = result == VG_Result::Success ? file.current_object()->type_id()
-                                                         : VG_Type_Id::End_Of_KWX;
+    const VG_Type_Id type =
+        result == VG_Result::Success ? file.current_object()->type_id() : VG_Type_Id::End_Of_KWX;
     if (type != VG_Type_Id::Directory && type != VG_Type_Id::BlockRef) continue;
     // Neither is ever compressed, so the bytes read for it are the stream's own, which end here.
     // One read from a compressed stretch has no place in them.

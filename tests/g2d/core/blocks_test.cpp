@@ -312,8 +312,8 @@ TEST(Appending, RefusesADirectoryThatClaimsTheBytesBeforeIt) {
 
 // Binary user data with no description.
 std::string userData(const std::string& payload) {
-  return fromHex("7B") + fourBytes(static_cast<uint32_t>(payload.size()) + 9) + fromHex("6201 2727") +
-         fourBytes(static_cast<uint32_t>(payload.size())) + payload + "}";
+  return fromHex("7B") + fourBytes(static_cast<uint32_t>(payload.size()) + 9) +
+         fromHex("6201 2727") + fourBytes(static_cast<uint32_t>(payload.size())) + payload + "}";
 }
 
 TEST(Appending, RefusesADirectoryOrABlockThatIsNotTheStreamsOwn) {
@@ -332,8 +332,8 @@ TEST(Appending, RefusesADirectoryOrABlockThatIsNotTheStreamsOwn) {
     const uint32_t fake = directoryOffsetOf(stream) - 1 - static_cast<uint32_t>(tail.size()) - 7;
     return withOffset(stream, fake, 0) + kEnd;
   };
-  for (const std::string& stream :
-       {in_payload, entry_in_payload(fromHex("000000")), entry_in_payload(fromHex("00000000 99"))}) {
+  for (const std::string& stream : {in_payload, entry_in_payload(fromHex("000000")),
+                                    entry_in_payload(fromHex("00000000 99"))}) {
     MemoryFile file(stream);
     EXPECT_EQ(file.open(File::Block_Append), VG_Result::Corrupt_Data) << stream;
     EXPECT_OK(file.file.close());

@@ -172,7 +172,8 @@ TEST(StreamFile, IsNotWholeAfterAnyFailureOfTheSink) {
   for (const bool blocks : {false, true}) {
     for (const bool binary : {false, true}) {
       for (const bool compress : {false, true}) {
-        const Settings settings{.target = blocks ? 55 : 600, .binary = binary, .compress = compress};
+        const Settings settings{
+            .target = blocks ? 55 : 600, .binary = binary, .compress = compress};
         const File::Mode mode = blocks ? File::Block_Write : File::Write;
         const auto write = [&](MemoryFile& out) -> VG_Result {
           settings.applyTo(out.file);

@@ -23,8 +23,8 @@ class MemoryFile {
   // The most bytes that one read delivers. When it is set, every other read delivers none.
   size_t trickle = 0;
   // A sink that fails once, as a pipe or a full disk may: the write that would deliver byte
-  // `failing_byte` (counted over all writes) answers Write_Failed, after delivering the bytes before
-  // it when `partial` is set. Later writes work.
+  // `failing_byte` (counted over all writes) answers Write_Failed, after delivering the bytes
+  // before it when `partial` is set. Later writes work.
   std::optional<size_t> failing_byte;
   bool partial = false;
   // Bytes delivered by writes so far.
