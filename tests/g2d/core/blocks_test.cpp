@@ -332,8 +332,19 @@ TEST(Appending, RefusesADirectoryOrABlockThatIsNotTheStreamsOwn) {
     const uint32_t fake = directoryOffsetOf(stream) - 1 - static_cast<uint32_t>(tail.size()) - 7;
     return withOffset(stream, fake, 0) + kEnd;
   };
+  // In ASCII, the last entry points at a reference that a title's text holds.
+  const std::string fake = "\r\n(BlockRef Null 00000000036 0 0 )";
+  std::string in_title = written(
+      [&](File& file) {
+        VG_TRY(VG_BlockRef().write(file));
+        return VG_Title(VG_Stream_String(fake)).write(file);
+      },
+      {.target = 55, .binary = false});
+  char fake_offset[12];
+  std::snprintf(fake_offset, sizeof fake_offset, "%011zu", in_title.find(fake));
+  in_title.replace(in_title.find("00000000012", in_title.find("(Directory")), 11, fake_offset);
   for (const std::string& stream : {in_payload, entry_in_payload(fromHex("000000")),
-                                    entry_in_payload(fromHex("00000000 99"))}) {
+                                    entry_in_payload(fromHex("00000000 99")), in_title}) {
     MemoryFile file(stream);
     EXPECT_EQ(file.open(File::Block_Append), VG_Result::Corrupt_Data) << stream;
     EXPECT_OK(file.file.close());
