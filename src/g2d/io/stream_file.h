@@ -33,11 +33,11 @@ VG_Result no_op_action(VG_Object&, VG_Stream_File&);
 // `write` themselves, and `close`; only the result of `close` says that the stream is whole.
 //
 // What survives `close`: the file name, the switches and other settings (here and in
-// VG_Byte_Writer), the transform, the actions, the callbacks, the desired drawing state and the
-// serial counter. `close` sets the mode back to Closed, so each `open` needs its `set_mode`.
-// Everything that one stream establishes (the current drawing state, the lists, the directory,
-// the current object and where reading and writing have got) is made afresh at construction and
-// at every `close`, and also when an `open` fails.
+// VG_Byte_Writer, but for its indentation level), the transform, the actions, the callbacks, the
+// desired drawing state and the serial counter. `close` sets the mode back to Closed, so each
+// `open` needs its `set_mode`. Everything that one stream establishes (the current drawing state,
+// the lists, the directory, the current object and where reading and writing have got) is made
+// afresh at construction and at every `close`, and also when an `open` fails.
 class VG_Stream_File final : public VG_Byte_Reader, public VG_Byte_Writer {
  public:
   enum Mode { Closed = 0, Read = 1, Write = 2, Block_Write = 3, Block_Read = 4, Block_Append = 5 };
