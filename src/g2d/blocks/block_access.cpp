@@ -81,10 +81,39 @@ bool begins_at(VG_Stream_File& file, uint32_t position, bool binary) {
   return byte == "(";
 }
 
-VG_Result process_to_end(VG_Stream_File& file) {
+// Where the stream's own directory and block references begin: the objects that it holds at its top
+// level, not bytes of another object that read as one.
+struct Own_Objects {
+  int64_t last_directory = -1;
+  std::vector<int64_t> block_references;
+};
+
+// Reads and processes every object, and notes where those that an append relies on begin.
+VG_Result process_to_end(VG_Stream_File& file, Own_Objects& own) {
   VG_Result result;
-  while (result == VG_Result::Success) result = file.read_and_process_object();
+  while (result == VG_Result::Success) {
+    result = file.read_and_process_object();
+    const VG_Type_Id type =
+        result == VG_Result::Success ? file.current_object()->type_id() : VG_Type_Id::End_Of_KWX;
+    if (type != VG_Type_Id::Directory && type != VG_Type_Id::BlockRef) continue;
+    // Neither is ever compressed, so the bytes read for it are the stream's own, which end here.
+    // One read from a compressed stretch has no place in them.
+    int64_t end = 0;
+    const bool placed = file.decompression_kind() == 0 && file.tell(end) == VG_Result::Success;
+    const int64_t start = end - (file.logical_position() - file.opcode_start_position());
+    if (type == VG_Type_Id::Directory) own.last_directory = placed ? start : -1;
+    if (type == VG_Type_Id::BlockRef && placed) own.block_references.push_back(start);
+  }
   return result == VG_Result::End_Of_Stream ? VG_Result() : result;
+}
+
+// The block that an append makes longer is one whose reference the stream holds as an object.
+bool last_block_is_own(const VG_Directory& directory, const Own_Objects& own) {
+  if (directory.is_empty() || directory.items().back().kind() == VG_Block_Kind::Nameless) {
+    return true;
+  }
+  const int64_t offset = directory.items().back().file_offset();
+  return std::ranges::find(own.block_references, offset) != own.block_references.end();
 }
 
 }  // namespace
@@ -103,7 +132,8 @@ VG_Result begin_block_reading(VG_Stream_File& file) {
 }
 
 VG_Result begin_block_appending(VG_Stream_File& file, int64_t& stream_size) {
-  VG_TRY(process_to_end(file));
+  Own_Objects own;
+  VG_TRY(process_to_end(file, own));
   const int32_t version = file.stream_version();
   const uint32_t offset = file.directory().directory_offset();
   if (std::min(file.target_version(), version) < VG_Version::kBlocks ||
@@ -112,15 +142,17 @@ VG_Result begin_block_appending(VG_Stream_File& file, int64_t& stream_size) {
   }
 
   // Everything from `offset` on will be overwritten, so the directory must really stand there, as
-  // the last thing before the ending. The place where it was read is one in the stream's bytes,
-  // like the offsets, even after a compressed stretch.
+  // the last thing before the ending, and be the last directory that the stream holds as an object:
+  // a directory elsewhere may be bytes of a payload. The place where it was read is one in the
+  // stream's bytes, like the offsets, even after a compressed stretch.
   Trailer trailer;
   VG_Directory found;
   uint32_t found_at = 0;
   VG_TRY(find_size(file, stream_size));
   VG_TRY(find_trailer(file, stream_size, trailer));
   if (trailer.distance == 0) return VG_Result::Open_Failed;
-  if (read_directory(file, stream_size, trailer, found, found_at) != VG_Result::Success ||
+  if (own.last_directory != offset || !last_block_is_own(file.directory(), own) ||
+      read_directory(file, stream_size, trailer, found, found_at) != VG_Result::Success ||
       found_at != offset || found.directory_offset() != offset ||
       !ends_at_trailer(file, stream_size, trailer) || !begins_at(file, offset, trailer.binary)) {
     return VG_Result::Corrupt_Data;

@@ -15,6 +15,8 @@ VG_Result begin_block_reading(VG_Stream_File& file);
 
 // Reads and processes the whole stream and leaves it at the directory, which new objects overwrite.
 // The stream's version becomes the target version. Nothing is written. Corrupt_Data when the
-// directory does not stand where it says, last before the ending, or when a block that it lists
-// does not lie between the header and the directory.
+// directory does not stand where it says, last before the ending, when it is not the last
+// directory that the stream holds as an object, when a block that it lists does not lie between
+// the header and the directory, or when its last entry does not point at a block reference that
+// the stream holds as an object.
 VG_Result begin_block_appending(VG_Stream_File& file, int64_t& stream_size);

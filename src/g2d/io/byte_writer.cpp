@@ -7,6 +7,7 @@
 
 #include "g2d/compress/lz_compressor.h"
 #include "g2d/compress/zlib_compressor.h"
+#include "g2d/values/catch_result.h"
 #include "g2d/values/stream_string.h"
 #include "kwxutil/text_length.h"
 #include "os/digits.h"
@@ -76,23 +77,23 @@ VG_Result VG_Byte_Writer::write(VG_Bytes bytes) {
   return VG_Result::Success;
 }
 
-VG_Result VG_Byte_Writer::start_compression() try {
-  {
-    const VG_Compression_Scope uncompressed(*this, false);
-    VG_TRY(write_prologue());
-  }
-  if (!compressor_ || compressor_version_ != target_version_) {
-    const auto sink = [this](VG_Bytes bytes) { return write_raw(bytes); };
-    if (VG_Compression_Code::for_target(target_version_) == VG_Compression_Code::kLz) {
-      compressor_ = std::make_unique<VG_LZ_Compressor>(sink, target_version_);
-    } else {
-      compressor_ = std::make_unique<VG_ZLib_Compressor>(sink);
+VG_Result VG_Byte_Writer::start_compression() {
+  return vg_catch_result([this] {
+    {
+      const VG_Compression_Scope uncompressed(*this, false);
+      VG_TRY(write_prologue());
     }
-    compressor_version_ = target_version_;
-  }
-  return compressor_->start();
-} catch (const std::bad_alloc&) {
-  return VG_Result::Out_Of_Memory;
+    if (!compressor_ || compressor_version_ != target_version_) {
+      const auto sink = [this](VG_Bytes bytes) { return write_raw(bytes); };
+      if (VG_Compression_Code::for_target(target_version_) == VG_Compression_Code::kLz) {
+        compressor_ = std::make_unique<VG_LZ_Compressor>(sink, target_version_);
+      } else {
+        compressor_ = std::make_unique<VG_ZLib_Compressor>(sink);
+      }
+      compressor_version_ = target_version_;
+    }
+    return compressor_->start();
+  });
 }
 
 VG_Result VG_Byte_Writer::stop_compression() {

@@ -45,6 +45,7 @@ class VG_Byte_Writer {
   int32_t target_version() const { return target_version_; }
   void set_target_version(int32_t version) { target_version_ = version; }
 
+  // Of the ASCII form. Unlike the settings above, `close` sets it back to 0.
   int32_t indentation_level() const { return indentation_; }
   void set_indentation_level(int32_t level) { indentation_ = level; }
 

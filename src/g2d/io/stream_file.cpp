@@ -12,6 +12,7 @@
 #include "g2d/model/drawable.h"
 #include "g2d/model/opcode_statistics.h"
 #include "g2d/state/drawing_state.h"
+#include "g2d/values/catch_result.h"
 
 namespace {
 
@@ -30,14 +31,7 @@ class First_Failure {
  public:
   template <class Step>
   First_Failure& run(Step step) {
-    VG_Result outcome;
-    try {
-      outcome = step();
-    } catch (VG_Result thrown) {
-      outcome = thrown;
-    } catch (const std::bad_alloc&) {
-      outcome = VG_Result::Out_Of_Memory;
-    }
+    const VG_Result outcome = vg_catch_result(step);
     if (result_ == VG_Result::Success) result_ = outcome;
     return *this;
   }
@@ -60,16 +54,24 @@ VG_Result default_action(VG_Object& object, VG_Stream_File& file) { return objec
 
 VG_Result no_op_action(VG_Object&, VG_Stream_File&) { return VG_Result::Success; }
 
+VG_Stream_File::Stream_State::Stream_State()
+    : drawing_state(std::make_unique<VG_Drawing_State>()),
+      layers(std::make_unique<VG_Layer_List>()),
+      object_nodes(std::make_unique<VG_Object_Node_List>()),
+      dash_patterns(std::make_unique<VG_Dash_Pattern_List>()),
+      directory(std::make_unique<VG_Directory>()) {}
+
+VG_Stream_File::Stream_State::~Stream_State() = default;
+
 VG_Stream_File::VG_Stream_File() try
     : disk_(std::make_unique<VG_Disk_Stream>()),
       callbacks_(disk_->callbacks()),
       actions_(kActionSlotCount, default_action),
       desired_state_(std::make_unique<VG_Drawing_State>()),
-      directory_(std::make_unique<VG_Directory>()) {
-  make_stream_state();
+      stream_(std::make_unique<Stream_State>()) {
   reset_default_color_map(target_version());
-} catch (const std::bad_alloc&) {
-  throw VG_Result(VG_Result::Out_Of_Memory);
+} catch (...) {
+  throw vg_current_failure();
 }
 
 VG_Stream_File::~VG_Stream_File() {
@@ -104,9 +106,9 @@ void VG_Stream_File::set_action(VG_Type_Id type, VG_Object_Action action) {
 // --- Opening and closing
 
 VG_Result VG_Stream_File::open() {
-  if (open_mode_ != Closed) return VG_Result::Already_Open;
+  if (stream_->open_mode != Closed) return VG_Result::Already_Open;
   VG_TRY(callbacks_.open(*this));
-  open_mode_ = mode_;
+  stream_->open_mode = mode_;
   First_Failure steps;
   if (steps.run([this] { return begin_stream(); }).result() != VG_Result::Success) {
     steps.run([this] { return callbacks_.close(*this); }).run([this] { return forget_stream(); });
@@ -115,13 +117,9 @@ VG_Result VG_Stream_File::open() {
 }
 
 VG_Result VG_Stream_File::begin_stream() {
-  incomplete_ = VG_Result::Success;
-  last_point_ = {};
-  object_count_ = 0;
-  pending_drawable_.reset();
   if (mode_ == Closed) return VG_Result::Open_Failed;
   if (mode_ == Write || mode_ == Block_Write) return VG_KWX_Header().write(*this);
-  statistics_ = std::make_unique<VG_Opcode_Statistics>(*this);
+  stream_->statistics = std::make_unique<VG_Opcode_Statistics>(*this);
   return mode_ == Read ? VG_Result() : begin_block_mode();
 }
 
@@ -131,7 +129,7 @@ VG_Result VG_Stream_File::begin_block_mode() {
   First_Failure steps;
   steps.run([this] {
     return mode_ == Block_Read ? begin_block_reading(*this)
-                               : begin_block_appending(*this, size_before_append_);
+                               : begin_block_appending(*this, stream_->size_before_append);
   });
   if (client_owned) drop_current_object();
   client_owned_ = client_owned;
@@ -139,14 +137,15 @@ VG_Result VG_Stream_File::begin_block_mode() {
 }
 
 VG_Result VG_Stream_File::close() {
-  if (open_mode_ == Closed) return VG_Result::Success;
-  if (is_block_mode(open_mode_) && target_version() < VG_Version::kBlocks) {
+  const Mode open_mode = stream_->open_mode;
+  if (open_mode == Closed) return VG_Result::Success;
+  if (is_block_mode(open_mode) && target_version() < VG_Version::kBlocks) {
     return VG_Result::Version_Too_Low;
   }
   First_Failure steps;
   // Whatever else fails, a stream that lacks part of an object is not whole.
-  steps.run([this] { return incomplete_; });
-  if (is_writing_mode(open_mode_)) steps.run([this] { return finish_writing(); });
+  steps.run([this] { return stream_->incomplete; });
+  if (is_writing_mode(open_mode)) steps.run([this] { return finish_writing(); });
   steps.run([this] { return callbacks_.close(*this); }).run([this] { return forget_stream(); });
   mode_ = Closed;
   return steps.result();
@@ -161,14 +160,14 @@ VG_Result VG_Stream_File::finish_writing() {
       .run([this] { return stop_compression(); })
       .run([this] { return write_ending(); })
       .run([this] { return cover_old_ending(); })
-      .run([this] { return directory_->rewrite_block_references(*this); });
+      .run([this] { return stream_->directory->rewrite_block_references(*this); });
   return steps.result();
 }
 
 VG_Result VG_Stream_File::write_ending() {
   First_Failure steps;
   if (target_version() >= VG_Version::kBlocks && target_version() < VG_Version::kPackages) {
-    steps.run([this] { return directory_->write(*this); });
+    steps.run([this] { return stream_->directory->write(*this); });
   }
   return steps.run([this] { return VG_End_Of_KWX::write_text(*this); }).result();
 }
@@ -176,89 +175,77 @@ VG_Result VG_Stream_File::write_ending() {
 // A stream cannot be shortened, and readers look for the directory from its very end. When the new
 // ending stops short of the one it replaces, it is moved up behind white space.
 VG_Result VG_Stream_File::cover_old_ending() {
-  if (open_mode_ != Block_Append) return VG_Result::Success;
+  if (stream_->open_mode != Block_Append) return VG_Result::Success;
   int64_t end = 0;
   VG_TRY(tell(end));
-  if (end >= size_before_append_) return VG_Result::Success;
-  VG_TRY(seek_to(directory_->directory_offset()));
-  VG_TRY(write_text(std::string(static_cast<size_t>(size_before_append_ - end), ' ')));
+  const int64_t old_end = stream_->size_before_append;
+  if (end >= old_end) return VG_Result::Success;
+  VG_TRY(seek_to(stream_->directory->directory_offset()));
+  VG_TRY(write_text(std::string(static_cast<size_t>(old_end - end), ' ')));
   return write_ending();
 }
 
+// The next stream starts from nothing that this one established.
 VG_Result VG_Stream_File::forget_stream() {
-  open_mode_ = Closed;
-  incomplete_ = VG_Result::Success;
-  object_boundary_ = kNoObject;
-  header_read_ = header_was_g2d_ = false;
   drop_current_object();
-  opcode_ = {};
-  opcode_under_way_ = false;
-  opcode_start_ = 0;
-  statistics_.reset();
-  pending_drawable_.reset();
   reset_reader();
   reset_writer();
-  *directory_ = {};
-  make_stream_state();
+  stream_ = std::make_unique<Stream_State>();
   return VG_Result::Success;
-}
-
-void VG_Stream_File::make_stream_state() {
-  current_state_ = std::make_unique<VG_Drawing_State>();
-  layers_ = std::make_unique<VG_Layer_List>();
-  object_nodes_ = std::make_unique<VG_Object_Node_List>();
-  dash_patterns_ = std::make_unique<VG_Dash_Pattern_List>();
 }
 
 // --- Reading objects
 
 VG_Result VG_Stream_File::read_object() {
-  const bool has_shell = stage_ == Object_Stage::Shell && has_unfinished_object();
-  if (!has_shell && stage_ != Object_Stage::Waiting) VG_TRY(next_object_shell());
-  const VG_Result result = current_object_->read(opcode_, *this);
-  stage_ = result == VG_Result::Waiting_For_Data ? Object_Stage::Waiting : Object_Stage::Over;
+  Stream_State& stream = *stream_;
+  const bool has_shell = stream.stage == Object_Stage::Shell && has_unfinished_object();
+  if (!has_shell && stream.stage != Object_Stage::Waiting) VG_TRY(next_object_shell());
+  const VG_Result result = stream.current_object->read(stream.opcode, *this);
+  stream.stage = result == VG_Result::Waiting_For_Data ? Object_Stage::Waiting : Object_Stage::Over;
   return result;
 }
 
 VG_Result VG_Stream_File::read_and_process_object() {
   VG_TRY(read_object());
-  return current_object_->process(*this);
+  return stream_->current_object->process(*this);
 }
 
 VG_Result VG_Stream_File::next_object_shell() {
+  Stream_State& stream = *stream_;
   if (has_unfinished_object()) {
-    stage_ = Object_Stage::Over;
-    VG_TRY(current_object_->skip(opcode_, *this));
+    stream.stage = Object_Stage::Over;
+    VG_TRY(stream.current_object->skip(stream.opcode, *this));
   }
   drop_current_object();
 
-  if (!opcode_under_way_) opcode_start_ = logical_position();
-  const VG_Result result = opcode_.read(*this);
-  opcode_under_way_ = result == VG_Result::Waiting_For_Data;
+  if (!stream.opcode_under_way) stream.opcode_start = logical_position();
+  const VG_Result result = stream.opcode.read(*this);
+  stream.opcode_under_way = result == VG_Result::Waiting_For_Data;
   VG_TRY(result);
-  object_count_ = wrapping_add(object_count_, 1);
+  stream.object_count = wrapping_add(stream.object_count, 1);
 
   std::unique_ptr<VG_Object> object;
-  VG_TRY(object_from_opcode(*this, opcode_, *current_state_, object));
-  current_object_ = object.release();
-  stage_ = Object_Stage::Shell;
+  VG_TRY(object_from_opcode(*this, stream.opcode, *stream.drawing_state, object));
+  stream.current_object = object.release();
+  stream.stage = Object_Stage::Shell;
   return VG_Result::Success;
 }
 
 // An object that the client owns may be gone already, so it is not looked at.
 bool VG_Stream_File::has_unfinished_object() const {
-  return current_object_ && !client_owned_ && !current_object_->read_to_end();
+  const VG_Object* object = stream_->current_object;
+  return object && !client_owned_ && !object->read_to_end();
 }
 
 void VG_Stream_File::drop_current_object() {
-  if (!client_owned_) delete current_object_;
-  current_object_ = nullptr;
-  stage_ = Object_Stage::Over;
+  if (!client_owned_) delete stream_->current_object;
+  stream_->current_object = nullptr;
+  stream_->stage = Object_Stage::Over;
 }
 
 void VG_Stream_File::note_header(bool was_g2d) {
-  header_read_ = true;
-  header_was_g2d_ = was_g2d;
+  stream_->header_read = true;
+  stream_->header_was_g2d = was_g2d;
 }
 
 VG_Result VG_Stream_File::read_ascii_color(VG_Color& color, bool allow_index) {
@@ -270,7 +257,7 @@ VG_Result VG_Stream_File::read_ascii_color(VG_Color& color, bool allow_index) {
     return VG_Result::Success;
   }
   if (!allow_index) return VG_Result::Corrupt_Data;
-  const VG_Color_Map& map = current_state_->change<VG_Color_Map>();
+  const VG_Color_Map& map = current_drawing_state().change<VG_Color_Map>();
   if (index >= map.size()) return VG_Result::Corrupt_Data;
   color = VG_Color(index, map);
   return VG_Result::Success;
@@ -288,8 +275,15 @@ VG_Result VG_Stream_File::seek_raw(int64_t distance, int64_t& amount) {
   return callbacks_.seek(*this, distance, amount);
 }
 
+// A sink may fail after taking part of the bytes, or while a compressed stretch is flushed with
+// bytes of objects that answered Success before. Either way it is not known what the stream holds.
 VG_Result VG_Stream_File::write_raw(VG_Bytes bytes) {
-  return callbacks_.write(*this, bytes.size(), bytes.data());
+  const VG_Result result = callbacks_.write(*this, bytes.size(), bytes.data());
+  if (result != VG_Result::Success && is_writing_mode(stream_->open_mode) &&
+      stream_->incomplete == VG_Result::Success) {
+    stream_->incomplete = result;
+  }
+  return result;
 }
 
 VG_Result VG_Stream_File::tell(int64_t& position) {
@@ -324,13 +318,17 @@ VG_Result VG_Stream_File::seek_to(int64_t position) {
 
 // --- The state of the stream
 
-int32_t VG_Stream_File::stream_version() const { return current_state_->drawing_info.version(); }
-
-void VG_Stream_File::reset_default_color_map(int32_t version) {
-  current_state_->change<VG_Color_Map>() = VG_Color_Map(version);
+int32_t VG_Stream_File::stream_version() const {
+  return stream_->drawing_state->drawing_info.version();
 }
 
-void VG_Stream_File::set_directory(const VG_Directory& directory) { *directory_ = directory; }
+void VG_Stream_File::reset_default_color_map(int32_t version) {
+  current_drawing_state().change<VG_Color_Map>() = VG_Color_Map(version);
+}
+
+void VG_Stream_File::set_directory(const VG_Directory& directory) {
+  *stream_->directory = directory;
+}
 
 // --- Writing objects
 
@@ -340,8 +338,8 @@ VG_Result VG_Stream_File::write_prologue() {
 }
 
 VG_Result VG_Stream_File::defer_drawable(VG_Drawable& drawable) {
-  if (merge_ && pending_drawable_ && pending_drawable_->type_id() == drawable.type_id() &&
-      pending_drawable_->merge(drawable)) {
+  VG_Drawable* pending = stream_->pending_drawable.get();
+  if (merge_ && pending && pending->type_id() == drawable.type_id() && pending->merge(drawable)) {
     return VG_Result::Success;
   }
   VG_TRY(flush_pending_drawable());
@@ -349,29 +347,31 @@ VG_Result VG_Stream_File::defer_drawable(VG_Drawable& drawable) {
 }
 
 void VG_Stream_File::set_pending_drawable(std::unique_ptr<VG_Drawable> drawable) {
-  pending_drawable_ = std::move(drawable);
+  stream_->pending_drawable = std::move(drawable);
 }
 
 VG_Result VG_Stream_File::flush_pending_drawable() {
   // It is taken out first, because emitting it may come back here.
-  const std::unique_ptr<VG_Drawable> drawable = std::move(pending_drawable_);
+  const std::unique_ptr<VG_Drawable> drawable = std::move(stream_->pending_drawable);
   return drawable ? write_one_object([&] { return drawable->emit(*this); }) : VG_Result();
 }
 
 VG_Stream_File::Object_Writing VG_Stream_File::begin_object() {
-  const Object_Writing writing{.start = output_count(), .outer_boundary = object_boundary_};
-  object_boundary_ = writing.start;
+  int64_t& boundary = stream_->object_boundary;
+  const Object_Writing writing{.start = output_count(), .outer_boundary = boundary};
+  boundary = writing.start;
   return writing;
 }
 
 VG_Result VG_Stream_File::end_object(const Object_Writing& writing, VG_Result result) {
+  Stream_State& stream = *stream_;
   const int64_t end = output_count();
-  if (result != VG_Result::Success && end != object_boundary_ &&
-      incomplete_ == VG_Result::Success) {
-    incomplete_ = result;
+  if (result != VG_Result::Success && end != stream.object_boundary &&
+      stream.incomplete == VG_Result::Success) {
+    stream.incomplete = result;
   }
   const bool preceded_outer =
       result == VG_Result::Success && writing.start == writing.outer_boundary;
-  object_boundary_ = preceded_outer ? end : writing.outer_boundary;
+  stream.object_boundary = preceded_outer ? end : writing.outer_boundary;
   return result;
 }

@@ -8,6 +8,7 @@
 #include "g2d/io/stream_callbacks.h"
 #include "g2d/model/object.h"
 #include "g2d/model/opcode.h"
+#include "g2d/values/catch_result.h"
 #include "g2d/values/stream_string.h"
 
 class VG_Color;
@@ -31,7 +32,12 @@ VG_Result no_op_action(VG_Object&, VG_Stream_File&);
 // End_Of_Stream or a failure. Writing: `open`, change the desired drawing state, let objects
 // `write` themselves, and `close`; only the result of `close` says that the stream is whole.
 //
-// Settings, actions, callbacks and the desired drawing state survive `close`; nothing else does.
+// What survives `close`: the file name, the switches and other settings (here and in
+// VG_Byte_Writer, but for its indentation level), the transform, the actions, the callbacks, the
+// desired drawing state and the serial counter. `close` sets the mode back to Closed, so each
+// `open` needs its `set_mode`. Everything that one stream establishes (the current drawing state,
+// the lists, the directory, the current object and where reading and writing have got) is made
+// afresh at construction and at every `close`, and also when an `open` fails.
 class VG_Stream_File final : public VG_Byte_Reader, public VG_Byte_Writer {
  public:
   enum Mode { Closed = 0, Read = 1, Write = 2, Block_Write = 3, Block_Read = 4, Block_Append = 5 };
@@ -43,6 +49,7 @@ class VG_Stream_File final : public VG_Byte_Reader, public VG_Byte_Writer {
 
   // The path for the default callbacks, as UTF-8 bytes.
   VG_Stream_String& file_name() { return file_name_; }
+  // The mode that the next `open` opens in. `close` sets it back to Closed.
   Mode mode() const { return mode_; }
   void set_mode(Mode mode) { mode_ = mode; }
 
@@ -83,9 +90,10 @@ class VG_Stream_File final : public VG_Byte_Reader, public VG_Byte_Writer {
   // After a failure the stream is not open, and an existing file opened to be read or appended to
   // is unchanged.
   VG_Result open();
-  // Finishes a stream that is being written. Releases everything and returns the first failure,
-  // which is that of a write that left part of its object out, if there was one; only
-  // Version_Too_Low leaves the stream open.
+  // Finishes a stream that is being written. Releases everything and returns the first failure:
+  // that of the write callback, whenever it failed after the header, or that of a write that left
+  // part of its object out; then that of the ending. The toolkit's own refusal of an object before
+  // its first byte is none. Only Version_Too_Low leaves the stream open.
   VG_Result close();
 
   // Reads the next object into `current_object`, or else the shell that was asked for just before.
@@ -96,12 +104,12 @@ class VG_Stream_File final : public VG_Byte_Reader, public VG_Byte_Writer {
   // its class the current one. The caller may `read` it with `opcode`, or leave it to be skipped.
   VG_Result next_object_shell();
 
-  VG_Object* current_object() { return current_object_; }
-  const VG_Opcode& opcode() const { return opcode_; }
-  int32_t object_count() const { return object_count_; }
-  int64_t opcode_start_position() const { return opcode_start_; }
+  VG_Object* current_object() { return stream_->current_object; }
+  const VG_Opcode& opcode() const { return stream_->opcode; }
+  int32_t object_count() const { return stream_->object_count; }
+  int64_t opcode_start_position() const { return stream_->opcode_start; }
   // Null unless the stream is open for reading.
-  VG_Opcode_Statistics* statistics() { return statistics_.get(); }
+  VG_Opcode_Statistics* statistics() { return stream_->statistics.get(); }
 
   // Positions in the underlying stream, allowing for what has been read ahead. Moving leaves a
   // compressed stretch.
@@ -114,14 +122,14 @@ class VG_Stream_File final : public VG_Byte_Reader, public VG_Byte_Writer {
   // --- What the stream has established
 
   VG_Drawing_State& desired_drawing_state() { return *desired_state_; }
-  VG_Drawing_State& current_drawing_state() { return *current_state_; }
+  VG_Drawing_State& current_drawing_state() { return *stream_->drawing_state; }
   int32_t stream_version() const override;
   void reset_default_color_map(int32_t version);
 
-  VG_Layer_List& layers() { return *layers_; }
-  VG_Object_Node_List& object_nodes() { return *object_nodes_; }
-  VG_Dash_Pattern_List& dash_patterns() { return *dash_patterns_; }
-  VG_Directory& directory() { return *directory_; }
+  VG_Layer_List& layers() { return *stream_->layers; }
+  VG_Object_Node_List& object_nodes() { return *stream_->object_nodes; }
+  VG_Dash_Pattern_List& dash_patterns() { return *stream_->dash_patterns; }
+  VG_Directory& directory() { return *stream_->directory; }
   void set_directory(const VG_Directory& directory);
 
   // --- For the objects
@@ -131,13 +139,13 @@ class VG_Stream_File final : public VG_Byte_Reader, public VG_Byte_Writer {
   }
 
   // The base of relative coordinates. Both conversions move it to the absolute point.
-  VG_Logical_Point last_point() const { return last_point_; }
-  void set_last_point(VG_Logical_Point point) { last_point_ = point; }
+  VG_Logical_Point last_point() const { return stream_->last_point; }
+  void set_last_point(VG_Logical_Point point) { stream_->last_point = point; }
   VG_Logical_Point relativize(VG_Logical_Point point) {
-    return point - std::exchange(last_point_, point);
+    return point - std::exchange(stream_->last_point, point);
   }
   VG_Logical_Point de_relativize(VG_Logical_Point delta) {
-    return last_point_ = last_point_ + delta;
+    return stream_->last_point = stream_->last_point + delta;
   }
 
   // Four channels, or an index into the current colour map.
@@ -162,20 +170,14 @@ class VG_Stream_File final : public VG_Byte_Reader, public VG_Byte_Writer {
     const Object_Writing writing = begin_object();
     try {
       return end_object(writing, write());
-    } catch (VG_Result thrown) {
-      (void)end_object(writing, thrown);
-      throw;
-    } catch (const std::bad_alloc&) {
-      (void)end_object(writing, VG_Result::Out_Of_Memory);
-      throw;
     } catch (...) {
-      (void)end_object(writing, VG_Result::Internal_Error);
+      (void)end_object(writing, vg_current_failure());
       throw;
     }
   }
 
-  bool header_read() const { return header_read_; }
-  bool header_was_g2d() const { return header_was_g2d_; }
+  bool header_read() const { return stream_->header_read; }
+  bool header_was_g2d() const { return stream_->header_was_g2d; }
   void note_header(bool was_g2d);
 
  private:
@@ -189,6 +191,34 @@ class VG_Stream_File final : public VG_Byte_Reader, public VG_Byte_Writer {
 
   // Where no object is being written.
   static constexpr int64_t kNoObject = -1;
+
+  // What one stream establishes, from `open` to `close`.
+  struct Stream_State {
+    Stream_State();
+    ~Stream_State();
+
+    Mode open_mode = Closed;
+    int64_t size_before_append = 0;
+    bool header_read = false;
+    bool header_was_g2d = false;
+    std::unique_ptr<VG_Drawing_State> drawing_state;
+    std::unique_ptr<VG_Layer_List> layers;
+    std::unique_ptr<VG_Object_Node_List> object_nodes;
+    std::unique_ptr<VG_Dash_Pattern_List> dash_patterns;
+    std::unique_ptr<VG_Directory> directory;
+    VG_Logical_Point last_point;
+    std::unique_ptr<VG_Drawable> pending_drawable;
+    int64_t object_boundary = kNoObject;  // Where the object being written begins its own bytes.
+    VG_Result incomplete;                 // The first failure that left part of an object out.
+
+    VG_Opcode opcode;
+    VG_Object* current_object = nullptr;  // Owned unless the client-owned switch is on.
+    Object_Stage stage = Object_Stage::Over;
+    bool opcode_under_way = false;
+    int32_t object_count = 0;
+    int64_t opcode_start = 0;
+    std::unique_ptr<VG_Opcode_Statistics> statistics;
+  };
 
   VG_Result read_raw(size_t size, size_t needed, size_t& count, void* buffer) override;
   VG_Result seek_raw(int64_t distance, int64_t& amount) override;
@@ -204,7 +234,6 @@ class VG_Stream_File final : public VG_Byte_Reader, public VG_Byte_Writer {
   bool has_unfinished_object() const;
   void drop_current_object();
   VG_Result forget_stream();
-  void make_stream_state();
 
   VG_Stream_String file_name_;
   Mode mode_ = Closed;
@@ -221,25 +250,5 @@ class VG_Stream_File final : public VG_Byte_Reader, public VG_Byte_Writer {
   std::unique_ptr<VG_Drawing_State> desired_state_;
   int32_t serial_number_ = 1;
 
-  Mode open_mode_ = Closed;
-  int64_t size_before_append_ = 0;
-  bool header_read_ = false;
-  bool header_was_g2d_ = false;
-  std::unique_ptr<VG_Drawing_State> current_state_;
-  std::unique_ptr<VG_Layer_List> layers_;
-  std::unique_ptr<VG_Object_Node_List> object_nodes_;
-  std::unique_ptr<VG_Dash_Pattern_List> dash_patterns_;
-  std::unique_ptr<VG_Directory> directory_;
-  VG_Logical_Point last_point_;
-  std::unique_ptr<VG_Drawable> pending_drawable_;
-  int64_t object_boundary_ = kNoObject;  // Where the object being written begins its own bytes.
-  VG_Result incomplete_;                 // The first failure that left part of an object out.
-
-  VG_Opcode opcode_;
-  VG_Object* current_object_ = nullptr;  // Owned unless the client-owned switch is on.
-  Object_Stage stage_ = Object_Stage::Over;
-  bool opcode_under_way_ = false;
-  int32_t object_count_ = 0;
-  int64_t opcode_start_ = 0;
-  std::unique_ptr<VG_Opcode_Statistics> statistics_;
+  std::unique_ptr<Stream_State> stream_;  // Never null.
 };

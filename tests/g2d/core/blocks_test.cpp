@@ -310,6 +310,48 @@ TEST(Appending, RefusesADirectoryThatClaimsTheBytesBeforeIt) {
   }
 }
 
+// Binary user data with no description.
+std::string userData(const std::string& payload) {
+  return fromHex("7B") + fourBytes(static_cast<uint32_t>(payload.size()) + 9) +
+         fromHex("6201 2727") + fourBytes(static_cast<uint32_t>(payload.size())) + payload + "}";
+}
+
+TEST(Appending, RefusesADirectoryOrABlockThatIsNotTheStreamsOwn) {
+  // An empty directory that claims to stand at 41, inside the payload that follows it, where the
+  // payload and its closing bracket read as an empty directory that names itself.
+  const std::string claim = fromHex("7B 0B000000 6001 00000000") + fourBytes(41);
+  const std::string in_payload = kBlockHeader + claim + "}" + userData(claim) + kEnd;
+  // The last entry points into a payload, at what reads as a block reference whose size field ends
+  // at the directory, or inside the payload.
+  const auto entry_in_payload = [](const std::string& tail) {
+    const std::string stream = withoutEnding([&](File& file) {
+      VG_TRY(VG_BlockRef().write(file));
+      const std::string data = fromHex("7B 09000000 5A01") + tail;
+      return VG_UserData({}, {data.begin(), data.end()}).write(file);
+    });
+    const uint32_t fake = directoryOffsetOf(stream) - 1 - static_cast<uint32_t>(tail.size()) - 7;
+    return withOffset(stream, fake, 0) + kEnd;
+  };
+  // In ASCII, the last entry points at a reference that a title's text holds.
+  const std::string fake = "\r\n(BlockRef Null 00000000036 0 0 )";
+  std::string in_title = written(
+      [&](File& file) {
+        VG_TRY(VG_BlockRef().write(file));
+        return VG_Title(VG_Stream_String(fake)).write(file);
+      },
+      {.target = 55, .binary = false});
+  char fake_offset[12];
+  std::snprintf(fake_offset, sizeof fake_offset, "%011zu", in_title.find(fake));
+  in_title.replace(in_title.find("00000000012", in_title.find("(Directory")), 11, fake_offset);
+  for (const std::string& stream : {in_payload, entry_in_payload(fromHex("000000")),
+                                    entry_in_payload(fromHex("00000000 99")), in_title}) {
+    MemoryFile file(stream);
+    EXPECT_EQ(file.open(File::Block_Append), VG_Result::Corrupt_Data) << stream;
+    EXPECT_OK(file.file.close());
+    EXPECT_EQ(file.bytes, stream);
+  }
+}
+
 TEST(BlockReading, FindsTheDirectoryBehindEachEnding) {
   for (bool binary : {true, false}) {
     std::string stream = written(twoBlocks, {55, binary});

@@ -86,7 +86,8 @@ TEST(StreamFile, GoesOnAfterAPendingDrawableCouldNotBeWritten) {
   EXPECT_EQ(VG_Title("a").write(out.file), VG_Result::Write_Failed);
   out.file.set_stream_callbacks(working);
   EXPECT_OK(VG_Polyline(points).write(out.file));
-  EXPECT_OK(out.file.close());
+  // The sink failed, so the stream cannot be known to be whole, though here it is.
+  EXPECT_EQ(out.file.close(), VG_Result::Write_Failed);
   EXPECT_EQ(objectsIn<VG_Polyline>(out.bytes).size(), 1u);
 }
 
@@ -119,7 +120,7 @@ TEST(StreamFile, IsNotWholeAfterAWriteThatStoppedHalfway) {
     Settings settings = {};
   } cases[] = {
       {"a write that failed at once", failingFrom(1, writing(VG_Title("a"))),
-       VG_Result::Write_Failed, VG_Result::Success},
+       VG_Result::Write_Failed, VG_Result::Write_Failed},
       {"a write that failed after the opcode", failingFrom(2, writing(VG_Title("a"))),
        VG_Result::Write_Failed, VG_Result::Write_Failed},
       {"a kind with no name, in ASCII",
@@ -147,6 +148,57 @@ TEST(StreamFile, IsNotWholeAfterAWriteThatStoppedHalfway) {
   }
 }
 
+// Writes a few objects that flush a compressed stretch at a block reference and again when
+// compression is switched off, as a client does that tries each failed object once more.
+void writeRetrying(File& file, bool blocks) {
+  const VG_Logical_Point points[] = {{0, 0}, {10, 0}, {10, 10}};
+  const VG_Logical_Point others[] = {{5, 5}, {-7, 3}};
+  std::vector<Writing> steps = {writing(VG_Title("a")), writing(VG_Polyline(points)),
+                                writing(VG_Text({1, 2}, "some text"))};
+  if (blocks) steps.push_back(writing(VG_BlockRef()));
+  steps.push_back(writing(VG_Polyline(others)));
+  steps.push_back([](File& to) {
+    to.set_compression_switch(false);
+    return VG_Title("b").write(to);
+  });
+  for (const Writing& step : steps) {
+    if (step(file) != VG_Result::Success) (void)step(file);
+  }
+}
+
+TEST(StreamFile, IsNotWholeAfterAnyFailureOfTheSink) {
+  int streams = 0;
+  int damaged = 0;
+  for (const bool blocks : {false, true}) {
+    for (const bool binary : {false, true}) {
+      for (const bool compress : {false, true}) {
+        const Settings settings{
+            .target = blocks ? 55 : 600, .binary = binary, .compress = compress};
+        const File::Mode mode = blocks ? File::Block_Write : File::Write;
+        const auto write = [&](MemoryFile& out) -> VG_Result {
+          settings.applyTo(out.file);
+          if (out.open(mode) != VG_Result::Success) return VG_Result::Open_Failed;
+          writeRetrying(out.file, blocks);
+          return out.file.close();
+        };
+        MemoryFile whole;
+        ASSERT_OK(write(whole));
+        ASSERT_EQ(resultOfReading(whole.bytes), VG_Result::End_Of_Stream);
+        for (size_t failing = kHeader.size(); failing < whole.delivered; ++failing) {
+          for (const bool partial : {false, true}) {
+            MemoryFile out;
+            out.failing_byte = failing;
+            out.partial = partial;
+            ++streams;
+            if (write(out) == VG_Result::Success && out.bytes != whole.bytes) ++damaged;
+          }
+        }
+      }
+    }
+  }
+  EXPECT_EQ(damaged, 0) << "of " << streams << " streams";
+}
+
 TEST(StreamFile, StartsAfreshAfterCloseButNotAfterASecondOpen) {
   MemoryFile in(written(
       [](File& file) {
@@ -160,6 +212,10 @@ TEST(StreamFile, StartsAfreshAfterCloseButNotAfterASecondOpen) {
   EXPECT_OK(in.file.read_and_process_object());
   EXPECT_EQ(in.file.current_drawing_state().get<VG_Title>().text(), "first");
   EXPECT_OK(in.file.close());
+  EXPECT_FALSE(in.file.current_drawing_state().get<VG_Title>().text() == "first");
+  // Closing forgets the mode, so an open needs one again.
+  EXPECT_EQ(in.file.mode(), File::Closed);
+  EXPECT_EQ(in.file.open(), VG_Result::Open_Failed);
 
   in.bytes = "(KWX V06.00)";
   ASSERT_OK(in.open(File::Read));

@@ -18,9 +18,7 @@ MemoryFile::MemoryFile(std::string content) : bytes(std::move(content)) {
     return read(size, count, buffer);
   };
   callbacks.write = [this](VG_Stream_File&, size_t size, const void* buffer) {
-    bytes.replace(position_, size, static_cast<const char*>(buffer), size);
-    position_ += size;
-    return VG_Result::Success;
+    return write(size, static_cast<const char*>(buffer));
   };
   callbacks.seek = [this](VG_Stream_File&, int64_t distance, int64_t& amount) {
     amount = static_cast<int64_t>(position_) + distance < 0 ? 0 : distance;
@@ -48,6 +46,23 @@ VG_Result MemoryFile::read(size_t size, size_t& count, void* buffer) {
   count = bytes.copy(static_cast<char*>(buffer), size, position_);
   position_ += count;
   return VG_Result::Success;
+}
+
+VG_Result MemoryFile::write(size_t size, const char* buffer) {
+  if (failing_byte && *failing_byte < delivered + size) {
+    const size_t before = *failing_byte - std::min(*failing_byte, delivered);
+    if (partial) store(before, buffer);
+    failing_byte.reset();
+    return VG_Result::Write_Failed;
+  }
+  store(size, buffer);
+  return VG_Result::Success;
+}
+
+void MemoryFile::store(size_t size, const char* buffer) {
+  bytes.replace(position_, size, buffer, size);
+  position_ += size;
+  delivered += size;
 }
 
 VG_Result MemoryFile::open(VG_Stream_File::Mode mode) {

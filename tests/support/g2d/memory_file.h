@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "g2d/io/stream_file.h"
@@ -21,9 +22,18 @@ class MemoryFile {
   std::string bytes;
   // The most bytes that one read delivers. When it is set, every other read delivers none.
   size_t trickle = 0;
+  // A sink that fails once, as a pipe or a full disk may: the write that would deliver byte
+  // `failing_byte` (counted over all writes) answers Write_Failed, after delivering the bytes
+  // before it when `partial` is set. Later writes work.
+  std::optional<size_t> failing_byte;
+  bool partial = false;
+  // Bytes delivered by writes so far.
+  size_t delivered = 0;
 
  private:
   VG_Result read(size_t size, size_t& count, void* buffer);
+  VG_Result write(size_t size, const char* buffer);
+  void store(size_t size, const char* buffer);
 
   size_t position_ = 0;
   bool stalled_ = false;
