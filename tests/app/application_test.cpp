@@ -153,6 +153,19 @@ TEST_F(HostWindow, ASignalCancelsTheDialogThatShowsAndQuitsAsTheMenuDoes) {
   EXPECT_EQ(savedStatus(), "Done");
 }
 
+// A closed terminal may send its hangup twice, and a logout may follow its request with another.
+TEST_F(HostWindow, TakesSignalsAMomentApartForOneRequestToQuit) {
+  start({.files = {package}});
+  setDone();
+  QTimer::singleShot(0, [] {
+    raise(SIGHUP);
+    raise(SIGTERM);
+  });
+  EXPECT_TRUE(waitFor([&] { return !window().isVisible(); }));
+  EXPECT_EQ(application->quitSignal(), SIGHUP);
+  EXPECT_EQ(savedStatus(), "Done");
+}
+
 TEST_F(HostWindow, SaysWhyAFileWasNotOpened) {
   const ModalAnswers answers{clicks("OK"), clicks("OK")};
   start({.files = {files / u"missing.kwx", files.write(u"junk.zrg", "\x01\x02")}});

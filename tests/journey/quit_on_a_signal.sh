@@ -6,7 +6,7 @@
 #   quit_on_a_signal.sh BIN_FOLDER
 set -euo pipefail
 bin=$1
-# shellcheck source=host_on_a_display.sh
+# shellcheck source-path=SCRIPTDIR source=host_on_a_display.sh
 source "$(dirname "$0")/host_on_a_display.sh"
 # Job control starts the host with the signals of a terminal's job: a background job of a plain
 # script would ignore SIGINT.
@@ -45,9 +45,9 @@ for signal in TERM HUP INT; do
   start_host "$palette" "$package"
   await holds_package
   set_first_status d
-  # A closed terminal may send its hangup twice, or a logout a hangup after its request:
-  # that is still one request.
-  if [[ $signal == HUP ]]; then end_by HUP TERM; else end_by "$signal"; fi
+  # Two signals a moment apart count as one request; the host's own test shows that, since two
+  # kills from here may arrive further apart on a busy machine.
+  end_by "$signal"
   [[ $(first_status) == Done ]] || fail "after SIG$signal the status is '$(first_status)', not Done"
   grep -q MarkupSetCount "$settings" || fail "SIG$signal did not write the settings"
   [[ -s $work/meridax/workspace.xml ]] || fail "SIG$signal did not keep the palettes' places"
