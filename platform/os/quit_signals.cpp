@@ -17,8 +17,9 @@ namespace os {
 namespace {
 
 constexpr std::array kQuitSignals = {SIGTERM, SIGHUP, SIGINT};
-// More signals than this waiting means that no one reads the pipe.
-constexpr int kMostWaiting = 2;
+// One of each may come at once, before the event loop looks: a closed terminal, a logout and a
+// Ctrl+C. More than that waiting means that no one reads the pipe.
+constexpr int kMostWaiting = static_cast<int>(kQuitSignals.size());
 
 // What the handler writes, in one piece, since it is shorter than a pipe's atomic write.
 struct Arrival {
@@ -33,12 +34,18 @@ static_assert(std::atomic<int>::is_always_lock_free);
 
 std::array<struct sigaction, kQuitSignals.size()> previous{};
 
+// Also called by the handler, in which the signal is blocked until the handler returns: it is
+// unblocked here, or it would stay pending while the process exits with a plain failure.
 [[noreturn]] void endByDefault(int signal) {
   struct sigaction byDefault {};
   byDefault.sa_handler = SIG_DFL;
   sigemptyset(&byDefault.sa_mask);
   sigaction(signal, &byDefault, nullptr);
+  sigset_t only;
+  sigemptyset(&only);
+  sigaddset(&only, signal);
   raise(signal);
+  pthread_sigmask(SIG_UNBLOCK, &only, nullptr);
   _exit(EXIT_FAILURE);
 }
 

@@ -12,7 +12,7 @@ struct QuitSignal {
 };
 
 // While it lives, each of the three signals writes its number to a pipe, whose reading end the
-// event loop watches, instead of ending the process. Should the loop not take them, the third
+// event loop watches, instead of ending the process. Should the loop not take them, a fourth
 // signal still waiting ends the process as the signal would by default. A signal that the process
 // was started with ignoring stays ignored. One at a time; the old dispositions come back when it
 // goes.

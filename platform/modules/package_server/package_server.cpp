@@ -166,15 +166,29 @@ class Reader final : public host::PackageReader {
   bool damaged_ = false;
 };
 
-// The first page's first thumbnail, unless it is too large to be one.
+// Far more than the manifest or a page descriptor of any real package takes.
+constexpr uint64_t kPreviewDocumentLimit = 16 * 1024 * 1024;
+
+// Whether the directory gives the entry no more bytes than `limit`. A stream ends where its
+// directory entry says, so that is all that a parse of it can take.
+bool isAtMost(KWXReader::KwxReader& reader, const String& entry, uint64_t limit) {
+  KWXZip::ZipEntryInfo info;
+  return !reader.getEntryInfo(entry, info).failed() && info.uncompressedSize <= limit;
+}
+
+// The first page's first thumbnail, unless it is too large to be one. The documents on the way
+// are read only when they are no larger than real ones, since the preview follows every selection
+// in the dialog.
 std::optional<std::string> readFirstThumbnail(const std::u16string& path) {
   const char* const role = KWXEFolio::roleText(KWXEFolio::ResourceRole::Thumbnail);
   std::optional<std::string> bytes;
   static_cast<void>(catchResult([&] {
     KWXEFolio::EFolioKwxReader reader{String(path), String()};
+    if (!isAtMost(reader, String(KWXArchive::kManifestEntry), kPreviewDocumentLimit)) return;
     for (const auto& section : reader.getManifest()->sections->items) {
       const String descriptor = KWXEFolio::pageDescriptorHref(*section);
       if (descriptor.empty()) continue;
+      if (!isAtMost(reader, descriptor, kPreviewDocumentLimit)) return;
       const auto page = reader.getPage(descriptor);
       if (!page) return;
       for (const auto& resource : page->resources->items) {

@@ -135,6 +135,11 @@ TEST_F(Dialogs, TheOpenDialogShowsTheFirstSheetOfTheSelectedPackage) {
   package.sheets[0].thumbnail =
       sample::thumbnailOf(package.sheets[0]) + std::string(4 * host::kThumbnailLimit, '\0');
   host.writePackage(u"huge.kwx", package);
+  // A first sheet whose name alone makes its page descriptor and the manifest larger than any
+  // real one, though each entry stays small.
+  package = sample::uniformPackage(1, 0);
+  package.sheets[0].name = std::u16string(17 * 1024 * 1024, u'n');
+  host.writePackage(u"long name.kwx", package);
   host.files.write(u"plan.zrg", "drawing");
   ASSERT_TRUE(os::createFolders(host.files / u"folder"));
 
@@ -143,14 +148,15 @@ TEST_F(Dialogs, TheOpenDialogShowsTheFirstSheetOfTheSelectedPackage) {
     int width;  // 0: no picture.
   } cases[] = {{u"review.kwx", 100}, {u"first without.kwx", 0}, {u"review.kwx", 100},
                {u"locked.kwx", 0},   {u"damaged.kwx", 0},       {u"huge.kwx", 0},
-               {u"review.kwx", 100}, {u"plan.zrg", 0},          {u"folder", 0}};
+               {u"review.kwx", 100}, {u"long name.kwx", 0},     {u"plan.zrg", 0},
+               {u"folder", 0}};
   const ModalAnswers answers{[&](QWidget& widget) {
     auto& dialog = dynamic_cast<QFileDialog&>(widget);
     auto* preview = dynamic_cast<ui::FilePreview*>(
         dialog.findChild<QWidget*>(ui::toQString(ui::FilePreview::kObjectName)));
     ASSERT_NE(preview, nullptr);
     EXPECT_EQ(preview->parentWidget(), dialog.findChild<QSplitter*>(QStringLiteral("splitter")));
-    ASSERT_TRUE(listsAll(dialog, 7));
+    ASSERT_TRUE(listsAll(dialog, 8));
     auto* tree = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
     const auto* model = dialog.findChild<QFileSystemModel*>();
     for (const auto& [name, width] : cases) {
