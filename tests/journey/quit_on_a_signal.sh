@@ -6,7 +6,7 @@
 #   quit_on_a_signal.sh BIN_FOLDER
 set -euo pipefail
 bin=$1
-# shellcheck source=host_on_a_display.sh
+# shellcheck source-path=SCRIPTDIR source=host_on_a_display.sh
 source "$(dirname "$0")/host_on_a_display.sh"
 # Job control starts the host with the signals of a terminal's job: a background job of a plain
 # script would ignore SIGINT.
