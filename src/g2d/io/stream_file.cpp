@@ -117,6 +117,12 @@ VG_Result VG_Stream_File::open() {
 }
 
 VG_Result VG_Stream_File::begin_stream() {
+  // Nothing held back or set while the file was closed belongs to this stream: a pending drawable
+  // would even come before the header.
+  stream_->last_point = {};
+  stream_->object_count = 0;
+  stream_->pending_drawable.reset();
+  stream_->incomplete = VG_Result::Success;
   if (mode_ == Closed) return VG_Result::Open_Failed;
   if (mode_ == Write || mode_ == Block_Write) return VG_KWX_Header().write(*this);
   stream_->statistics = std::make_unique<VG_Opcode_Statistics>(*this);

@@ -37,7 +37,8 @@ VG_Result no_op_action(VG_Object&, VG_Stream_File&);
 // desired drawing state and the serial counter. `close` sets the mode back to Closed, so each
 // `open` needs its `set_mode`. Everything that one stream establishes (the current drawing state,
 // the lists, the directory, the current object and where reading and writing have got) is made
-// afresh at construction and at every `close`, and also when an `open` fails.
+// afresh at construction and at every `close`, and also when an `open` fails. `open` itself
+// begins at the first point, and drops a drawable held back while the file was closed.
 class VG_Stream_File final : public VG_Byte_Reader, public VG_Byte_Writer {
  public:
   enum Mode { Closed = 0, Read = 1, Write = 2, Block_Write = 3, Block_Read = 4, Block_Append = 5 };

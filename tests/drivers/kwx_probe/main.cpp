@@ -10,6 +10,7 @@
 #include "kwxefolio/efolio_constants.h"
 #include "kwxefolio/efolio_section_manager.h"
 #include "os/file_system.h"
+#include "os/stream.h"
 #include "os/text.h"
 
 namespace {
@@ -37,12 +38,11 @@ void listPages(const String& package, const String& password) {
 void printEntry(const String& package, const String& entryName, const String& password) {
   KWXReader::KwxReader reader(package, password);
   const os::StreamPtr stream = reader.getStream(entryName);
-  std::array<char, 64 * 1024> block;
-  uint32_t count = 0;
-  do {
-    check(KwxResult(stream->Read(block.data(), block.size(), &count)));
-    std::fwrite(block.data(), 1, count, stdout);
-  } while (count > 0);
+  // A write that fails shows in the check of standard output at the end.
+  check(KwxResult(os::copyStream(*stream, [](std::string_view bytes) {
+    std::fwrite(bytes.data(), 1, bytes.size(), stdout);
+    return true;
+  })));
 }
 
 void copyPackage(const String& package, const String& output, const String& password) {

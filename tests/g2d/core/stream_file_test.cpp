@@ -222,6 +222,18 @@ TEST(StreamFile, StartsAfreshAfterCloseButNotAfterASecondOpen) {
   EXPECT_EQ(in.processAll(), VG_Result::Package_Not_Stream);
 }
 
+TEST(StreamFile, OpensAStreamWithoutWhatWasDoneWhileItWasClosed) {
+  const VG_Logical_Point points[] = {{10, 10}, {20, 20}};
+  const std::string fresh = written(writing(VG_Polyline(points)));
+  MemoryFile out;
+  out.file.set_last_point({5, 5});
+  ASSERT_OK(VG_Polyline(points).write(out.file));  // Held back, with no stream to go to.
+  ASSERT_OK(out.open(File::Write));
+  ASSERT_OK(VG_Polyline(points).write(out.file));
+  ASSERT_OK(out.file.close());
+  EXPECT_EQ(out.bytes, fresh);
+}
+
 TEST(StreamFile, ResumesObjectsThatTheClientOwns) {
   MemoryFile in(kHeader + "(Title 'a b')(BlockRef 'Nonsense' 1 2)" + kEnd);
   in.trickle = 1;
