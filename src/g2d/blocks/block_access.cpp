@@ -97,9 +97,12 @@ VG_Result process_to_end(VG_Stream_File& file, Own_Objects& own) {
         result == VG_Result::Success ? file.current_object()->type_id() : VG_Type_Id::End_Of_KWX;
     if (type != VG_Type_Id::Directory && type != VG_Type_Id::BlockRef) continue;
     // Neither is ever compressed, so the bytes read for it are the stream's own, which end here.
-    // One read from a compressed stretch has no place in them.
+    // One read from a compressed stretch, even in part, has no place in them: the stretch's last
+    // bytes may read as the same object.
     int64_t end = 0;
-    const bool placed = file.decompression_kind() == 0 && file.tell(end) == VG_Result::Success;
+    const bool placed = file.decompression_kind() == 0 &&
+                        file.opcode_start_position() >= file.plain_since() &&
+                        file.tell(end) == VG_Result::Success;
     const int64_t start = end - (file.logical_position() - file.opcode_start_position());
     if (type == VG_Type_Id::Directory) own.last_directory = placed ? start : -1;
     if (type == VG_Type_Id::BlockRef && placed) own.block_references.push_back(start);

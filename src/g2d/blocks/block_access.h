@@ -18,5 +18,5 @@ VG_Result begin_block_reading(VG_Stream_File& file);
 // directory does not stand where it says, last before the ending, when it is not the last
 // directory that the stream holds as an object, when a block that it lists does not lie between
 // the header and the directory, or when its last entry does not point at a block reference that
-// the stream holds as an object.
+// the stream holds as an object. One read even in part from a compressed stretch is none.
 VG_Result begin_block_appending(VG_Stream_File& file, int64_t& stream_size);

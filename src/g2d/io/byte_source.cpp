@@ -65,6 +65,7 @@ void VG_Byte_Source::discard_read_ahead() {
 void VG_Byte_Source::reset_source() {
   discard_read_ahead();
   position_ = 0;
+  plain_since_ = 0;
   decompressor_ = nullptr;
   lz_.reset();
   zlib_.reset();
@@ -142,6 +143,7 @@ VG_Result VG_Byte_Source::end_stretch() {
   if (raw_.count() == 0) VG_TRY(fetch_compressed());
   if (raw_.peek().front() != '}') return VG_Result::Corrupt_Data;
   raw_.take(1);
+  plain_since_ = position_ + static_cast<int64_t>(decoded_.count());
   raw_.prepend(decoded_.take(decoded_.count()));  // An operand may straddle the stretch's end.
   window_ = &raw_;
   decompression_kind_ = 0;

@@ -40,6 +40,9 @@ class VG_Byte_Source {
   uint16_t decompression_kind() const { return decompression_kind_; }
   // What follows is a compressed stretch. Stretches do not nest: that is Corrupt_Data.
   VG_Result begin_compressed_stretch(uint16_t kind);
+  // The logical position of the first byte after the last compressed stretch, 0 before any. An
+  // object that began before it and ends after it was read in part from the stretch's bytes.
+  int64_t plain_since() const { return plain_since_; }
 
   // The version that the stream's header gave: major * 100 + minor.
   virtual int32_t stream_version() const = 0;
@@ -81,6 +84,7 @@ class VG_Byte_Source {
   bool shortage_reported_ = false;
 
   uint16_t decompression_kind_ = 0;
+  int64_t plain_since_ = 0;
   VG_Result stretch_status_;  // Takes effect when all that was decoded before it has been read.
   VG_DeCompressor* decompressor_ = nullptr;
   std::unique_ptr<VG_DeCompressor> lz_;

@@ -316,6 +316,28 @@ std::string userData(const std::string& payload) {
          fromHex("6201 2727") + fourBytes(static_cast<uint32_t>(payload.size())) + payload + "}";
 }
 
+// A directory that begins with the last bytes that a compressed stretch decodes to, "{" and a size
+// byte of 0x7D, and goes on after the stretch's closing brace. When the stretch's own last bytes
+// are a "{" (the last byte of its checksum) and that brace, they read as the same directory, at the
+// place where the one that was read is computed to begin. Empty when no stretch ends so.
+std::string directoryAcrossStretchEnd() {
+  for (int length = 1; length < 2000; ++length) {
+    const std::string stream = written(
+        [&](File& file) {
+          VG_TRY(VG_Title(VG_Stream_String(std::string(length, 'a'))).write(file));
+          VG_TRY(file.write_text("{}"));
+          file.set_compression_switch(false);
+          return file.write_text("|");
+        },
+        {.target = 55, .compress = true});
+    const size_t end = stream.find('|');
+    if (stream.compare(end - 2, 2, "{}") != 0) continue;
+    return stream.substr(0, end) + fromHex("000000 6001 00000000") +
+           fourBytes(static_cast<uint32_t>(end - 2)) + "}" + kEnd;
+  }
+  return {};
+}
+
 TEST(Appending, RefusesADirectoryOrABlockThatIsNotTheStreamsOwn) {
   // An empty directory that claims to stand at 41, inside the payload that follows it, where the
   // payload and its closing bracket read as an empty directory that names itself.
@@ -343,8 +365,11 @@ TEST(Appending, RefusesADirectoryOrABlockThatIsNotTheStreamsOwn) {
   char fake_offset[12];
   std::snprintf(fake_offset, sizeof fake_offset, "%011zu", in_title.find(fake));
   in_title.replace(in_title.find("00000000012", in_title.find("(Directory")), 11, fake_offset);
-  for (const std::string& stream : {in_payload, entry_in_payload(fromHex("000000")),
-                                    entry_in_payload(fromHex("00000000 99")), in_title}) {
+  const std::string across_stretch_end = directoryAcrossStretchEnd();
+  ASSERT_EQ(resultOfReading(across_stretch_end), VG_Result::End_Of_Stream);
+  for (const std::string& stream :
+       {in_payload, entry_in_payload(fromHex("000000")), entry_in_payload(fromHex("00000000 99")),
+        in_title, across_stretch_end}) {
     MemoryFile file(stream);
     EXPECT_EQ(file.open(File::Block_Append), VG_Result::Corrupt_Data) << stream;
     EXPECT_OK(file.file.close());
