@@ -42,7 +42,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   require(host::KeyValueFile::parseKeepingEveryLine(kept.toText()) == kept);
   const auto file = host::KeyValueFile::parse(text);
   const auto keptAny = [](const host::KeyValueSection& section) {
-    return !section.keptLines.empty();
+    return !section.keptLines.empty() || !section.keptHeading.empty();
   };
   if (!keptAny(kept.top) && std::ranges::none_of(kept.sections, keptAny)) require(file == kept);
   if (!file) require(!host::KeyValueFile::parse(kept.toText()));

@@ -52,6 +52,15 @@ void appendValues(std::string& text, const KeyValueSection& section) {
   for (const std::string& line : section.keptLines) text += line + '\n';
 }
 
+// Whether a kept line is a value of that key, kept since its value escapes bytes that are no UTF-8.
+bool isKeptValueOf(std::string_view line, std::u16string_view key) {
+  line = trimmed(line);
+  const size_t equals = line.find('=');
+  if (equals == line.npos || line.starts_with('#')) return false;
+  const auto decoded = decode(line.substr(0, equals), true);
+  return decoded && os::equalsIgnoreCase(*decoded, key);
+}
+
 // False, with nothing read, when `exact` and the key or the value would change as text.
 bool readValue(std::string_view key, std::string_view value, bool exact, KeyValueSection& section) {
   auto decodedKey = decode(key, exact);
@@ -76,7 +85,9 @@ KeyValueFile parseLines(std::string_view contents, bool keepsUndecodable) {
     const size_t equals = line.find('=');
     if (line.starts_with('[') && line.ends_with(']')) {
       section = &file.sections.emplace_back();
-      section->name = *decode(line.substr(1, line.size() - 2), false);
+      const std::string_view name = line.substr(1, line.size() - 2);
+      section->name = *decode(name, false);
+      if (keepsUndecodable && !decode(name, true)) section->keptHeading = whole;
     } else if (equals == line.npos || !readValue(line.substr(0, equals), line.substr(equals + 1),
                                                  keepsUndecodable, *section)) {
       section->keptLines.emplace_back(whole);
@@ -131,6 +142,8 @@ void KeyValueSection::setText(std::u16string_view key, std::u16string_view value
   } else {
     values.emplace_back(key, value);
   }
+  // A key holds one value, so the new one also replaces one that could not be read.
+  std::erase_if(keptLines, [&](const std::string& line) { return isKeptValueOf(line, key); });
 }
 
 void KeyValueSection::setInteger(std::u16string_view key, int64_t value) {
@@ -170,7 +183,9 @@ std::string KeyValueFile::toText() const {
   std::string text = "# Meridax\n";
   appendValues(text, top);
   for (const KeyValueSection& section : sections) {
-    text += "\n[" + percentEncode(os::toUtf8(section.name)) + "]\n";
+    text += section.keptHeading.empty()
+                ? "\n[" + percentEncode(os::toUtf8(section.name)) + "]\n"
+                : "\n" + section.keptHeading + "\n";
     appendValues(text, section);
   }
   return text;

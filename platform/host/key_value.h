@@ -19,6 +19,10 @@ struct KeyValueSection {
   // The lines that are neither blank, a comment, a section nor a value, as they stood but for their
   // line end. Only `parseKeepingEveryLine` fills them; they are written after the values.
   std::vector<std::string> keptLines;
+  // The section's line as it stood but for its line end, when its name escapes bytes that are no
+  // UTF-8: it is written in place of `name`, which holds them as U+FFFD. Only
+  // `parseKeepingEveryLine` fills it.
+  std::string keptHeading;
 
   // The first value of that key (case does not matter). Nothing when there is none, or when it is
   // not wholly of the asked kind.
@@ -28,7 +32,7 @@ struct KeyValueSection {
   std::optional<bool> flag(std::u16string_view key) const;
   std::optional<std::vector<uint8_t>> bytes(std::u16string_view key) const;
 
-  // Each replaces the key's value, or adds it.
+  // Each replaces the key's value, or adds it. A kept line that is a value of the key goes.
   void setText(std::u16string_view key, std::u16string_view value);
   void setInteger(std::u16string_view key, int64_t value);
   void setReal(std::u16string_view key, double value);
@@ -47,7 +51,8 @@ struct KeyValueFile {
   static std::optional<KeyValueFile> parse(std::string_view contents);
   // Reads what can be read, and keeps any other line in the `keptLines` of its section, so that
   // writing the file back loses no line but blanks and comments. A value whose key or value
-  // escapes bytes that are no UTF-8 is such a line too, so that its bytes come back unchanged.
+  // escapes bytes that are no UTF-8 is such a line too, so that its bytes come back unchanged, and
+  // so is a section's line whose name does.
   static KeyValueFile parseKeepingEveryLine(std::string_view contents);
   // Nothing also when the file cannot be read.
   static std::optional<KeyValueFile> read(const std::u16string& path);

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QShortcut>
+#include <QXmlStreamReader>
 
 #include <algorithm>
 
@@ -13,6 +14,21 @@ namespace {
 
 constexpr char kWorkspaceTag[] = "Workspace";
 constexpr char kToolTag[] = "Tool";
+
+// A workspace nests three levels. The document model takes time that grows with the square of the
+// depth, so a far deeper document is taken for no workspace before the model is built.
+constexpr int kMaxWorkspaceDepth = 64;
+
+bool nestsWithin(const QByteArray& xml, int levels) {
+  QXmlStreamReader reader(xml);
+  int depth = 0;
+  while (!reader.atEnd()) {
+    const QXmlStreamReader::TokenType token = reader.readNext();
+    if (token == QXmlStreamReader::StartElement && ++depth > levels) return false;
+    if (token == QXmlStreamReader::EndElement) --depth;
+  }
+  return true;
+}
 
 }  // namespace
 
@@ -28,7 +44,8 @@ PaletteFrame::~PaletteFrame() {
 }
 
 std::vector<std::u16string> PaletteFrame::loadWorkspace(const QByteArray& xml) {
-  if (!workspace_.setContent(xml) || workspace_.documentElement().tagName() != kWorkspaceTag) {
+  if (!nestsWithin(xml, kMaxWorkspaceDepth) || !workspace_.setContent(xml) ||
+      workspace_.documentElement().tagName() != kWorkspaceTag) {
     workspace_ = QDomDocument();
     workspace_.appendChild(workspace_.createElement(kWorkspaceTag));
   }

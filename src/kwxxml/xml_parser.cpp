@@ -51,6 +51,10 @@ constexpr size_t kRepeatedLocationBytes = 4096;
 // only nests would take gigabytes. Real documents nest a dozen levels at most.
 constexpr size_t kMaxOpenElements = 4096;
 
+// Each attribute holds two texts until its element ends, so one element of a few kilobytes that
+// only repeats an attribute would take gigabytes too. Real elements hold a dozen at most.
+constexpr size_t kMaxLiveAttributes = 65536;
+
 // An element's "xsi:schemaLocation" list: namespace texts, each followed by its location.
 class SchemaLocations {
  public:
@@ -154,6 +158,10 @@ class XmlParser::Run {
 
   // An attribute without "=" has an empty value.
   void readAttribute(Node& node) {
+    if (liveAttributes_ == kMaxLiveAttributes) {
+      input_.stop(KwxResult::MalformedXml);
+      return;
+    }
     Attribute* attribute = nullptr;
     if (!allocate([&] { attribute = &node.attributes.reuseSlot(); })) return;
     attribute->value.clear();
@@ -164,7 +172,11 @@ class XmlParser::Run {
       readQuoted(attribute->value);
       skipWhiteSpace();
     }
-    if (input_.stopped()) node.attributes.pop_back();
+    if (input_.stopped()) {
+      node.attributes.pop_back();
+    } else {
+      ++liveAttributes_;
+    }
   }
 
   // A zero byte ends the value, though not the quotation.
@@ -227,6 +239,7 @@ class XmlParser::Run {
   void retire(Node& node) {
     if (node.parent) node.parent->firstChild = nullptr;
     node.text.clear();
+    liveAttributes_ -= node.attributes.size();
     while (!node.attributes.empty()) node.attributes.pop_back();
     node.started = false;
     --parser_.liveNodes_;
@@ -275,6 +288,7 @@ class XmlParser::Run {
   Node* open_ = nullptr;      // the element whose content is being read
   Node* previous_ = nullptr;  // its last child so far, while that is alive
   size_t openElements_ = 0;   // `open_` and its ancestors
+  size_t liveAttributes_ = 0;  // those of the nodes that are alive
   String endName_;
 };
 

@@ -54,7 +54,9 @@ TEST_F(RegistryTest, KeepsEveryValueAndEveryLineItCannotReadThroughAWrite) {
                                     "[Another host's]\n"
                                     "Raw=text:%00%FF%C0%AF\n"
                                     "%FE=number:1\n"
-                                    "Zero=text:a%00b\n");
+                                    "Zero=text:a%00b\n"
+                                    "[Other%FFhost]\n"
+                                    "Kept=number:1\n");
   host::Registry settings(edited);
   EXPECT_EQ(settings.readText(kMarkup, u"MarkupSet1"), u"/reviews/house.kwx");
   ASSERT_TRUE(settings.writeNumber(kMarkup, u"ShowAllSheets", 2));
@@ -68,10 +70,24 @@ TEST_F(RegistryTest, KeepsEveryValueAndEveryLineItCannotReadThroughAWrite) {
   EXPECT_NE(text.find("\n[Later\n"), text.npos) << text;
   // Escaped bytes that are no UTF-8 come back as they stood; a zero byte is text.
   for (const char* line :
-       {"\nRaw=text:%00%FF%C0%AF\n", "\n%FE=number:1\n", "\nZero=text:a%00b\n"}) {
+       {"\nRaw=text:%00%FF%C0%AF\n", "\n%FE=number:1\n", "\nZero=text:a%00b\n",
+        "\n[Other%FFhost]\nKept=number:1\n"}) {
     EXPECT_NE(text.find(line), text.npos) << line;
   }
   EXPECT_EQ(later.readText(u"Another host's", u"Zero"), std::u16string(u"a\0b", 3));
+}
+
+// A name holds one value: the one written replaces the one that could not be read.
+TEST_F(RegistryTest, AWriteReplacesTheValueThatItCouldNotRead) {
+  const os::Path edited = dir.write(u"edited.txt", "[Key]\n Name =text:%FF\nOther=text:%FE\n");
+  host::Registry settings(edited);
+  EXPECT_FALSE(settings.readText(u"Key", u"Name"));
+  ASSERT_TRUE(settings.writeText(u"Key", u"NAME", u"new"));
+
+  EXPECT_EQ(host::Registry(edited).readText(u"Key", u"Name"), u"new");
+  const std::string text = support::contents(edited);
+  EXPECT_EQ(text.find("%FF"), text.npos) << text;
+  EXPECT_NE(text.find("\nOther=text:%FE\n"), text.npos) << text;
 }
 
 TEST_F(RegistryTest, NeverWritesOverAFileItCannotRead) {

@@ -178,5 +178,28 @@ TEST(XmlParser, RefusesADocumentNestedTooDeep) {
   EXPECT_EQ(parse("<r>" + siblings + "</r>", recorder), 0);
 }
 
+// Each attribute costs memory until its element ends, so elements that together hold far more
+// attributes than any real document are refused. Attributes of closed elements no longer count.
+TEST(XmlParser, RefusesMoreAttributesAtOnceThanAnyRealDocumentHolds) {
+  constexpr int kMost = 65536;
+  const auto element = [](int attributes, std::string_view rest) {
+    std::string document = "<a";
+    for (int count = 0; count < attributes; ++count) document += " b=''";
+    return document.append(rest);
+  };
+  const std::pair<std::string, int32_t> cases[] = {
+      {element(kMost, "/>"), 0},
+      {element(kMost + 1, "/>"), KwxResult::MalformedXml},
+      {element(kMost / 2, ">") + element(kMost / 2, "/>"), 0},
+      {element(kMost / 2, ">") + element(kMost / 2 + 1, "/>"), KwxResult::MalformedXml},
+      {"<r>" + element(kMost, "/>") + element(kMost, "/>") + "</r>", 0},
+      {element(1'000'000, "/>"), KwxResult::MalformedXml},
+  };
+  for (const auto& [document, result] : cases) {
+    Recorder recorder;
+    EXPECT_EQ(parse(document, recorder), result);
+  }
+}
+
 }  // namespace
 }  // namespace KWXUtil

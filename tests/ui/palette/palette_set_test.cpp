@@ -133,6 +133,18 @@ TEST(PaletteSet, IsNeverRolledUpWithTheKeyboardInIt) {
   EXPECT_TRUE(waitFor([&] { return run.set->RolledUp(); }));
 }
 
+// The document model takes time that grows with the square of the depth: a workspace of a few
+// hundred kilobytes would hold the host's start for minutes.
+TEST(PaletteFrame, TakesAWorkspaceNestedFarDeeperThanItsOwnForEmpty) {
+  const auto nested = [](int levels) {
+    return "<Workspace><Tool visible='1' command='SHOW'>" + QByteArray("<a>").repeated(levels) +
+           QByteArray("</a>").repeated(levels) + "</Tool></Workspace>";
+  };
+  TestFrame frame;
+  EXPECT_THAT(frame.loadWorkspace(nested(60)), testing::ElementsAre(u"SHOW"));
+  EXPECT_THAT(frame.loadWorkspace(nested(70)), testing::IsEmpty());
+}
+
 TEST(PaletteFrame, F6MovesTheKeyboardIntoThePaletteAndBack) {
   HostRun run;
   run.frame.takeFocus();
