@@ -19,28 +19,42 @@ namespace {
 
 using host::PackageReader;
 
-// Copies the sheet list and the drawing states out of one package, to be read. Each is a few
-// kilobytes. One far larger is taken for one that cannot be read, before it is copied out: the copy
-// would fill the disk, and reading it the memory. So is one beyond what all may take together,
-// since every copy stays until the package is closed.
+// Copies the sheet list and the drawing states out of one package, to be read. A drawing state is a
+// few kilobytes, and a sheet list about half a kilobyte for each sheet. One far larger is taken for
+// one that cannot be read, before it is copied out: the copy would fill the disk, and reading it
+// the memory. So is a drawing state beyond what all may take together, since every copy stays
+// until the package is closed.
 class HostTextCopies {
  public:
   explicit HostTextCopies(PackageReader& package) : package_(package) {}
 
-  // The path of a private copy. An entry's stated size is what its stream can give at most.
-  std::optional<std::u16string> extract(const std::u16string& href) {
-    const auto stamp = package_.stamp(href);
-    if (!stamp || stamp->size > std::min(kMaxEntryBytes, bytesLeft_)) return std::nullopt;
-    bytesLeft_ -= stamp->size;
+  std::optional<std::u16string> extractDrawingState(const std::u16string& href) {
+    const auto size = sizeOf(href);
+    if (!size || *size > std::min(kMaxEntryBytes, statesLeft_)) return std::nullopt;
+    statesLeft_ -= *size;
+    return package_.extract(href);
+  }
+
+  // The list grows with the sheets that it lists, so its bound does too.
+  std::optional<std::u16string> extractSheetList(const std::u16string& href, size_t sheets) {
+    const auto size = sizeOf(href);
+    if (!size || *size > kMaxEntryBytes + kSheetListBytesPerSheet * sheets) return std::nullopt;
     return package_.extract(href);
   }
 
  private:
   static constexpr uint64_t kMaxEntryBytes = 4 << 20;
-  static constexpr uint64_t kMaxPackageBytes = 64 << 20;
+  static constexpr uint64_t kSheetListBytesPerSheet = 1 << 10;
+  static constexpr uint64_t kMaxStateBytes = 64 << 20;
+
+  // The entry's stated size, which is what its stream can give at most.
+  std::optional<uint64_t> sizeOf(const std::u16string& href) const {
+    const auto stamp = package_.stamp(href);
+    return stamp ? std::optional<uint64_t>(stamp->size) : std::nullopt;
+  }
 
   PackageReader& package_;
-  uint64_t bytesLeft_ = kMaxPackageBytes;
+  uint64_t statesLeft_ = kMaxStateBytes;
 };
 
 // Asks until a password opens the package or the user gives up. Only the right one is kept.
@@ -106,7 +120,9 @@ bool readSectionMarkups(const host::PageSection& section, PackageReader& package
   setSheetSourceName(sheet, section.drawingName);
   for (const host::PackageResource& resource : section.resources) {
     if (resource.mime != host::kDrawingStateMime) continue;
-    if (const auto file = copies.extract(resource.href)) sheet.readDrawingState(*file);
+    if (const auto file = copies.extractDrawingState(resource.href)) {
+      sheet.readDrawingState(*file);
+    }
   }
   const host::PackageResource* definition = section.markupDefinition();
   if (!definition) return false;
@@ -151,7 +167,7 @@ void takeListedDrawings(MxKvMarkupSetRecord& set) {
 
 void readSheetList(PackageReader& package, HostTextCopies& copies, MxKvMarkupSetRecord& set) {
   const auto href = findSheetListResource(package);
-  const auto file = href ? copies.extract(*href) : std::nullopt;
+  const auto file = href ? copies.extractSheetList(*href, set.sheets.size()) : std::nullopt;
   if (!file) return;
   set.readSheetList(*file);
   takeListedDrawings(set);

@@ -59,6 +59,7 @@ TEST_F(Import, ReadsSheetsInPlotOrderWithAllTheyHold) {
 // is not even copied out.
 TEST_F(Import, TakesSheetListsAndDrawingStatesFarLargerThanAnyRealForUnreadable) {
   constexpr size_t kLargest = 4 << 20;
+  constexpr size_t kListBytesPerSheet = 1 << 10;
   const auto padded = [](std::string text, size_t size) {
     const size_t fill = size - text.size() - 2;
     return text.append("#").append(fill, 'x').append("\n");
@@ -69,8 +70,8 @@ TEST_F(Import, TakesSheetListsAndDrawingStatesFarLargerThanAnyRealForUnreadable)
     sample::Sheet sheet = plain;
     sheet.drawingState = padded(sample::drawingStateOf(plain), size);
     const auto temporaries = support::namesIn(os::temporaryFolder());
-    const MxKvMarkupSetRecord set =
-        reread(write({.sheets = {sheet}, .sheetList = padded("sheetType=0\n", size)}));
+    const MxKvMarkupSetRecord set = reread(write(
+        {.sheets = {sheet}, .sheetList = padded("sheetType=0\n", size + kListBytesPerSheet)}));
     const bool read = size == kLargest;
     EXPECT_EQ(set.hasSheetList, read);
     EXPECT_EQ(set.sheets.at(0).viewport.handle != CViewportData::kNoViewport, read);
@@ -79,8 +80,9 @@ TEST_F(Import, TakesSheetListsAndDrawingStatesFarLargerThanAnyRealForUnreadable)
     EXPECT_EQ(support::namesIn(os::temporaryFolder()), temporaries);
   }
 
-  // Every copy stays until the package is closed, so together they may take 64 MiB.
-  sample::ReviewPackage many{.sheetList = ""};
+  // Every copy stays until the package is closed, so together the drawing states may take 64 MiB.
+  // The sheet list has its own bound.
+  sample::ReviewPackage many{.sheetList = padded("sheetType=0\n", kLargest)};
   for (int count = 0; count < 17; ++count) {
     sample::Sheet& sheet = many.sheets.emplace_back(plain);
     sheet.drawingState = padded(sample::drawingStateOf(plain), kLargest);
@@ -89,6 +91,7 @@ TEST_F(Import, TakesSheetListsAndDrawingStatesFarLargerThanAnyRealForUnreadable)
   ASSERT_EQ(set.sheets.size(), 17u);
   EXPECT_NE(set.sheets[15].viewport.handle, CViewportData::kNoViewport);
   EXPECT_EQ(set.sheets[16].viewport.handle, CViewportData::kNoViewport);
+  EXPECT_TRUE(set.hasSheetList);
 }
 
 TEST_F(Import, LeavesNoSetBehindWhenItGivesUp) {
