@@ -406,6 +406,11 @@ TEST(BlockReading, AndAppendingTakeAStreamClosedWhileIndented) {
   const std::string longer = appended(stream, writing(VG_Title("a")));
   EXPECT_EQ(titlesIn(longer), (Texts{"Plan", "a"}));
   EXPECT_EQ(blocksOf(longer).size(), 2u);
+  // An append that adds nothing ends shorter, behind white space.
+  const std::string same = appended(stream, [](File&) { return VG_Result(); });
+  EXPECT_EQ(same.size(), stream.size());
+  EXPECT_EQ(titlesIn(same), Texts{"Plan"});
+  EXPECT_EQ(blocksOf(same).size(), 2u);
 }
 
 }  // namespace
