@@ -7,12 +7,16 @@
 
 namespace {
 
-// What may follow the directory's closing bracket.
-constexpr std::string_view kEndings[] = {
-    "\r\n(EndOfKWX)\r\n",
-    "\r\r\n(EndOfKWX)\r\r\n",
-    "(EndOfKWX)\r\n",
+// What may follow the directory's closing bracket: a line break, the spaces of the indentation that
+// the writer had reached (none in the binary form), the end object and a line end; or the end
+// object and a line end with nothing before it.
+struct Ending {
+  std::string_view line_break;  // Empty: the end object follows the bracket, unindented.
+  std::string_view line_end;
 };
+constexpr Ending kEndings[] = {{"\r\n", "\r\n"}, {"\r\r\n", "\r\r\n"}, {"", "\r\n"}};
+constexpr std::string_view kEndObject = "(EndOfKWX)";
+constexpr int64_t kIndentationChunk = 4096;  // Bytes of indentation read at a time, from the back.
 constexpr int64_t kAsciiPositionSize = 11;
 constexpr int64_t kBinaryPositionSize = 4;
 constexpr std::string_view kLineBreak = "\r\n";
@@ -31,17 +35,63 @@ VG_Result find_size(VG_Stream_File& file, int64_t& size) {
   return positioned(file.tell(size));
 }
 
-VG_Result find_trailer(VG_Stream_File& file, int64_t stream_size, Trailer& trailer) {
-  for (std::string_view ending : kEndings) {
-    const int64_t length = 1 + std::ssize(ending);
+// Whether the bytes at `position` are `text`.
+VG_Result holds_at(VG_Stream_File& file, int64_t position, std::string_view text, bool& holds) {
+  VG_Bytes bytes;
+  VG_TRY(positioned(file.seek_to(position)));
+  VG_TRY(positioned(file.read_view(text.size(), bytes)));
+  holds = text_of(bytes) == text;
+  return VG_Result::Success;
+}
+
+// The number of spaces that end just before `end`.
+VG_Result spaces_before(VG_Stream_File& file, int64_t end, int64_t& spaces) {
+  spaces = 0;
+  for (int64_t chunk = std::min(kIndentationChunk, end); chunk > 0;
+       chunk = std::min(kIndentationChunk, end - spaces)) {
     VG_Bytes bytes;
-    VG_TRY(positioned(file.seek_to(stream_size - length)));
-    VG_TRY(positioned(file.read_view(static_cast<size_t>(length), bytes)));
-    if ((bytes.front() == ')' || bytes.front() == '}') && text_of(bytes.subspan(1)) == ending) {
-      trailer.binary = bytes.front() == '}';
-      trailer.distance = length + (trailer.binary ? kBinaryPositionSize : kAsciiPositionSize);
-      break;
-    }
+    VG_TRY(positioned(file.seek_to(end - spaces - chunk)));
+    VG_TRY(positioned(file.read_view(static_cast<size_t>(chunk), bytes)));
+    const std::string_view text = text_of(bytes);
+    const size_t last = text.find_last_not_of(' ');
+    spaces += chunk - (last == std::string_view::npos ? 0 : static_cast<int64_t>(last) + 1);
+    if (last != std::string_view::npos) break;
+  }
+  return VG_Result::Success;
+}
+
+// Where the ending begins, the directory's closing bracket; -1 when the stream lacks `ending`.
+VG_Result ending_start(VG_Stream_File& file, int64_t stream_size, const Ending& ending,
+                       int64_t& start) {
+  start = -1;
+  bool holds = false;
+  const int64_t end_object = stream_size - std::ssize(ending.line_end) - std::ssize(kEndObject);
+  VG_TRY(holds_at(file, end_object, std::string(kEndObject) + std::string(ending.line_end), holds));
+  if (!holds) return VG_Result::Success;
+  int64_t spaces = 0;
+  if (!ending.line_break.empty()) VG_TRY(spaces_before(file, end_object, spaces));
+  const int64_t line_break = end_object - spaces - std::ssize(ending.line_break);
+  VG_TRY(holds_at(file, line_break, ending.line_break, holds));
+  if (holds) start = line_break - 1;
+  return VG_Result::Success;
+}
+
+VG_Result find_trailer(VG_Stream_File& file, int64_t stream_size, Trailer& trailer) {
+  for (const Ending& ending : kEndings) {
+    const int64_t shortest =
+        1 + std::ssize(ending.line_break) + std::ssize(kEndObject) + std::ssize(ending.line_end);
+    if (stream_size < shortest) return VG_Result::Open_Failed;
+    int64_t start = 0;
+    VG_TRY(ending_start(file, stream_size, ending, start));
+    if (start < 0) continue;
+    VG_Bytes bracket;
+    VG_TRY(positioned(file.seek_to(start)));
+    VG_TRY(positioned(file.read_view(1, bracket)));
+    if (bracket.front() != ')' && bracket.front() != '}') continue;
+    trailer.binary = bracket.front() == '}';
+    trailer.distance =
+        stream_size - start + (trailer.binary ? kBinaryPositionSize : kAsciiPositionSize);
+    break;
   }
   return VG_Result::Success;
 }

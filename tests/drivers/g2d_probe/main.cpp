@@ -12,6 +12,7 @@
 #include "g2d/io/stream_file.h"
 #include "g2d/model/class_table.h"
 #include "g2d/state/drawing_state.h"
+#include "g2d/values/catch_result.h"
 #include "os/file_system.h"
 #include "os/text.h"
 
@@ -38,18 +39,19 @@ VG_Result open(VG_Stream_File& file, std::string_view path, VG_Stream_File::Mode
   return file.open();
 }
 
-// Reads, processes and visits each object.
-VG_Result scan(VG_Stream_File& file, const Visitor& visit) try {
-  for (;;) {
-    VG_Result result = VG_Result::Waiting_For_Data;
-    while (result == VG_Result::Waiting_For_Data) result = file.read_object();
-    VG_TRY(result);
-    result = file.current_object()->process(file);
-    VG_TRY(visit(*file.current_object(), file));
-    VG_TRY(result);
-  }
-} catch (VG_Result thrown) {
-  return thrown;
+// Reads, processes and visits each object. A failure thrown on the way, exhausted memory among
+// them, is answered like one returned.
+VG_Result scan(VG_Stream_File& file, const Visitor& visit) {
+  return vg_catch_result([&]() -> VG_Result {
+    for (;;) {
+      VG_Result result = VG_Result::Waiting_For_Data;
+      while (result == VG_Result::Waiting_For_Data) result = file.read_object();
+      VG_TRY(result);
+      result = file.current_object()->process(file);
+      VG_TRY(visit(*file.current_object(), file));
+      VG_TRY(result);
+    }
+  });
 }
 
 VG_Result scan(std::string_view path, const Visitor& visit) {

@@ -381,13 +381,36 @@ TEST(BlockReading, FindsTheDirectoryBehindEachEnding) {
   for (bool binary : {true, false}) {
     std::string stream = written(twoBlocks, {55, binary});
     stream.resize(stream.find_last_of(")}", stream.size() - kEnd.size()) + 1);
-    for (const char* ending : {"\r\n(EndOfKWX)\r\n", "\r\r\n(EndOfKWX)\r\r\n", "(EndOfKWX)\r\n"}) {
+    // A writer indents the end object as far as its indentation level stands at close.
+    for (const char* ending : {"\r\n(EndOfKWX)\r\n", "\r\r\n(EndOfKWX)\r\r\n", "(EndOfKWX)\r\n",
+                               "\r\n   (EndOfKWX)\r\n", "\r\r\n (EndOfKWX)\r\r\n"}) {
       MemoryFile in(stream + ending);
       ASSERT_OK(in.open(File::Block_Read));
       EXPECT_EQ(in.file.binary_switch(), binary);
       EXPECT_EQ(in.file.directory().count(), 2);
     }
   }
+}
+
+TEST(BlockReading, AndAppendingTakeAStreamClosedWhileIndented) {
+  const std::string stream = written(
+      [](File& file) {
+        file.set_indentation_level(3);
+        return twoBlocks(file);
+      },
+      {.target = 55, .binary = false});
+  ASSERT_TRUE(stream.ends_with(")\r\n   " + kEnd));
+  EXPECT_EQ(titlesIn(stream), Texts{"Plan"});
+  EXPECT_EQ(blocksOf(stream).size(), 2u);
+
+  const std::string longer = appended(stream, writing(VG_Title("a")));
+  EXPECT_EQ(titlesIn(longer), (Texts{"Plan", "a"}));
+  EXPECT_EQ(blocksOf(longer).size(), 2u);
+  // An append that adds nothing ends shorter, behind white space.
+  const std::string same = appended(stream, [](File&) { return VG_Result(); });
+  EXPECT_EQ(same.size(), stream.size());
+  EXPECT_EQ(titlesIn(same), Texts{"Plan"});
+  EXPECT_EQ(blocksOf(same).size(), 2u);
 }
 
 }  // namespace
