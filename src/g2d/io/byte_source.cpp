@@ -1,10 +1,10 @@
 #include "g2d/io/byte_source.h"
 
 #include <algorithm>
-#include <new>
 
 #include "g2d/compress/lz_decompressor.h"
 #include "g2d/compress/zlib_decompressor.h"
+#include "g2d/values/catch_result.h"
 
 namespace {
 
@@ -70,15 +70,15 @@ void VG_Byte_Source::reset_source() {
   zlib_.reset();
 }
 
-VG_Result VG_Byte_Source::refill(size_t size) try {
-  VG_TRY(catch_up());
-  while (window_->count() < size) {
-    VG_TRY(decompression_kind_ != 0 ? decode() : fetch_plain(size - raw_.count()));
-  }
-  shortage_reported_ = false;
-  return VG_Result::Success;
-} catch (const std::bad_alloc&) {
-  return VG_Result::Out_Of_Memory;
+VG_Result VG_Byte_Source::refill(size_t size) {
+  return vg_catch_result([&]() -> VG_Result {
+    VG_TRY(catch_up());
+    while (window_->count() < size) {
+      VG_TRY(decompression_kind_ != 0 ? decode() : fetch_plain(size - raw_.count()));
+    }
+    shortage_reported_ = false;
+    return VG_Result::Success;
+  });
 }
 
 VG_Result VG_Byte_Source::catch_up() {
