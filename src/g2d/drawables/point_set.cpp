@@ -73,6 +73,7 @@ VG_Reading VG_Point_Set::read_binary(VG_Stream_File& file, size_t coordinate_siz
 VG_Result VG_Point_Set::read_deltas(VG_Stream_File& file, int32_t count, size_t coordinate_size) {
   VG_Bytes bytes;
   VG_TRY(file.read_view(2 * coordinate_size * static_cast<size_t>(count), bytes));
+  VG_TRY(file.claim_object_memory(sizeof(VG_Logical_Point) * static_cast<size_t>(count)));
   clear();
   const auto add_up =
       coordinate_size == sizeof(int16_t) ? add_up_deltas<int16_t> : add_up_deltas<int32_t>;
@@ -98,6 +99,7 @@ VG_Reading VG_Point_Set::read_ascii_points(VG_Stream_File& file, int32_t count) 
   clear();
   for (VG_Logical_Point point; count > 0; --count) {
     VG_READ(file.read_ascii_point(point));
+    VG_READ(file.claim_object_memory(sizeof point));
     owned_.push_back(point);
   }
   transform_as_read(file);

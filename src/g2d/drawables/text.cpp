@@ -44,6 +44,7 @@ VG_Reading read_legacy_string(VG_Stream_File& file, VG_Stream_String& text) {
   VG_READ(file.read_count(length));
   VG_Bytes bytes;
   VG_READ(file.read_view(sizeof(char16_t) * static_cast<size_t>(length), bytes));
+  VG_READ(file.claim_object_memory(bytes.size()));
   std::u16string units(static_cast<size_t>(length), u'\0');
   std::memcpy(units.data(), bytes.data(), bytes.size());
   text.set_wide(length, units.data());

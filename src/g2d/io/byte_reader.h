@@ -129,7 +129,8 @@ class VG_Byte_Reader : public VG_Byte_Source {
   VG_Result read_paren(char paren, int32_t depth_change);
   VG_Result scan_to_paren(int32_t target_depth, std::vector<uint8_t>* capture);
   VG_Result pass_block(std::vector<uint8_t>* capture);
-  VG_Bytes pass(size_t size, std::vector<uint8_t>* capture);
+  // Consumes `size` bytes that have arrived, and keeps them in `capture` when there is one.
+  VG_Result pass(size_t size, std::vector<uint8_t>* capture, VG_Bytes& bytes);
 
   Progress progress_;
   int32_t paren_depth_ = 0;

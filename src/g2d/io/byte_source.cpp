@@ -65,6 +65,7 @@ void VG_Byte_Source::discard_read_ahead() {
 void VG_Byte_Source::reset_source() {
   discard_read_ahead();
   position_ = 0;
+  object_memory_ = 0;
   decompressor_ = nullptr;
   lz_.reset();
   zlib_.reset();
@@ -74,6 +75,10 @@ VG_Result VG_Byte_Source::refill(size_t size) {
   return vg_catch_result([&]() -> VG_Result {
     VG_TRY(catch_up());
     while (window_->count() < size) {
+      // What a read holds at once counts as its object's. The size asked for is only a claim, so
+      // the check follows the bytes as they arrive; one chunk is what reading ahead takes anyway.
+      if (size > kChunkSize)
+        VG_TRY(check_object_memory(std::min(size, window_->count() + kChunkSize)));
       VG_TRY(decompression_kind_ != 0 ? decode() : fetch_plain(size - raw_.count()));
     }
     shortage_reported_ = false;

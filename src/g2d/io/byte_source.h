@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 
@@ -44,6 +45,30 @@ class VG_Byte_Source {
   // The version that the stream's header gave: major * 100 + minor.
   virtual int32_t stream_version() const = 0;
 
+  // --- The memory of one object
+
+  // A setting, which survives `close`: the most memory that one object may take while it is read,
+  // counting the values that it keeps and the bytes that a single read of it asks for at once. A
+  // read that would go beyond it answers Out_Of_Memory before it allocates.
+  static constexpr size_t kDefaultObjectMemoryLimit = size_t{256} << 20;
+  size_t object_memory_limit() const { return object_memory_limit_; }
+  void set_object_memory_limit(size_t bytes) { object_memory_limit_ = bytes; }
+
+  // The stream file begins to read another object, which holds nothing yet.
+  void begin_object_memory() { object_memory_ = 0; }
+  // Out_Of_Memory unless the object may take `bytes` more for the time being.
+  VG_Result check_object_memory(size_t bytes) const {
+    return bytes <= object_memory_limit_ - std::min(object_memory_, object_memory_limit_)
+               ? VG_Result::Success
+               : VG_Result::Out_Of_Memory;
+  }
+  // As `check_object_memory`; on Success the bytes count as the object's until the next one.
+  VG_Result claim_object_memory(size_t bytes) {
+    VG_TRY(check_object_memory(bytes));
+    object_memory_ += bytes;
+    return VG_Result::Success;
+  }
+
  protected:
   VG_Byte_Source();
   ~VG_Byte_Source();
@@ -79,6 +104,9 @@ class VG_Byte_Source {
   int64_t position_ = 0;
   size_t unfetched_skip_ = 0;
   bool shortage_reported_ = false;
+
+  size_t object_memory_limit_ = kDefaultObjectMemoryLimit;
+  size_t object_memory_ = 0;  // What the object being read has claimed.
 
   uint16_t decompression_kind_ = 0;
   VG_Result stretch_status_;  // Takes effect when all that was decoded before it has been read.

@@ -140,6 +140,7 @@ VG_Reading VG_Stream_String::read_any_form(VG_Byte_Reader& file) {
     VG_READ(file.read_binary(first, count));
     if (count < 0 || count > INT32_MAX / 2) co_return VG_Result::Corrupt_Data;
     VG_READ(file.read_view(2 * static_cast<size_t>(count), bytes));
+    VG_READ(file.claim_object_memory(bytes.size()));
     Units units = units_from_bytes(bytes);
     VG_READ(file.expect_byte('}'));
     assign(Wide, {}, std::move(units));
