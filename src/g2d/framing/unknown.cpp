@@ -22,7 +22,7 @@ VG_Reading VG_Unknown::read_operands(const VG_Opcode& opcode, VG_Stream_File& fi
   if (size < sizeof opcode.binary_code()) co_return VG_Result::Bad_Opcode_Size;
   VG_Bytes rest;
   VG_READ(file.read_view(size - sizeof opcode.binary_code(), rest));
-  VG_READ(file.claim_object_memory(rest.size()));
+  VG_READ(file.claim_room(bytes_, rest.size()));
   bytes_.insert(bytes_.end(), rest.begin(), rest.end());
   co_return VG_Result::Success;
 }

@@ -270,7 +270,7 @@ VG_Result VG_Byte_Reader::read_hex_data(std::vector<uint8_t>& data, int32_t size
   VG_Result result;
   uint8_t byte = 0;
   while (next < static_cast<size_t>(size) && (result = read_hex_byte(byte)) == VG_Result::Success &&
-         (result = claim_object_memory(1)) == VG_Result::Success) {
+         (result = claim_room(data, 1)) == VG_Result::Success) {
     data.push_back(byte);
     ++next;
   }
@@ -379,7 +379,7 @@ VG_Result VG_Byte_Reader::pass_block(std::vector<uint8_t>* capture) {
 }
 
 VG_Result VG_Byte_Reader::pass(size_t size, std::vector<uint8_t>* capture, VG_Bytes& bytes) {
-  if (capture) VG_TRY(claim_object_memory(size));
+  if (capture) VG_TRY(claim_room(*capture, size));
   bytes = consume(size);
   if (capture) capture->insert(capture->end(), bytes.begin(), bytes.end());
   return VG_Result::Success;

@@ -49,7 +49,9 @@ class VG_Byte_Source {
 
   // A setting, which survives `close`: the most memory that one object may take while it is read,
   // counting the values that it keeps and the bytes that a single read of it asks for at once. A
-  // read that would go beyond it answers Out_Of_Memory before it allocates.
+  // read that would go beyond it answers Out_Of_Memory before it allocates. While a value grows,
+  // its old storage is released only once the new one holds it, so for that moment a process
+  // holds up to about twice the bound.
   static constexpr size_t kDefaultObjectMemoryLimit = size_t{256} << 20;
   size_t object_memory_limit() const { return object_memory_limit_; }
   void set_object_memory_limit(size_t bytes) { object_memory_limit_ = bytes; }
@@ -58,14 +60,26 @@ class VG_Byte_Source {
   void begin_object_memory() { object_memory_ = 0; }
   // Out_Of_Memory unless the object may take `bytes` more for the time being.
   VG_Result check_object_memory(size_t bytes) const {
-    return bytes <= object_memory_limit_ - std::min(object_memory_, object_memory_limit_)
-               ? VG_Result::Success
-               : VG_Result::Out_Of_Memory;
+    return bytes <= object_memory_left() ? VG_Result::Success : VG_Result::Out_Of_Memory;
   }
   // As `check_object_memory`; on Success the bytes count as the object's until the next one.
   VG_Result claim_object_memory(size_t bytes) {
     VG_TRY(check_object_memory(bytes));
     object_memory_ += bytes;
+    return VG_Result::Success;
+  }
+  // Makes room in `values` for `count` more, and claims what the room takes. It grows as a vector
+  // does, but not past the bound, so that an object near the bound never doubles what it holds.
+  template <class Vector>
+  VG_Result claim_room(Vector& values, size_t count) {
+    constexpr size_t kItemSize = sizeof(typename Vector::value_type);
+    const size_t needed = values.size() + count;
+    if (needed <= values.capacity()) return VG_Result::Success;
+    const size_t most = values.capacity() + object_memory_left() / kItemSize;
+    if (needed > most) return VG_Result::Out_Of_Memory;
+    const size_t capacity = std::min(std::max(needed, 2 * values.capacity()), most);
+    VG_TRY(claim_object_memory((capacity - values.capacity()) * kItemSize));
+    values.reserve(capacity);
     return VG_Result::Success;
   }
 
@@ -91,6 +105,9 @@ class VG_Byte_Source {
   void reset_source();
 
  private:
+  size_t object_memory_left() const {
+    return object_memory_limit_ - std::min(object_memory_, object_memory_limit_);
+  }
   VG_Result refill(size_t size);
   VG_Result catch_up();
   VG_Result fetch_plain(size_t needed);
