@@ -79,8 +79,10 @@ TEST(ObjectMemory, RefusesAnObjectBeyondTheBoundAndReadsOneWithinIt) {
       SCOPED_TRACE(std::string(what) + (compressed ? " compressed" : " plain"));
       const std::string stream =
           kHeader + (compressed ? zlibStretch(object) : object) + "(Title after)" + kEnd;
-      EXPECT_EQ(resultWithBound(stream, kBound), VG_Result::Out_Of_Memory);
-      EXPECT_EQ(resultWithBound(stream, 2 * kBeyond), VG_Result::End_Of_Stream);
+      for (const size_t trickle : {0, 4093}) {
+        EXPECT_EQ(resultWithBound(stream, kBound, trickle), VG_Result::Out_Of_Memory);
+        EXPECT_EQ(resultWithBound(stream, 2 * kBeyond, trickle), VG_Result::End_Of_Stream);
+      }
       EXPECT_EQ(resultOfReading(stream), VG_Result::End_Of_Stream);
     }
   }
