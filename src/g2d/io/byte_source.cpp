@@ -6,12 +6,6 @@
 #include "g2d/compress/zlib_decompressor.h"
 #include "g2d/values/catch_result.h"
 
-namespace {
-
-constexpr size_t kChunkSize = 64 * 1024;
-
-}  // namespace
-
 VG_Byte_Source::VG_Byte_Source() = default;
 VG_Byte_Source::~VG_Byte_Source() = default;
 

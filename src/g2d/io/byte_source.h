@@ -14,6 +14,9 @@ class VG_DeCompressor;
 // Memory grows only as bytes really arrive, whatever size is asked for.
 class VG_Byte_Source {
  public:
+  // What the source reads ahead, and decodes, at a time.
+  static constexpr size_t kChunkSize = 64 * 1024;
+
   // `bytes` is valid until the next operation on the source.
   VG_Result read_view(size_t size, VG_Bytes& bytes) {
     VG_TRY(require(size));
@@ -98,6 +101,10 @@ class VG_Byte_Source {
     return window_->take(size);
   }
 
+  size_t object_memory_left() const {
+    return object_memory_limit_ - std::min(object_memory_, object_memory_limit_);
+  }
+
   // How far the underlying stream is ahead of the next byte to be read.
   int64_t read_ahead() const;
   // Forgets what was read ahead, and leaves a compressed stretch: the stream is being moved.
@@ -105,9 +112,6 @@ class VG_Byte_Source {
   void reset_source();
 
  private:
-  size_t object_memory_left() const {
-    return object_memory_limit_ - std::min(object_memory_, object_memory_limit_);
-  }
   VG_Result refill(size_t size);
   VG_Result catch_up();
   VG_Result fetch_plain(size_t needed);
