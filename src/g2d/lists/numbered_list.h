@@ -15,10 +15,12 @@ class VG_Numbered_List : public VG_Item_List<Item>, public VG_List_Object {
   static constexpr VG_Type_Id kTypeId = Id;
   VG_Type_Id type_id() const final { return Id; }
 
-  // A bare mention of a known number tells nothing new, and adds no entry.
+  // A bare mention of a known number tells nothing new, and adds no entry; nor does a mention that
+  // equals the newest entry, since every lookup would then find what it finds now.
   VG_Result add(const Item& item) {
     return vg_catch_result([&]() -> VG_Result {
       if (item.name().is_empty() && find(item.number())) return VG_Result::Success;
+      if (!this->items_.empty() && this->items_.back().same_entry(item)) return VG_Result::Success;
       VG_TRY(VG_Item_List<Item>::add(item));
       largest_number_ = std::max(largest_number_, item.number());
       return VG_Result::Success;
