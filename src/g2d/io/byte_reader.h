@@ -144,8 +144,7 @@ class VG_Byte_Reader : public VG_Byte_Source {
   template <class Vector, class Keep>
   VG_Result next_chunks(Vector& values, size_t count, size_t item_size, Keep& keep) {
     Chunked_Progress& progress = progress_.chunked;
-    const size_t fitting = values.capacity() - values.size() +
-                           object_memory_left() / sizeof(typename Vector::value_type);
+    const size_t fitting = items_that_fit(values);
     if (progress.done == 0) progress.passing = count > fitting;
     const size_t per_chunk = std::max<size_t>(1, kChunkSize / item_size);
     while (progress.done < count) {

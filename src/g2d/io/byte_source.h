@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <memory>
 
@@ -78,7 +79,7 @@ class VG_Byte_Source {
     constexpr size_t kItemSize = sizeof(typename Vector::value_type);
     const size_t needed = values.size() + count;
     if (needed <= values.capacity()) return VG_Result::Success;
-    const size_t most = values.capacity() + object_memory_left() / kItemSize;
+    const size_t most = values.size() + items_that_fit(values);
     if (needed > most) return VG_Result::Out_Of_Memory;
     const size_t capacity = std::min(std::max(needed, 2 * values.capacity()), most);
     VG_TRY(claim_object_memory((capacity - values.capacity()) * kItemSize));
@@ -89,6 +90,14 @@ class VG_Byte_Source {
  protected:
   VG_Byte_Source();
   ~VG_Byte_Source();
+
+  // How many more items `values` may take within the bound: its spare room and what the bound has
+  // left. It saturates, so that a bound as large as memory itself stays one.
+  template <class Vector>
+  size_t items_that_fit(const Vector& values) const {
+    const size_t more = object_memory_left() / sizeof(typename Vector::value_type);
+    return std::min(more, SIZE_MAX - values.capacity()) + (values.capacity() - values.size());
+  }
 
   // Reads up to `size` bytes, of which only the first `needed` are asked for by now.
   virtual VG_Result read_raw(size_t size, size_t needed, size_t& count, void* buffer) = 0;

@@ -136,6 +136,7 @@ TEST(ObjectMemory, RefusesAnObjectBeyondTheBoundAndReadsOneWithinIt) {
       for (const size_t trickle : {0, 4093}) {
         EXPECT_EQ(resultWithBound(stream, kBound, trickle), VG_Result::Out_Of_Memory);
         EXPECT_EQ(resultWithBound(stream, 2 * kBeyond, trickle), VG_Result::End_Of_Stream);
+        EXPECT_EQ(resultWithBound(stream, SIZE_MAX, trickle), VG_Result::End_Of_Stream);
       }
       EXPECT_EQ(resultOfReading(stream), VG_Result::End_Of_Stream);
     }
