@@ -146,7 +146,9 @@ class VG_Byte_Reader : public VG_Byte_Source {
     Chunked_Progress& progress = progress_.chunked;
     const size_t fitting = items_that_fit(values);
     if (progress.done == 0) progress.passing = count > fitting;
-    const size_t per_chunk = std::max<size_t>(1, kChunkSize / item_size);
+    // Most values are one chunk or less, and need no division.
+    const size_t per_chunk =
+        count * item_size <= kChunkSize ? count : std::max<size_t>(1, kChunkSize / item_size);
     while (progress.done < count) {
       size_t items = std::min(count - progress.done, per_chunk);
       // A value passed over needs only its first item beyond the bound to be refused.
