@@ -21,6 +21,10 @@ class VG_Layer final : public VG_Attribute_Of<VG_Layer, VG_Type_Id::Layer> {
     return number_ == other.number_ && serial_number_ == other.serial_number_ &&
            name_ == other.name_;
   }
+  // As an entry of the file's layer list, where only the number, the name and the flag are read.
+  bool same_entry(const VG_Layer& other) const {
+    return number_ == other.number_ && flag_ == other.flag_ && name_ == other.name_;
+  }
 
   VG_Result write_object(VG_Stream_File& file) override;
   VG_Result apply(VG_Stream_File& file) override;

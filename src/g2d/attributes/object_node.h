@@ -25,6 +25,8 @@ class VG_Object_Node final : public VG_Attribute_Of<VG_Object_Node, VG_Type_Id::
     return serial_number_ == other.serial_number_ && number_ == other.number_ &&
            name_ == other.name_;
   }
+  // As an entry of the file's list, whose nodes a group may take whole.
+  bool same_entry(const VG_Object_Node& other) const { return equals(other); }
 
   VG_Result write_object(VG_Stream_File& file) override;
   VG_Result apply(VG_Stream_File& file) override;

@@ -2,12 +2,13 @@
 
 #include "g2d/io/stream_file.h"
 #include "g2d/state/drawing_state.h"
+#include "g2d/values/catch_result.h"
 
 VG_Result VG_URL::add_item(int32_t index, VG_Stream_String address,
-                           VG_Stream_String friendly_name) try {
-  return items_.add({std::move(address), index, std::move(friendly_name)});
-} catch (const std::bad_alloc&) {
-  return VG_Result::Out_Of_Memory;
+                           VG_Stream_String friendly_name) {
+  return vg_catch_result([&]() -> VG_Result {
+    return items_.add({std::move(address), index, std::move(friendly_name)});
+  });
 }
 
 VG_Result VG_URL::write_object(VG_Stream_File& file) {

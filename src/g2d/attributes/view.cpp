@@ -21,10 +21,17 @@ VG_Reading discard_operands(const VG_Opcode& opcode, VG_Stream_File& file) {
 
 }  // namespace
 
+bool VG_View::is_defined(VG_Stream_File& file) const {
+  auto& views = file.current_drawing_state().get<VG_Named_View_List>();
+  if (views.is_empty()) return false;
+  return name_.is_empty() || views.find_by_name(name_) != nullptr;
+}
+
 VG_Result VG_View::write_object(VG_Stream_File& file) {
   const VG_Logical_Box box = named_ ? box_ : view_box_to_write(box_, file);
   if (named_) VG_TRY(name_.check_length(file));
   VG_TRY(file.write_prologue());
+  if (named_ && !is_defined(file)) return VG_Result::Named_View_Not_Found;
   VG_TRY(file.write_line("(View "));
   VG_TRY(named_ ? name_.write(file, true) : file.write_text(box.minimum, ' ', box.maximum));
   return file.write_text(')');

@@ -17,6 +17,8 @@ class VG_View final : public VG_Attribute_Of<VG_View, VG_Type_Id::View> {
   bool is_named() const { return named_; }
   bool equals(const VG_View& other) const { return box_ == other.box_; }
 
+  // A named view whose definition the stream has not had yet is refused before its first byte, with
+  // Named_View_Not_Found.
   VG_Result write_object(VG_Stream_File& file) override;
   // A named view is preceded by its definition, which the desired drawing state must hold (else
   // Named_View_Not_Found).
@@ -28,6 +30,8 @@ class VG_View final : public VG_Attribute_Of<VG_View, VG_Type_Id::View> {
  private:
   VG_Reading read_operands(const VG_Opcode& opcode, VG_Stream_File& file) override;
   VG_Reading read_reference(VG_Stream_File& file);
+  // A reader finds the name among the named views that the stream has defined so far.
+  bool is_defined(VG_Stream_File& file) const;
 
   VG_Logical_Box box_;
   VG_Stream_String name_;

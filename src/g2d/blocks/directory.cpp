@@ -82,7 +82,10 @@ VG_Reading VG_Directory::read_entries(const VG_Opcode& opcode, VG_Stream_File& f
     VG_BlockRef entry(entry_opcode);
     VG_READ(entry.read_block_ref(entry_opcode, file, true));
     if (!entry.materialized()) co_return VG_Result::Corrupt_Data;
-    if (keep) items_.push_back(entry);
+    if (keep) {
+      VG_READ(file.claim_object_memory(sizeof entry));
+      items_.push_back(entry);
+    }
   }
   uint32_t offset = 0;
   VG_READ(opcode.is_binary() ? file.read_binary(offset) : file.read_ascii_unsigned(offset));

@@ -37,6 +37,7 @@ VG_Reading VG_Guid_List::read_operands(const VG_Opcode& opcode, VG_Stream_File& 
   for (; left > 0; --left) {
     VG_Guid guid;
     VG_READ(guid.read_nested(file));
+    VG_READ(file.claim_object_memory(sizeof guid));
     items_.push_back(guid);
   }
   VG_READ(opcode.read_end(file));

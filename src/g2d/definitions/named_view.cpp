@@ -43,7 +43,8 @@ VG_Result VG_Named_View::write_object(VG_Stream_File& file) {
   const VG_Logical_Box box = view_box_to_write(*box_, file);
   VG_TRY(file.write_line("(NamedView ", box.minimum, ' ', box.maximum, ' ', name_, ')'));
   written_.set(file);
-  return VG_Result::Success;
+  // A reader of the stream now knows the name, and so must the writer's current state.
+  return apply(file);
 }
 
 VG_Result VG_Named_View::apply(VG_Stream_File& file) {

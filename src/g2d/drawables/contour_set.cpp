@@ -80,6 +80,7 @@ VG_Reading VG_Contour_Set::read_operands(const VG_Opcode& opcode, VG_Stream_File
   int32_t total = 0;
   for (int32_t count = 0; contours_left > 0; --contours_left) {
     VG_READ(read_a_count(opcode, file, VG_Point_Set::kMaxPoints - total, count));
+    VG_READ(file.claim_object_memory(sizeof count));
     point_counts.push_back(count);
     total += count;
   }

@@ -13,8 +13,15 @@
 template <class T>
 class Double_Ended_Buffer {
  public:
+  using value_type = T;
+
   [[nodiscard]] std::span<const T> items() const { return std::span(storage_).subspan(first_); }
   [[nodiscard]] std::span<T> items() { return std::span(storage_).subspan(first_); }
+
+  // What the storage holds, and has room for, counting the room for prepending.
+  [[nodiscard]] size_t size() const { return storage_.size(); }
+  [[nodiscard]] size_t capacity() const { return storage_.capacity(); }
+  void reserve(size_t capacity) { storage_.reserve(capacity); }
 
   void clear() {
     storage_.clear();

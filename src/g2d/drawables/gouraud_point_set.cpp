@@ -40,6 +40,7 @@ VG_Reading VG_Gouraud_Point_Set::read_vertices(VG_Stream_File& file) {
     VG_RGBA32 color;
     VG_READ(file.read_binary(x, y));
     VG_READ(file.read_rgba(color));
+    VG_READ(file.claim_object_memory(sizeof color + sizeof(VG_Logical_Point)));
     colors_.push_back(color);
     edit().push_back(file.de_relativize({x, y}));
   }

@@ -71,13 +71,18 @@ VG_Reading VG_Point_Set::read_binary(VG_Stream_File& file, size_t coordinate_siz
 }
 
 VG_Result VG_Point_Set::read_deltas(VG_Stream_File& file, int32_t count, size_t coordinate_size) {
-  VG_Bytes bytes;
-  VG_TRY(file.read_view(2 * coordinate_size * static_cast<size_t>(count), bytes));
-  clear();
+  // The points arrive a chunk at a time; each chunk adds up from the last point before it.
+  if (!file.chunks_under_way()) clear();
   const auto add_up =
       coordinate_size == sizeof(int16_t) ? add_up_deltas<int16_t> : add_up_deltas<int32_t>;
-  file.set_last_point(
-      add_up(bytes.data(), file.last_point(), owned_.extend(static_cast<size_t>(count))));
+  const size_t delta_size = 2 * coordinate_size;
+  const auto keep = [&](VG_Bytes deltas) {
+    const VG_Logical_Point last =
+        owned_.items().empty() ? file.last_point() : owned_.items().back();
+    add_up(deltas.data(), last, owned_.extend(deltas.size() / delta_size));
+  };
+  VG_TRY(file.read_in_chunks(owned_, static_cast<size_t>(count), delta_size, keep));
+  if (count > 0) file.set_last_point(owned_.items().back());
   transform_as_read(file);
   return VG_Result::Success;
 }
@@ -98,6 +103,7 @@ VG_Reading VG_Point_Set::read_ascii_points(VG_Stream_File& file, int32_t count) 
   clear();
   for (VG_Logical_Point point; count > 0; --count) {
     VG_READ(file.read_ascii_point(point));
+    VG_READ(file.claim_object_memory(sizeof point));
     owned_.push_back(point);
   }
   transform_as_read(file);

@@ -4,6 +4,7 @@
 
 #include "g2d/drawables/point_set.h"
 #include "g2d/model/drawable.h"
+#include "g2d/values/catch_result.h"
 
 // A drawable that is a list of points. One without points writes nothing, and succeeds.
 class VG_Point_Set_Drawable : public VG_Drawable {
@@ -30,10 +31,10 @@ class VG_Point_Set_Drawable : public VG_Drawable {
 
   // `defer` for the classes that merge.
   template <class Self>
-  VG_Result defer_as(VG_Stream_File& file) const try {
-    return make_pending(file, std::make_unique<Self>(static_cast<const Self&>(*this)));
-  } catch (const std::bad_alloc&) {
-    return VG_Result::Out_Of_Memory;
+  VG_Result defer_as(VG_Stream_File& file) const {
+    return vg_catch_result([&]() -> VG_Result {
+      return make_pending(file, std::make_unique<Self>(static_cast<const Self&>(*this)));
+    });
   }
   // The points of `other`; none when this one is empty or only one of the two is transformed.
   VG_Points points_to_merge(const VG_Drawable& other) const;

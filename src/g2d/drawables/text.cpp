@@ -42,10 +42,13 @@ os::FontFace face_of(const VG_Font& font) {
 VG_Reading read_legacy_string(VG_Stream_File& file, VG_Stream_String& text) {
   int32_t length = 0;
   VG_READ(file.read_count(length));
-  VG_Bytes bytes;
-  VG_READ(file.read_view(sizeof(char16_t) * static_cast<size_t>(length), bytes));
-  std::u16string units(static_cast<size_t>(length), u'\0');
-  std::memcpy(units.data(), bytes.data(), bytes.size());
+  std::u16string units;
+  const auto keep = [&units](VG_Bytes bytes) {
+    const size_t kept = units.size();
+    units.resize(kept + bytes.size() / sizeof(char16_t));
+    std::memcpy(&units[kept], bytes.data(), bytes.size());
+  };
+  VG_READ(file.read_in_chunks(units, static_cast<size_t>(length), sizeof(char16_t), keep));
   text.set_wide(length, units.data());
   co_return VG_Result::Success;
 }

@@ -53,10 +53,9 @@ void VG_Byte_Reader::reset_reader() {
 
 VG_Result VG_Byte_Reader::read_data(std::vector<uint8_t>& data, int32_t size) {
   if (size < 0) return VG_Result::Corrupt_Data;
-  VG_Bytes bytes;
-  VG_TRY(read_view(static_cast<size_t>(size), bytes));
-  data.assign(bytes.begin(), bytes.end());
-  return VG_Result::Success;
+  if (!chunks_under_way()) data.clear();
+  const auto keep = [&](VG_Bytes bytes) { data.insert(data.end(), bytes.begin(), bytes.end()); };
+  return read_in_chunks(data, static_cast<size_t>(size), 1, keep);
 }
 
 VG_Result VG_Byte_Reader::read_sized_data(std::vector<uint8_t>& data) {
@@ -161,6 +160,7 @@ VG_Result VG_Byte_Reader::gather_digits(std::string& digits) {
   for (uint8_t byte = 0;; consume(1)) {
     VG_TRY(peek(byte));
     if (!is_digit(byte)) return VG_Result::Success;
+    VG_TRY(check_object_memory(digits.size() + 1));
     digits += static_cast<char>(byte);
   }
 }
@@ -267,7 +267,8 @@ VG_Result VG_Byte_Reader::read_hex_data(std::vector<uint8_t>& data, int32_t size
   data.resize(next);
   VG_Result result;
   uint8_t byte = 0;
-  while (next < static_cast<size_t>(size) && (result = read_hex_byte(byte)) == VG_Result::Success) {
+  while (next < static_cast<size_t>(size) && (result = read_hex_byte(byte)) == VG_Result::Success &&
+         (result = claim_room(data, 1)) == VG_Result::Success) {
     data.push_back(byte);
     ++next;
   }
@@ -334,13 +335,16 @@ VG_Result VG_Byte_Reader::scan_to_paren(int32_t target_depth, std::vector<uint8_
     VG_TRY(peek(byte));
     if (byte == '{' && !scan.escaped && !scan.in_quote) {
       VG_TRY(require(1 + sizeof(int32_t)));
-      const auto size = load_binary<int32_t>(&pass(1 + sizeof(int32_t), capture)[1]);
+      VG_Bytes lead;
+      VG_TRY(pass(1 + sizeof(int32_t), capture, lead));
+      const auto size = load_binary<int32_t>(&lead[1]);
       if (size <= 0) return VG_Result::Corrupt_Data;
       scan.block_left = static_cast<size_t>(size);
       scan.text_excess = scan.block_left + 1;
       continue;
     }
-    pass(1, capture);
+    VG_Bytes passed;
+    VG_TRY(pass(1, capture, passed));
     if (scan.escaped || byte == '\\') {
       scan.escaped = !scan.escaped;
     } else if (byte == '\'') {
@@ -362,7 +366,8 @@ VG_Result VG_Byte_Reader::pass_block(std::vector<uint8_t>* capture) {
   while (scan.block_left > 0) {
     if (!capture) skip(std::exchange(scan.block_left, 1) - 1);
     VG_TRY(require(1));
-    const VG_Bytes passed = pass(std::min(scan.block_left, buffered().size()), capture);
+    VG_Bytes passed;
+    VG_TRY(pass(std::min(scan.block_left, buffered().size()), capture, passed));
     scan.block_left -= passed.size();
     if (scan.block_left == 0 && passed.back() != '}') {
       scan.block_left = std::exchange(scan.text_excess, 0);
@@ -371,8 +376,9 @@ VG_Result VG_Byte_Reader::pass_block(std::vector<uint8_t>* capture) {
   return VG_Result::Success;
 }
 
-VG_Bytes VG_Byte_Reader::pass(size_t size, std::vector<uint8_t>* capture) {
-  const VG_Bytes bytes = consume(size);
+VG_Result VG_Byte_Reader::pass(size_t size, std::vector<uint8_t>* capture, VG_Bytes& bytes) {
+  if (capture) VG_TRY(claim_room(*capture, size));
+  bytes = consume(size);
   if (capture) capture->insert(capture->end(), bytes.begin(), bytes.end());
-  return bytes;
+  return VG_Result::Success;
 }

@@ -20,13 +20,29 @@ class VG_Byte_Reader : public VG_Byte_Source {
     ((values = load_binary<Values>(consume(sizeof(Values)).data())), ...);
     return VG_Result::Success;
   }
-  // `size` is a claim of the stream: negative is Corrupt_Data.
+  // `size` is a claim of the stream: negative is Corrupt_Data. The bytes arrive in `data` a chunk
+  // at a time, as `read_in_chunks` reads them.
   VG_Result read_data(std::vector<uint8_t>& data, int32_t size);
   // A 32-bit size and that many bytes.
   VG_Result read_sized_data(std::vector<uint8_t>& data);
   VG_Result read_count(int32_t& count);
   VG_Result read_rgba(VG_RGBA32& color) { return read_rgba_array(&color, 1); }
   VG_Result read_rgba_array(VG_RGBA32* colors, size_t count);
+
+  // Reads `count` items of `item_size` bytes, a chunk at a time, and hands each chunk's bytes to
+  // `keep`, which appends its items to `values`; their room is claimed first. So the window holds
+  // no more than a chunk, and `values` grows only as the bytes arrive. A value that cannot fit
+  // within the bound of its object is not kept: its bytes are passed over until those beyond the
+  // bound have arrived, and then it is Out_Of_Memory, so that a value cut short still answers as a
+  // short read does.
+  template <class Vector, class Keep>
+  VG_Result read_in_chunks(Vector& values, size_t count, size_t item_size, Keep keep) {
+    const VG_Result result = next_chunks(values, count, item_size, keep);
+    if (result != VG_Result::Waiting_For_Data) progress_.chunked = {};
+    return result;
+  }
+  // Whether a read in chunks has kept, or passed over, some items and is waiting for the rest.
+  bool chunks_under_way() const { return progress_.chunked.done > 0; }
 
   // Reads one byte; any but `expected` is Corrupt_Data.
   VG_Result expect_byte(char expected);
@@ -105,6 +121,10 @@ class VG_Byte_Reader : public VG_Byte_Source {
     size_t block_left = 0;   // Bytes of a "{" block that are still to be passed.
     size_t text_excess = 0;  // What follows them if the block turns out to be 16-bit text.
   };
+  struct Chunked_Progress {
+    size_t done = 0;       // The items kept, or passed over, so far.
+    bool passing = false;  // The value could not fit within the bound of its object.
+  };
   struct Progress {
     Integer_Progress integer;
     Double_Progress real;
@@ -118,8 +138,30 @@ class VG_Byte_Reader : public VG_Byte_Source {
     size_t array_index = 0;
     int data_stage = 0;
     int32_t data_size = 0;
+    Chunked_Progress chunked;
   };
 
+  template <class Vector, class Keep>
+  VG_Result next_chunks(Vector& values, size_t count, size_t item_size, Keep& keep) {
+    Chunked_Progress& progress = progress_.chunked;
+    const size_t fitting = items_that_fit(values);
+    if (progress.done == 0) progress.passing = count > fitting;
+    // Most values are one chunk or less, and need no division.
+    const size_t per_chunk =
+        count * item_size <= kChunkSize ? count : std::max<size_t>(1, kChunkSize / item_size);
+    while (progress.done < count) {
+      size_t items = std::min(count - progress.done, per_chunk);
+      // A value passed over needs only its first item beyond the bound to be refused.
+      if (progress.passing) items = std::min(items, fitting + 1 - progress.done);
+      VG_TRY(require(items * item_size));
+      if (progress.passing && progress.done + items > fitting) return VG_Result::Out_Of_Memory;
+      if (!progress.passing) VG_TRY(claim_room(values, items));
+      const VG_Bytes bytes = consume(items * item_size);
+      if (!progress.passing) keep(bytes);
+      progress.done += items;
+    }
+    return VG_Result::Success;
+  }
   VG_Result read_sign(bool& negative);
   VG_Result read_integer(int64_t& value, bool allow_sign);
   template <class Integer>
@@ -129,7 +171,8 @@ class VG_Byte_Reader : public VG_Byte_Source {
   VG_Result read_paren(char paren, int32_t depth_change);
   VG_Result scan_to_paren(int32_t target_depth, std::vector<uint8_t>* capture);
   VG_Result pass_block(std::vector<uint8_t>* capture);
-  VG_Bytes pass(size_t size, std::vector<uint8_t>* capture);
+  // Consumes `size` bytes that have arrived, and keeps them in `capture` when there is one.
+  VG_Result pass(size_t size, std::vector<uint8_t>* capture, VG_Bytes& bytes);
 
   Progress progress_;
   int32_t paren_depth_ = 0;

@@ -1,16 +1,10 @@
 #include "g2d/io/byte_source.h"
 
 #include <algorithm>
-#include <new>
 
 #include "g2d/compress/lz_decompressor.h"
 #include "g2d/compress/zlib_decompressor.h"
-
-namespace {
-
-constexpr size_t kChunkSize = 64 * 1024;
-
-}  // namespace
+#include "g2d/values/catch_result.h"
 
 VG_Byte_Source::VG_Byte_Source() = default;
 VG_Byte_Source::~VG_Byte_Source() = default;
@@ -66,20 +60,25 @@ void VG_Byte_Source::reset_source() {
   discard_read_ahead();
   position_ = 0;
   plain_since_ = 0;
+  object_memory_ = 0;
   decompressor_ = nullptr;
   lz_.reset();
   zlib_.reset();
 }
 
-VG_Result VG_Byte_Source::refill(size_t size) try {
-  VG_TRY(catch_up());
-  while (window_->count() < size) {
-    VG_TRY(decompression_kind_ != 0 ? decode() : fetch_plain(size - raw_.count()));
-  }
-  shortage_reported_ = false;
-  return VG_Result::Success;
-} catch (const std::bad_alloc&) {
-  return VG_Result::Out_Of_Memory;
+VG_Result VG_Byte_Source::refill(size_t size) {
+  return vg_catch_result([&]() -> VG_Result {
+    VG_TRY(catch_up());
+    while (window_->count() < size) {
+      // What a read holds at once counts as its object's. The size asked for is only a claim, so
+      // the check follows the bytes as they arrive; one chunk is what reading ahead takes anyway.
+      if (size > kChunkSize)
+        VG_TRY(check_object_memory(std::min(size, window_->count() + kChunkSize)));
+      VG_TRY(decompression_kind_ != 0 ? decode() : fetch_plain(size - raw_.count()));
+    }
+    shortage_reported_ = false;
+    return VG_Result::Success;
+  });
 }
 
 VG_Result VG_Byte_Source::catch_up() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <memory>
 
@@ -13,6 +15,9 @@ class VG_DeCompressor;
 // Memory grows only as bytes really arrive, whatever size is asked for.
 class VG_Byte_Source {
  public:
+  // What the source reads ahead, and decodes, at a time.
+  static constexpr size_t kChunkSize = 64 * 1024;
+
   // `bytes` is valid until the next operation on the source.
   VG_Result read_view(size_t size, VG_Bytes& bytes) {
     VG_TRY(require(size));
@@ -47,9 +52,55 @@ class VG_Byte_Source {
   // The version that the stream's header gave: major * 100 + minor.
   virtual int32_t stream_version() const = 0;
 
+  // --- The memory of one object
+
+  // A setting, which survives `close`: the most memory that one object may take while it is read,
+  // counting the values that it keeps and the bytes that a single read of it asks for at once. A
+  // read that would go beyond it answers Out_Of_Memory before it allocates. While a value grows,
+  // its old storage is released only once the new one holds it, so for that moment a process
+  // holds up to about twice the bound.
+  static constexpr size_t kDefaultObjectMemoryLimit = size_t{256} << 20;
+  size_t object_memory_limit() const { return object_memory_limit_; }
+  void set_object_memory_limit(size_t bytes) { object_memory_limit_ = bytes; }
+
+  // The stream file begins to read another object, which holds nothing yet.
+  void begin_object_memory() { object_memory_ = 0; }
+  // Out_Of_Memory unless the object may take `bytes` more for the time being.
+  VG_Result check_object_memory(size_t bytes) const {
+    return bytes <= object_memory_left() ? VG_Result::Success : VG_Result::Out_Of_Memory;
+  }
+  // As `check_object_memory`; on Success the bytes count as the object's until the next one.
+  VG_Result claim_object_memory(size_t bytes) {
+    VG_TRY(check_object_memory(bytes));
+    object_memory_ += bytes;
+    return VG_Result::Success;
+  }
+  // Makes room in `values` for `count` more, and claims what the room takes. It grows as a vector
+  // does, but not past the bound, so that an object near the bound never doubles what it holds.
+  template <class Vector>
+  VG_Result claim_room(Vector& values, size_t count) {
+    constexpr size_t kItemSize = sizeof(typename Vector::value_type);
+    const size_t needed = values.size() + count;
+    if (needed <= values.capacity()) return VG_Result::Success;
+    const size_t most = values.size() + items_that_fit(values);
+    if (needed > most) return VG_Result::Out_Of_Memory;
+    const size_t capacity = std::min(std::max(needed, 2 * values.capacity()), most);
+    VG_TRY(claim_object_memory((capacity - values.capacity()) * kItemSize));
+    values.reserve(capacity);
+    return VG_Result::Success;
+  }
+
  protected:
   VG_Byte_Source();
   ~VG_Byte_Source();
+
+  // How many more items `values` may take within the bound: its spare room and what the bound has
+  // left. It saturates, so that a bound as large as memory itself stays one.
+  template <class Vector>
+  size_t items_that_fit(const Vector& values) const {
+    const size_t more = object_memory_left() / sizeof(typename Vector::value_type);
+    return std::min(more, SIZE_MAX - values.capacity()) + (values.capacity() - values.size());
+  }
 
   // Reads up to `size` bytes, of which only the first `needed` are asked for by now.
   virtual VG_Result read_raw(size_t size, size_t needed, size_t& count, void* buffer) = 0;
@@ -60,6 +111,10 @@ class VG_Byte_Source {
   VG_Bytes consume(size_t size) {
     position_ += static_cast<int64_t>(size);
     return window_->take(size);
+  }
+
+  size_t object_memory_left() const {
+    return object_memory_limit_ - std::min(object_memory_, object_memory_limit_);
   }
 
   // How far the underlying stream is ahead of the next byte to be read.
@@ -82,6 +137,9 @@ class VG_Byte_Source {
   int64_t position_ = 0;
   size_t unfetched_skip_ = 0;
   bool shortage_reported_ = false;
+
+  size_t object_memory_limit_ = kDefaultObjectMemoryLimit;
+  size_t object_memory_ = 0;  // What the object being read has claimed.
 
   uint16_t decompression_kind_ = 0;
   int64_t plain_since_ = 0;

@@ -17,9 +17,9 @@
 
 #include <coroutine>
 #include <cstddef>
-#include <new>
 #include <utility>
 
+#include "g2d/values/catch_result.h"
 #include "g2d/values/result.h"
 
 // A sequence of operands that is being read. It does nothing until it is resumed.
@@ -77,11 +77,12 @@ class VG_Resumable {
 
   // Resumes the sequence under way, or else starts the one that `begin` returns.
   template <class Begin>
-  VG_Result run(Begin begin) try {
-    if (!reading_.under_way()) reading_ = begin();
-    return reading_.resume();
-  } catch (const std::bad_alloc&) {
-    return VG_Result::Out_Of_Memory;  // The sequence could not even be begun.
+  VG_Result run(Begin begin) {
+    // What is caught here is a failure to begin the sequence; once begun, it answers its own.
+    return vg_catch_result([&]() -> VG_Result {
+      if (!reading_.under_way()) reading_ = begin();
+      return reading_.resume();
+    });
   }
 
   bool under_way() const { return reading_.under_way(); }

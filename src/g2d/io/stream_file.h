@@ -46,7 +46,7 @@ class VG_Stream_File final : public VG_Byte_Reader, public VG_Byte_Writer {
   VG_Stream_File();
   ~VG_Stream_File();
 
-  // --- Settings (more in VG_Byte_Writer)
+  // --- Settings (more in VG_Byte_Writer, and the bound on one object in VG_Byte_Source)
 
   // The path for the default callbacks, as UTF-8 bytes.
   VG_Stream_String& file_name() { return file_name_; }

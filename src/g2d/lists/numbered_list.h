@@ -5,6 +5,7 @@
 #include "g2d/lists/list_index.h"
 #include "g2d/lists/list_object.h"
 #include "g2d/model/item_list.h"
+#include "g2d/values/catch_result.h"
 
 // The layers or the object nodes that a stream has mentioned. Lookups find the newest entry, and
 // their result is valid until the list changes.
@@ -14,14 +15,16 @@ class VG_Numbered_List : public VG_Item_List<Item>, public VG_List_Object {
   static constexpr VG_Type_Id kTypeId = Id;
   VG_Type_Id type_id() const final { return Id; }
 
-  // A bare mention of a known number tells nothing new, and adds no entry.
-  VG_Result add(const Item& item) try {
-    if (item.name().is_empty() && find(item.number())) return VG_Result::Success;
-    VG_TRY(VG_Item_List<Item>::add(item));
-    largest_number_ = std::max(largest_number_, item.number());
-    return VG_Result::Success;
-  } catch (const std::bad_alloc&) {
-    return VG_Result::Out_Of_Memory;
+  // A bare mention of a known number tells nothing new, and adds no entry; nor does a mention that
+  // equals the newest entry, since every lookup would then find what it finds now.
+  VG_Result add(const Item& item) {
+    return vg_catch_result([&]() -> VG_Result {
+      if (item.name().is_empty() && find(item.number())) return VG_Result::Success;
+      if (!this->items_.empty() && this->items_.back().same_entry(item)) return VG_Result::Success;
+      VG_TRY(VG_Item_List<Item>::add(item));
+      largest_number_ = std::max(largest_number_, item.number());
+      return VG_Result::Success;
+    });
   }
 
   void remove_all() {

@@ -26,6 +26,7 @@
 #include "g2d/metadata/timestamp.h"
 #include "g2d/model/opcode_statistics.h"
 #include "g2d/state/drawing_state.h"
+#include "g2d/values/catch_result.h"
 
 namespace {
 
@@ -321,25 +322,25 @@ std::string_view ascii_opcode_of(VG_Type_Id id) {
 }
 
 VG_Result object_from_opcode(VG_Stream_File& file, const VG_Opcode& opcode, VG_Drawing_State& state,
-                             std::unique_ptr<VG_Object>& object) try {
+                             std::unique_ptr<VG_Object>& object) {
   object.reset();
-  size_t statistics_index = opcode.byte();
-  std::optional<Id> type;
-  if (opcode.is_single_byte()) {
-    type = kTypeByByte[opcode.byte()];
-  } else if (opcode.is_extended()) {
-    const Form form = extended_form(opcode);
-    statistics_index = form.statistics_index;
-    type = form.type;
-  } else {
-    return VG_Result::Internal_Error;
-  }
-  if (VG_Opcode_Statistics* statistics = file.statistics()) statistics->record(statistics_index);
-  if (!type) return VG_Result::Unknown_Opcode;
+  return vg_catch_result([&]() -> VG_Result {
+    size_t statistics_index = opcode.byte();
+    std::optional<Id> type;
+    if (opcode.is_single_byte()) {
+      type = kTypeByByte[opcode.byte()];
+    } else if (opcode.is_extended()) {
+      const Form form = extended_form(opcode);
+      statistics_index = form.statistics_index;
+      type = form.type;
+    } else {
+      return VG_Result::Internal_Error;
+    }
+    if (VG_Opcode_Statistics* statistics = file.statistics()) statistics->record(statistics_index);
+    if (!type) return VG_Result::Unknown_Opcode;
 
-  const VG_Class& row = class_of(according_to_fill(*type, state));
-  object = row.make(opcode);
-  return VG_Result::Success;
-} catch (const std::bad_alloc&) {
-  return VG_Result::Out_Of_Memory;
+    const VG_Class& row = class_of(according_to_fill(*type, state));
+    object = row.make(opcode);
+    return VG_Result::Success;
+  });
 }

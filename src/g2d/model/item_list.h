@@ -1,9 +1,9 @@
 #pragma once
 
 #include <cstdint>
-#include <new>
 
 #include "g2d/values/allocator.h"
+#include "g2d/values/catch_result.h"
 #include "g2d/values/result.h"
 
 // A list that owns copies of its items, in the order in which they were added.
@@ -14,13 +14,11 @@ class VG_Item_List {
   int32_t count() const { return static_cast<int32_t>(items_.size()); }
   const VG_Vector<Item>& items() const { return items_; }
 
-  VG_Result add(const Item& item) try {
-    items_.push_back(item);
-    return VG_Result::Success;
-  } catch (VG_Result failure) {
-    return failure;
-  } catch (const std::bad_alloc&) {
-    return VG_Result::Out_Of_Memory;
+  VG_Result add(const Item& item) {
+    return vg_catch_result([&]() -> VG_Result {
+      items_.push_back(item);
+      return VG_Result::Success;
+    });
   }
   void remove_all() { items_.clear(); }
 

@@ -6,6 +6,8 @@
 VG_Object_Kind VG_Object::object_kind() const { return class_of(type_id()).kind; }
 
 VG_Result VG_Object::read(const VG_Opcode& opcode, VG_Stream_File& file) {
+  // What an object takes is counted from its first operand on; those nested in it count as its own.
+  if (this == file.current_object() && !reading_.under_way()) file.begin_object_memory();
   return end_read(reading_.run([&] { return read_operands(opcode, file); }));
 }
 

@@ -42,12 +42,6 @@ Units units_from_hex(std::string_view digits) {
   return units;
 }
 
-Units units_from_bytes(VG_Bytes bytes) {
-  Units units(bytes.size() / 2, u'\0');
-  for (size_t i = 0; i < units.size(); ++i) units[i] = load_binary<char16_t>(&bytes[2 * i]);
-  return units;
-}
-
 template <class Text>
 bool same_text(const Text& a, const Text& b, bool match_case) {
   if (match_case) return a == b;
@@ -136,11 +130,14 @@ VG_Reading VG_Stream_String::read_any_form(VG_Byte_Reader& file) {
 
   if (first == '{') {
     int32_t count = 0;
-    VG_Bytes bytes;
     VG_READ(file.read_binary(first, count));
     if (count < 0 || count > INT32_MAX / 2) co_return VG_Result::Corrupt_Data;
-    VG_READ(file.read_view(2 * static_cast<size_t>(count), bytes));
-    Units units = units_from_bytes(bytes);
+    Units units;
+    const auto keep = [&units](VG_Bytes bytes) {
+      for (size_t at = 0; at < bytes.size(); at += sizeof(char16_t))
+        units += load_binary<char16_t>(&bytes[at]);
+    };
+    VG_READ(file.read_in_chunks(units, static_cast<size_t>(count), sizeof(char16_t), keep));
     VG_READ(file.expect_byte('}'));
     assign(Wide, {}, std::move(units));
     co_return VG_Result::Success;

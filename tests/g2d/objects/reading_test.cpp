@@ -191,6 +191,19 @@ TEST(Reading, NumbersObjectsInTheirOrderButComparesTheirContents) {
   EXPECT_FALSE(other.current<VG_Color_Map>() == in.current<VG_Color_Map>());
 }
 
+TEST(Reading, AddsNoListEntryForAMentionEqualToTheNewest) {
+  Read layers(
+      "(Layer 3 Walls)(Layer 3 Walls)(Layer 3 Walls)(Layer 4 Walls)(Layer 3 Walls)"
+      "(Layer 3 walls)(Layer 3)");
+  EXPECT_EQ(layers.file.layers().count(), 4);
+  EXPECT_EQ(layers.file.layers().find(3)->name(), VG_Stream_String("walls"));
+  EXPECT_EQ(layers.current<VG_Layer>().serial_number(), 7);
+
+  Read nodes("(Node 7 a)(Node 7 a)(Node 8 a)(Node 7 a)");
+  EXPECT_EQ(nodes.file.object_nodes().count(), 3);
+  EXPECT_EQ(nodes.file.object_nodes().find_by_name(VG_Stream_String("a"))->number(), 7);
+}
+
 TEST(Reading, LegacyTextsCarryFontSettings) {
   const std::string longForm = fromHex(
       "78 0100 0200 03000000 0400  0206 01  0500 06000000  64000000 C8000000"

@@ -234,6 +234,48 @@ TEST(Synchronisation, RefusesBeforeTheFirstByte) {
   EXPECT_EQ(bodyOf(inTurn(transformBy({}), VG_Inked_Area()), {.target = 55}), "");
 }
 
+// A view that names a definition the stream lacks would end what a reader can read.
+TEST(Synchronisation, WritesANamedViewOnlyAfterItsDefinition) {
+  const VG_Named_View home({{1, 1}, {5, 5}}, "home");
+  VG_Named_View_List refusedLater;
+  ASSERT_OK(refusedLater.add(home));
+  ASSERT_OK(refusedLater.add(VG_Named_View()));
+  const auto refused = [](VG_View view) {
+    return [view](VG_Stream_File& file) mutable {
+      return view.write(file) == VG_Result::Named_View_Not_Found ? VG_Result::Success
+                                                                 : VG_Result::Internal_Error;
+    };
+  };
+  const auto usageError = [](auto object) {
+    return [object](VG_Stream_File& file) mutable {
+      return object.write(file) == VG_Result::Usage_Error ? VG_Result::Success
+                                                          : VG_Result::Internal_Error;
+    };
+  };
+  const VG_Title after("after");
+  const struct {
+    const char* what;
+    Writing write;
+    std::string body;
+  } cases[] = {
+      {"no definition", inTurn(refused(VG_View("home")), after), "(Title after)"},
+      {"no definition of a blank name", inTurn(refused(VG_View("")), after), "(Title after)"},
+      {"another name", inTurn(home, refused(VG_View("away")), after),
+       "(NamedView 1,1 5,5 home)(Title after)"},
+      {"after its definition", inTurn(home, VG_View("home"), VG_View("")),
+       "(NamedView 1,1 5,5 home)(View 'home')(View '')"},
+      {"after a list refused at a later definition",
+       inTurn(usageError(refusedLater), VG_View("home"), refused(VG_View("away"))),
+       "(NamedView 1,1 5,5 home)(View 'home')"},
+  };
+  for (const auto& [what, write, body] : cases) {
+    SCOPED_TRACE(what);
+    const std::string stream = written(write);
+    EXPECT_EQ(stream, kHeader + body + kEnd);
+    EXPECT_EQ(resultOfReading(stream), VG_Result::End_Of_Stream);
+  }
+}
+
 TEST(Synchronisation, RefusesATextTooLongToReadBackBeforeTheFirstByte) {
   const std::string tooLong(65536, 'a');
   const VG_Stream_String text(tooLong);

@@ -1,0 +1,243 @@
+// The bound on what one object may take while it is read.
+
+#include <zlib.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+#include "g2d/drawables/contour_set.h"
+#include "g2d/framing/unknown.h"
+#include "g2d/framing/user_data.h"
+#include "support/g2d/streams.h"
+
+// The heap of this test program, counted so that a test can see the most that a read held at once.
+namespace {
+
+struct alignas(std::max_align_t) Block_Header {
+  size_t size;
+};
+
+std::atomic<size_t> g_heap_in_use{0};
+std::atomic<size_t> g_heap_peak{0};
+
+}  // namespace
+
+void* operator new(size_t size) {
+  auto* header = static_cast<Block_Header*>(std::malloc(sizeof(Block_Header) + size));
+  if (!header) throw std::bad_alloc();
+  header->size = size;
+  const size_t in_use = g_heap_in_use += size;
+  for (size_t peak = g_heap_peak;
+       in_use > peak && !g_heap_peak.compare_exchange_weak(peak, in_use);)
+    ;
+  return header + 1;
+}
+
+void operator delete(void* block) noexcept {
+  if (!block) return;
+  auto* header = static_cast<Block_Header*>(block) - 1;
+  g_heap_in_use -= header->size;
+  std::free(header);
+}
+
+void operator delete(void* block, size_t) noexcept { operator delete(block); }
+
+namespace g2d_test {
+namespace {
+
+constexpr size_t kBound = 64 * 1024;
+// Comfortably beyond the bound, whatever the form of the value.
+constexpr size_t kBeyond = 3 * kBound;
+
+std::string le32(size_t value) {
+  std::string bytes(4, '\0');
+  for (size_t i = 0; i < 4; ++i) bytes[i] = static_cast<char>(value >> (8 * i));
+  return bytes;
+}
+
+std::string repeated(const std::string& unit, size_t times) {
+  std::string text;
+  text.reserve(unit.size() * times);
+  for (size_t i = 0; i < times; ++i) text += unit;
+  return text;
+}
+
+std::string le16(size_t value) { return le32(value).substr(0, 2); }
+
+// A binary count: one byte, or a zero and the excess over 256.
+std::string countOf(size_t count) {
+  return count > 0 && count < 256 ? std::string(1, static_cast<char>(count))
+                                  : std::string(1, '\0') + le16(count - 256);
+}
+
+// One object, in the form that a stream holds it.
+struct Shape {
+  const char* what;
+  std::string object;
+  bool inChunks = false;  // Its value is read a chunk at a time.
+};
+
+// Objects whose values take more than `beyond` bytes, beyond the bound in the tests.
+std::vector<Shape> largeObjects(size_t beyond = kBeyond) {
+  const std::string zeros(beyond, '\0');
+  const size_t points = beyond / sizeof(VG_Logical_Point);
+  const size_t contours = points / 256;
+  return {
+      {"ASCII polygon", "P " + std::to_string(points) + repeated(" 1,2", points)},
+      {"ASCII unknown", "(Unknown " + std::string(beyond, 'a') + ")"},
+      {"binary unknown",
+       "{" + le32(2 + beyond) + fromHex("FF7F") + std::string(beyond - 1, 'a') + "}", true},
+      {"binary user data",
+       "{" + le32(2 + 2 + 4 + beyond + 1) + fromHex("6201 2727") + le32(beyond) + zeros + "}",
+       true},
+      {"hexadecimal user data",
+       "(UserData '' " + std::to_string(beyond) + " " + repeated("00", beyond) + ")"},
+      {"RGBA image",
+       "{" + le32(2 + 24 + 4 + beyond + 1) + fromHex("0700") + fromHex("0001") + fromHex("0001") +
+           std::string(16, '\0') + le32(7) + le32(beyond) + zeros + "}",
+       true},
+      {"16-bit title", "(Title {" + le32(beyond / 2) + zeros + "})", true},
+      {"binary contour set",
+       "k" + countOf(contours) + repeated(countOf(256), contours) +
+           std::string(contours * 256 * sizeof(VG_Logical_Point), '\0'),
+       true},
+      {"number of many digits",
+       "(PlotInfo show 0 mm " + std::string(beyond, '1') + " 297 1 2 3 4 ((1 2 3)(4 5 6)(7 8 9)))"},
+  };
+}
+
+std::string zlibStretch(const std::string& bytes) {
+  uLongf size = compressBound(static_cast<uLong>(bytes.size()));
+  std::string packed(size, '\0');
+  EXPECT_EQ(
+      compress(reinterpret_cast<Bytef*>(packed.data()), &size,
+               reinterpret_cast<const Bytef*>(bytes.data()), static_cast<uLong>(bytes.size())),
+      Z_OK);
+  packed.resize(size);
+  return fromHex("7B 00000000 1100") + packed + "}";
+}
+
+VG_Result resultWithBound(const std::string& stream, size_t bound, size_t trickle = 0) {
+  MemoryFile in(stream);
+  in.trickle = trickle;
+  in.file.set_object_memory_limit(bound);
+  VG_TRY(in.open(VG_Stream_File::Read));
+  return in.processAll();
+}
+
+TEST(ObjectMemory, RefusesAnObjectBeyondTheBoundAndReadsOneWithinIt) {
+  ASSERT_EQ(VG_Stream_File().object_memory_limit(), size_t{256} << 20);
+  for (const auto& [what, object, inChunks] : largeObjects()) {
+    for (const bool compressed : {false, true}) {
+      SCOPED_TRACE(std::string(what) + (compressed ? " compressed" : " plain"));
+      const std::string stream =
+          kHeader + (compressed ? zlibStretch(object) : object) + "(Title after)" + kEnd;
+      for (const size_t trickle : {0, 4093}) {
+        EXPECT_EQ(resultWithBound(stream, kBound, trickle), VG_Result::Out_Of_Memory);
+        EXPECT_EQ(resultWithBound(stream, 2 * kBeyond, trickle), VG_Result::End_Of_Stream);
+        EXPECT_EQ(resultWithBound(stream, SIZE_MAX, trickle), VG_Result::End_Of_Stream);
+      }
+      EXPECT_EQ(resultOfReading(stream), VG_Result::End_Of_Stream);
+    }
+  }
+}
+
+TEST(ObjectMemory, CountsEachObjectOnItsOwn) {
+  const std::string half = "P 2000" + repeated(" 1,2", 2000);
+  const std::string stream = kHeader + zlibStretch(repeated(half, 40)) + kEnd;
+  for (const size_t trickle : {0, 7})
+    EXPECT_EQ(resultWithBound(stream, kBound, trickle), VG_Result::End_Of_Stream);
+}
+
+TEST(ObjectMemory, KeepsTheBoundFromOneStreamToTheNext) {
+  const std::string stream = kHeader + largeObjects()[0].object + kEnd;
+  MemoryFile in(stream);
+  in.file.set_object_memory_limit(kBound);
+  for (int open = 0; open < 2; ++open) {
+    ASSERT_OK(in.open(VG_Stream_File::Read));
+    EXPECT_EQ(in.processAll(), VG_Result::Out_Of_Memory);
+    EXPECT_OK(in.file.close());
+  }
+}
+
+TEST(ObjectMemory, TakesATruncatedSizeForAClaim) {
+  // The size is past the bound, but its bytes never come: the stream simply ends.
+  EXPECT_EQ(
+      resultWithBound(kHeader + fromHex("7B 00000000 6201 2727") + le32(size_t{1} << 30) + "ab",
+                      4 * kBound),
+      VG_Result::End_Of_File);
+}
+
+TEST(ObjectMemory, RefusesAValueBeyondTheBoundBeforeItsBytesAreHeld) {
+  constexpr size_t kLargeBound = size_t{4} << 20;
+  for (const auto& [what, object, inChunks] : largeObjects(kLargeBound + kLargeBound / 2)) {
+    if (!inChunks) continue;
+    for (const bool compressed : {false, true}) {
+      SCOPED_TRACE(std::string(what) + (compressed ? " compressed" : " plain"));
+      MemoryFile in(kHeader + (compressed ? zlibStretch(object) : object) + kEnd);
+      in.file.set_object_memory_limit(kLargeBound);
+      ASSERT_OK(in.open(VG_Stream_File::Read));
+      const size_t before = g_heap_peak = g_heap_in_use.load();
+      EXPECT_EQ(in.processAll(), VG_Result::Out_Of_Memory);
+      // What a read takes at once is a chunk or two, however far the value's bytes reach.
+      EXPECT_LT(g_heap_peak - before, kLargeBound / 8);
+    }
+  }
+}
+
+std::string asText(const std::vector<uint8_t>& bytes) { return {bytes.begin(), bytes.end()}; }
+
+// Bytes that differ from their neighbours, so that a chunk out of place shows.
+std::string varied(size_t size) {
+  std::string bytes(size, '\0');
+  for (size_t i = 0; i < size; ++i) bytes[i] = static_cast<char>(i * 7 + i / 251);
+  return bytes;
+}
+
+TEST(ObjectMemory, ReadsAValueOfManyChunksWholeHoweverItsBytesArrive) {
+  const size_t size = 3 * VG_Byte_Source::kChunkSize + 3;
+  const std::string bytes = varied(size);
+  const std::string unknown = "{" + le32(2 + size) + fromHex("FF7F") + bytes.substr(1) + "}";
+  const std::string userData =
+      "{" + le32(2 + 2 + 4 + size + 1) + fromHex("6201 2727") + le32(size) + bytes + "}";
+  const std::string title = "(Title {" + le32(size / 2) + bytes.substr(0, size / 2 * 2) + "})";
+  std::u16string units(size / 2, u'\0');
+  for (size_t i = 0; i < units.size(); ++i)
+    units[i] = static_cast<char16_t>(static_cast<uint8_t>(bytes[2 * i]) |
+                                     static_cast<uint8_t>(bytes[2 * i + 1]) << 8);
+  const size_t points = size / sizeof(VG_Logical_Point);
+  const std::string contour =
+      "k" + countOf(1) + countOf(points) + bytes.substr(0, points * sizeof(VG_Logical_Point));
+  std::vector<VG_Logical_Point> sums;
+  for (VG_Logical_Point last; sums.size() < points;) {
+    const auto* delta = reinterpret_cast<const uint8_t*>(&bytes[sums.size() * 8]);
+    sums.push_back(last = last + VG_Logical_Point{load_binary<int32_t>(delta),
+                                                  load_binary<int32_t>(delta + 4)});
+  }
+
+  for (const bool compressed : {false, true}) {
+    for (const size_t trickle : {0, 7, 4093}) {
+      SCOPED_TRACE(testing::Message()
+                   << (compressed ? "compressed" : "plain") << ", trickle " << trickle);
+      const auto stream = [&](const std::string& object) {
+        return kHeader + (compressed ? zlibStretch(object) : object) + kEnd;
+      };
+      const auto unknowns = objectsIn<VG_Unknown>(stream(unknown), trickle);
+      ASSERT_EQ(unknowns.size(), 1U);
+      EXPECT_EQ(asText(unknowns[0].bytes()), unknown);
+      const auto data = objectsIn<VG_UserData>(stream(userData), trickle);
+      ASSERT_EQ(data.size(), 1U);
+      EXPECT_EQ(asText(data[0].data()), bytes);
+      const auto titles = objectsIn<VG_Title>(stream(title), trickle);
+      ASSERT_EQ(titles.size(), 1U);
+      EXPECT_TRUE(titles[0].text().wide_view() == units);
+      const auto sets = objectsIn<VG_Contour_Set>(stream(contour), trickle);
+      ASSERT_EQ(sets.size(), 1U);
+      EXPECT_TRUE(std::ranges::equal(sets[0].points(), sums));
+    }
+  }
+}
+
+}  // namespace
+}  // namespace g2d_test
