@@ -183,9 +183,8 @@ std::string KeyValueFile::toText() const {
   std::string text = "# Meridax\n";
   appendValues(text, top);
   for (const KeyValueSection& section : sections) {
-    text += section.keptHeading.empty()
-                ? "\n[" + percentEncode(os::toUtf8(section.name)) + "]\n"
-                : "\n" + section.keptHeading + "\n";
+    text += section.keptHeading.empty() ? "\n[" + percentEncode(os::toUtf8(section.name)) + "]\n"
+                                        : "\n" + section.keptHeading + "\n";
     appendValues(text, section);
   }
   return text;

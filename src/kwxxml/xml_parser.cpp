@@ -285,9 +285,9 @@ class XmlParser::Run {
   XmlParser& parser_;
   IXmlParserCallback* const callback_;
   XmlInput input_;
-  Node* open_ = nullptr;      // the element whose content is being read
-  Node* previous_ = nullptr;  // its last child so far, while that is alive
-  size_t openElements_ = 0;   // `open_` and its ancestors
+  Node* open_ = nullptr;       // the element whose content is being read
+  Node* previous_ = nullptr;   // its last child so far, while that is alive
+  size_t openElements_ = 0;    // `open_` and its ancestors
   size_t liveAttributes_ = 0;  // those of the nodes that are alive
   String endName_;
 };

@@ -69,9 +69,8 @@ TEST_F(RegistryTest, KeepsEveryValueAndEveryLineItCannotReadThroughAWrite) {
   EXPECT_NE(text.find("\n  just words \n"), text.npos) << text;
   EXPECT_NE(text.find("\n[Later\n"), text.npos) << text;
   // Escaped bytes that are no UTF-8 come back as they stood; a zero byte is text.
-  for (const char* line :
-       {"\nRaw=text:%00%FF%C0%AF\n", "\n%FE=number:1\n", "\nZero=text:a%00b\n",
-        "\n[Other%FFhost]\nKept=number:1\n"}) {
+  for (const char* line : {"\nRaw=text:%00%FF%C0%AF\n", "\n%FE=number:1\n", "\nZero=text:a%00b\n",
+                           "\n[Other%FFhost]\nKept=number:1\n"}) {
     EXPECT_NE(text.find(line), text.npos) << line;
   }
   EXPECT_EQ(later.readText(u"Another host's", u"Zero"), std::u16string(u"a\0b", 3));
