@@ -57,6 +57,8 @@ VG_Reading VG_URL::read_definition(VG_Stream_File& file) {
   VG_READ(address.read(file));
   VG_READ(friendly_name.read(file));
   VG_READ(file.expect_byte(')'));
+  VG_READ(file.claim_object_memory(sizeof(VG_URL_Item) +
+                                   static_cast<size_t>(address.length() + friendly_name.length())));
   const VG_Result added = add_item(index, std::move(address), std::move(friendly_name));
   if (added != VG_Result::Success) co_return added;
   co_return file.current_drawing_state().get<VG_URL_List>().add(items_.items().back());
@@ -68,5 +70,6 @@ VG_Reading VG_URL::read_reference(VG_Stream_File& file) {
   VG_READ(file.read_ascii_signed(index));
   const VG_URL_Item* defined = file.current_drawing_state().get<VG_URL_List>().find(index);
   if (!defined) co_return VG_Result::Success;
+  VG_READ(file.claim_object_memory(sizeof(VG_URL_Item)));
   co_return items_.add(VG_URL_Item(*defined, VG_URL_Item::kNoIndex));
 }

@@ -40,6 +40,8 @@ VG_Reading VG_Trusted_Font_List::read_operands(const VG_Opcode& opcode, VG_Strea
     if (next == ')') break;
     std::string name;
     VG_READ(file.read_quoted_string(name, kMaxNameLength));
+    // Each name counts as the object's, so that a list of very many names is refused in time.
+    VG_READ(file.claim_object_memory(sizeof(VG_Trusted_Font_Item) + name.size()));
     const VG_Trusted_Font_Item item{VG_Stream_String(name)};
     VG_READ(add(item));
   }

@@ -102,6 +102,9 @@ std::vector<Shape> largeObjects(size_t beyond = kBeyond) {
        "k" + countOf(contours) + repeated(countOf(256), contours) +
            std::string(contours * 256 * sizeof(VG_Logical_Point), '\0'),
        true},
+      // Lists of many short items, each counted as the list's.
+      {"trusted font list", "(TrustedFontList " + repeated("'a' ", beyond / 64) + ")"},
+      {"URL items", "(URL (1 'a' 'b')" + repeated(" 1", beyond / 64) + ")"},
       {"number of many digits",
        "(PlotInfo show 0 mm " + std::string(beyond, '1') + " 297 1 2 3 4 ((1 2 3)(4 5 6)(7 8 9)))"},
   };
