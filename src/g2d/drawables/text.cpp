@@ -43,12 +43,7 @@ VG_Reading read_legacy_string(VG_Stream_File& file, VG_Stream_String& text) {
   int32_t length = 0;
   VG_READ(file.read_count(length));
   std::u16string units;
-  const auto keep = [&units](VG_Bytes bytes) {
-    const size_t kept = units.size();
-    units.resize(kept + bytes.size() / sizeof(char16_t));
-    std::memcpy(&units[kept], bytes.data(), bytes.size());
-  };
-  VG_READ(file.read_in_chunks(units, static_cast<size_t>(length), sizeof(char16_t), keep));
+  VG_READ(file.append_units(units, static_cast<size_t>(length)));
   text.set_wide(length, units.data());
   co_return VG_Result::Success;
 }

@@ -20,9 +20,6 @@ VG_Reading VG_Unknown::read_operands(const VG_Opcode& opcode, VG_Stream_File& fi
   if (opcode.binary_size() < 0) co_return VG_Result::Corrupt_Data;
   const auto size = static_cast<size_t>(opcode.binary_size());
   if (size < sizeof opcode.binary_code()) co_return VG_Result::Bad_Opcode_Size;
-  const auto keep = [this](VG_Bytes rest) {
-    bytes_.insert(bytes_.end(), rest.begin(), rest.end());
-  };
-  VG_READ(file.read_in_chunks(bytes_, size - sizeof opcode.binary_code(), 1, keep));
+  VG_READ(file.append_bytes(bytes_, size - sizeof opcode.binary_code()));
   co_return VG_Result::Success;
 }

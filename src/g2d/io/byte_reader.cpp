@@ -54,8 +54,7 @@ void VG_Byte_Reader::reset_reader() {
 VG_Result VG_Byte_Reader::read_data(std::vector<uint8_t>& data, int32_t size) {
   if (size < 0) return VG_Result::Corrupt_Data;
   if (!chunks_under_way()) data.clear();
-  const auto keep = [&](VG_Bytes bytes) { data.insert(data.end(), bytes.begin(), bytes.end()); };
-  return read_in_chunks(data, static_cast<size_t>(size), 1, keep);
+  return append_bytes(data, static_cast<size_t>(size));
 }
 
 VG_Result VG_Byte_Reader::read_sized_data(std::vector<uint8_t>& data) {

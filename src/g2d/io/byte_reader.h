@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -43,6 +44,21 @@ class VG_Byte_Reader : public VG_Byte_Source {
   }
   // Whether a read in chunks has kept, or passed over, some items and is waiting for the rest.
   bool chunks_under_way() const { return progress_.chunked.done > 0; }
+  // `read_in_chunks` for the two kinds of value kept as they are stored: `size` bytes appended to
+  // `data`, and `count` 16-bit units appended to `units`.
+  VG_Result append_bytes(std::vector<uint8_t>& data, size_t size) {
+    return read_in_chunks(data, size, 1, [&data](VG_Bytes bytes) {
+      data.insert(data.end(), bytes.begin(), bytes.end());
+    });
+  }
+  template <class Units>
+  VG_Result append_units(Units& units, size_t count) {
+    return read_in_chunks(units, count, sizeof(char16_t), [&units](VG_Bytes bytes) {
+      const size_t kept = units.size();
+      units.resize(kept + bytes.size() / sizeof(char16_t));
+      std::memcpy(units.data() + kept, bytes.data(), bytes.size());
+    });
+  }
 
   // Reads one byte; any but `expected` is Corrupt_Data.
   VG_Result expect_byte(char expected);

@@ -210,7 +210,7 @@ class VG_Stream_File final : public VG_Byte_Reader, public VG_Byte_Writer {
     VG_Logical_Point last_point;
     std::unique_ptr<VG_Drawable> pending_drawable;
     int64_t object_boundary = kNoObject;  // Where the object being written begins its own bytes.
-    VG_Result incomplete;                 // The first failure that left part of an object out.
+    VG_Result incomplete;  // The first failure of the sink, or one that left part of an object out.
 
     VG_Opcode opcode;
     VG_Object* current_object = nullptr;  // Owned unless the client-owned switch is on.

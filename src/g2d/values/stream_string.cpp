@@ -4,7 +4,6 @@
 
 #include "g2d/io/byte_reader.h"
 #include "g2d/io/byte_writer.h"
-#include "g2d/io/encoding.h"
 #include "kwxutil/text_length.h"
 #include "os/digits.h"
 
@@ -133,11 +132,7 @@ VG_Reading VG_Stream_String::read_any_form(VG_Byte_Reader& file) {
     VG_READ(file.read_binary(first, count));
     if (count < 0 || count > INT32_MAX / 2) co_return VG_Result::Corrupt_Data;
     Units units;
-    const auto keep = [&units](VG_Bytes bytes) {
-      for (size_t at = 0; at < bytes.size(); at += sizeof(char16_t))
-        units += load_binary<char16_t>(&bytes[at]);
-    };
-    VG_READ(file.read_in_chunks(units, static_cast<size_t>(count), sizeof(char16_t), keep));
+    VG_READ(file.append_units(units, static_cast<size_t>(count)));
     VG_READ(file.expect_byte('}'));
     assign(Wide, {}, std::move(units));
     co_return VG_Result::Success;
