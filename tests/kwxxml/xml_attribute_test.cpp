@@ -96,7 +96,12 @@ TEST(XmlAttribute, ParsesFiniteDoubles) {
 }
 
 TEST(XmlAttribute, KeepsTheSpellingOfABoolean) {
-  expectParses<XmlBooleanAttribute>({{"yes", "yes"}, {"0", "0"}, {"TRUE", nullptr}, {"", nullptr}});
+  expectParses<XmlBooleanAttribute>({{"yes", "yes"},
+                                     {"0", "0"},
+                                     {"\tfalse\r\n", "false"},
+                                     {"TRUE", nullptr},
+                                     {"y es", nullptr},
+                                     {"", nullptr}});
 }
 
 TEST(XmlAttribute, DoublesSurviveWritingAndReading) {

@@ -291,7 +291,8 @@ class Probe(unittest.TestCase):
         cases = [
             ("paper", f'{square} color="255\t0&#9;0" clip="0&#xD;&#xA;0\n100 50 "',
              {"color": "255 0 0", "clip": "0 0 100 50"}),
-            ("paper", 'units="mm" width=" 420 " height="297&#xA;"', {"width": "420", "height": "297"}),
+            ("paper", 'show=" false " units="mm" width=" 420 " height="297&#xA;"',
+             {"show": "false", "width": "420", "height": "297"}),
             ("paper", f'{square} color="010 +20 0.3e2" clip="0 0 1e0 2.0"',
              {"color": "10 20 30", "clip": "0 0 1 2"}),
             ("paper", f'{square} color="2.5 0 0" clip="0 0 1 2x"', {"color": "255 255 255"}),
