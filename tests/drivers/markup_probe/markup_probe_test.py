@@ -314,6 +314,7 @@ class Probe(unittest.TestCase):
         for number, (element, written, _) in enumerate(cases, 1):
             package.page(f"p{number}", f" {number}&#9;", **{element: written})
         remark = b'<Property name="Remark" value="only remark has text"/>'
+        remark += b'<Property name="Status" value=" Done&#xA;"/>'
         twice = definition("p1").replace(b"</Instances>", b"".join([
             b'<Instance id="b" object="O" nodes="4"><Properties id="Q">', remark,
             b'<Property name="History" value=""/></Properties></Instance></Instances>']))
@@ -338,10 +339,10 @@ class Probe(unittest.TestCase):
                     continue
                 kept = {name: found[0].get(name) for name in expected}
                 self.assertEqual(kept, expected)
-        with self.subTest("an empty alias"):
+        with self.subTest("an empty alias, a status in white space"):
             properties = all_of(saved["p1\\m.xml"], "Property")
-            histories = [each["value"] for each in properties if each["name"] == "History"]
-            self.assertEqual(histories[1], "only remark has text")
+            values = [each["value"] for each in properties if each["name"] in ("History", "Status")]
+            self.assertEqual(values[2:], ["only remark has text", "Done"])
         with self.subTest("section indexes"):
             manifest = saved["manifest.xml"]
             self.assertEqual(all_of(manifest, "Dependencies"), [{"sectionIndex": "2"}])

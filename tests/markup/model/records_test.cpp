@@ -23,6 +23,7 @@ TEST(MarkupRecord, ReadsStatusesInEveryWording) {
   const std::tuple<const char16_t*, MxKvMarkupStatus, bool> cases[] = {
       {u"done", Done, true},        {u"CLOSED", Done, true},       {u"open (viewed)", None, true},
       {u"Review", ForReview, true}, {u"Question", Question, true}, {u"Reviewed", None, false},
+      {u"\tDone\r\n", Done, true},  {u" open (new) ", None, true}, {u"Do ne", None, false},
   };
   for (const auto& [text, status, known] : cases) {
     MxKvMarkupRecord markup;
