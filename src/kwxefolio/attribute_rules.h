@@ -13,14 +13,15 @@ namespace KWXEFolio {
 // A rectangle is four numbers.
 inline constexpr KWXXmlObjects::XmlListAttribute::ItemCount kRectangleItems{.exact = 4};
 
-// Takes the items that parse, if `target` allows their count.
+// Takes the items if every one parses and `target` allows their count: a list is never taken
+// without one of its items.
 template <class Item>
 KWX::KwxResult takeItems(const KWXXmlObjects::XmlListOfAttribute<Item>& parsed,
                          KWXXmlObjects::XmlListOfAttribute<Item>& target) {
   if (!parsed.hasValue()) return KWX::KwxResult::Ok;
   KWXUtil::Vector<Item> items;
-  parsed.getValues(items);
-  return target.setValues(items) ? KWX::KwxResult::Ok : KWX::KwxResult::InvalidArgument;
+  const bool allParse = parsed.getValues(items);
+  return allParse && target.setValues(items) ? KWX::KwxResult::Ok : KWX::KwxResult::InvalidArgument;
 }
 
 // Replaces `items` by those of `list`: -27 when it is not set, -7 when one does not parse.

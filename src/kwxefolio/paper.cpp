@@ -1,8 +1,10 @@
 #include "kwxefolio/paper.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include "kwxefolio/attribute_rules.h"
+#include "kwxxml/xml_number.h"
 
 namespace KWXEFolio {
 
@@ -12,6 +14,17 @@ using namespace KWXXmlObjects;
 
 constexpr XmlListAttribute::ItemCount kColorItems{.exact = 3};
 constexpr char kWhite[] = "255 255 255";
+constexpr char kInchText[] = "in";
+constexpr char kMillimetreText[] = "mm";
+
+namespace {
+
+bool equalsAsciiIgnoreCase(std::string_view text, std::string_view lowerCase) {
+  const auto lower = [](char byte) { return byte >= 'A' && byte <= 'Z' ? byte - 'A' + 'a' : byte; };
+  return std::ranges::equal(text, lowerCase, {}, lower);
+}
+
+}  // namespace
 
 EFolioPaper::EFolioPaper() : XmlObject("Paper") {
   for (auto* size : {&width, &height}) {
@@ -24,7 +37,16 @@ EFolioPaper::EFolioPaper() : XmlObject("Paper") {
 
 KwxResult EFolioPaper::setUnits(int code) {
   if (code != kInches && code != kMillimetres) return KwxResult::InvalidArgument;
-  units.setValue(code == kInches ? "in" : "mm");
+  units.setValue(code == kInches ? kInchText : kMillimetreText);
+  return KwxResult::Ok;
+}
+
+KwxResult EFolioPaper::setUnits(const XmlStringAttribute& parsed) {
+  if (!parsed.hasValue()) return KwxResult::Ok;
+  const std::string_view text = trimXmlSpace(parsed.value().utf8View());
+  if (equalsAsciiIgnoreCase(text, kMillimetreText)) return setUnits(kMillimetres);
+  if (equalsAsciiIgnoreCase(text, kInchText)) return setUnits(kInches);
+  units.setValue(parsed.value());
   return KwxResult::Ok;
 }
 

@@ -19,6 +19,10 @@ class EFolioPaper : public KWXXmlObjects::XmlObject {
 
   // Refuses any other number than those two with -8.
   KWX::KwxResult setUnits(int code);
+  // Takes "mm" and "in" in any letter case, with XML white space around them, as those units. The
+  // numbers of units that the toolkit does not know keep their meaning: such a text is kept as it
+  // stands.
+  KWX::KwxResult setUnits(const KWXXmlObjects::XmlStringAttribute& parsed);
   KWX::KwxResult setClip(const KWXXmlObjects::XmlListOfDoubleAttribute& parsed);
   KWX::KwxResult setColor(const KWXXmlObjects::XmlListOfLongAttribute& parsed);
 

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 
+#include "kwxutil/numeral.h"
 #include "kwxutil/string.h"
 
 namespace KWXUtil {
@@ -12,15 +13,6 @@ namespace {
 
 // The longest group of digits that a 64-bit integer always holds.
 constexpr size_t kMaxShortGroup = 18;
-
-// The parts of the number that a text begins with; any of the groups may be empty.
-struct Numeral {
-  bool negative = false;
-  std::string_view integer;
-  std::string_view fraction;
-  bool negativeExponent = false;
-  std::string_view exponent;
-};
 
 struct Number {
   double value;
@@ -40,18 +32,6 @@ std::string_view takeDigits(std::string_view& text) {
   const std::string_view digits = text.substr(0, text.find_first_not_of("0123456789"));
   text.remove_prefix(digits.size());
   return digits;
-}
-
-Numeral scan(std::string_view text) {
-  Numeral numeral;
-  numeral.negative = takeSign(text);
-  numeral.integer = takeDigits(text);
-  if (takeOneOf(text, ".,")) numeral.fraction = takeDigits(text);
-  if (takeOneOf(text, "eE")) {
-    numeral.negativeExponent = takeSign(text);
-    numeral.exponent = takeDigits(text);
-  }
-  return numeral;
 }
 
 double shortGroupValue(std::string_view digits) {
@@ -87,7 +67,7 @@ Number nearestDouble(const Numeral& numeral) {
 }
 
 Number convert(std::string_view text) {
-  const Numeral numeral = scan(text);
+  const Numeral numeral = scanNumeral(text);
   const size_t longestGroup =
       std::max({numeral.integer.size(), numeral.fraction.size(), numeral.exponent.size()});
   Number result = longestGroup > kMaxShortGroup ? nearestDouble(numeral) : sumOfGroups(numeral);
@@ -96,6 +76,21 @@ Number convert(std::string_view text) {
 }
 
 }  // namespace
+
+Numeral scanNumeral(std::string_view text) {
+  const size_t size = text.size();
+  Numeral numeral;
+  numeral.negative = takeSign(text);
+  numeral.integer = takeDigits(text);
+  if (takeOneOf(text, ".,")) numeral.fraction = takeDigits(text);
+  if (takeOneOf(text, "eE")) {
+    numeral.hasExponent = true;
+    numeral.negativeExponent = takeSign(text);
+    numeral.exponent = takeDigits(text);
+  }
+  numeral.length = size - text.size();
+  return numeral;
+}
 
 double String::toDouble() const { return convert(utf8View()).value; }
 

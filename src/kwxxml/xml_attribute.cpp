@@ -140,7 +140,7 @@ String XmlBooleanAttribute::valueText() const {
 }
 
 bool XmlBooleanAttribute::parse(const String& text) {
-  const XmlBooleanEnum* entry = findBoolean(text);
+  const XmlBooleanEnum* entry = findBoolean(String(trimXmlSpace(text.utf8View())));
   if (entry == nullptr) return false;
   setValue(entry);
   return true;

@@ -176,7 +176,8 @@ class XmlConstrainedDoubleAttribute : public XmlDoubleAttribute {
   std::optional<Limit> upper_;
 };
 
-// Keeps the text that it was given: "yes" is written back as "yes".
+// Keeps the text that it was given: "yes" is written back as "yes". XML white space around it is
+// dropped.
 class XmlBooleanAttribute : public XmlValueAttribute<const XmlBooleanEnum*> {
  public:
   using XmlValueAttribute::XmlValueAttribute;

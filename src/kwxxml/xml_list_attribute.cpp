@@ -1,6 +1,5 @@
 #include "kwxxml/xml_list_attribute.h"
 
-#include <algorithm>
 #include <string_view>
 
 #include "kwxxml/xml_number.h"
@@ -31,13 +30,12 @@ void join(String& list, const String& item) {
 }  // namespace
 
 uint32_t splitList(const String& text, Vector<String>& items) {
-  std::string_view rest = text.utf8View();
+  std::string_view rest = trimXmlSpace(text.utf8View());
   for (uint32_t count = 1;; ++count) {
-    rest.remove_prefix(std::min(rest.find_first_not_of(' '), rest.size()));
-    const size_t end = rest.find(' ');
+    const size_t end = rest.find_first_of(kXmlSpace);
     items.push_back(String(rest.substr(0, end)));
     if (end == std::string_view::npos) return count;
-    rest.remove_prefix(end);
+    rest = trimXmlSpace(rest.substr(end));
   }
 }
 

@@ -7,9 +7,9 @@
 
 namespace KWXXmlObjects {
 
-// Appends the space-separated items of a list text and returns how many there were. Leading spaces
-// are skipped and a run of spaces is one separator. An empty text is one empty item, and a trailing
-// space adds one.
+// Appends the items of a list text and returns how many there were. Items are parted by XML white
+// space (space, tab, carriage return, line feed), a run of which is one separator; white space at
+// either end parts nothing. A text without items is one empty item.
 uint32_t splitList(const KWXUtil::String& text, KWXUtil::Vector<KWXUtil::String>& items);
 
 // A list held as its text. `parse` takes any text; the items are looked at when they are asked for.

@@ -1,5 +1,6 @@
 #include "markup/markup_record.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -34,6 +35,11 @@ constexpr TextProperty kTextProperties[] = {
     {u"Name", &MxKvMarkupRecord::name},
 };
 
+// Whether a field is given by two names.
+bool hasOtherName(std::u16string MxKvMarkupRecord::*field) {
+  return std::ranges::count(kTextProperties, field, &TextProperty::field) > 1;
+}
+
 // Reads a number with a full stop in every locale, after optional white space and sign.
 bool takeNumber(std::string_view& rest, double& number) {
   rest = os::skipNumberLead(rest);
@@ -52,6 +58,8 @@ bool MxKvMarkupRecord::setProperty(std::u16string_view property, std::u16string_
   }
   for (const auto& [knownName, field] : kTextProperties) {
     if (!os::equalsIgnoreCase(property, knownName)) continue;
+    // A property and its older name are one: an empty one of them leaves the other's text.
+    if (value.empty() && hasOtherName(field)) return true;
     this->*field = value;
     if (field == &MxKvMarkupRecord::history) normalizeLineEnds(history);
     if (field == &MxKvMarkupRecord::view) viewParsed = parseView(view);

@@ -18,7 +18,9 @@ struct ViewRect {
 // One reviewer's markup on a sheet.
 struct MxKvMarkupRecord {
   // Takes over a property as a package names it, in any letter case. False for an unknown name,
-  // which changes nothing, and for an unknown status, which counts as None.
+  // which changes nothing, and for an unknown status, which counts as None. Of the properties that
+  // have two names ("History" and "Remark", for example), the later text counts, but an empty one
+  // never takes the place of a text.
   bool setProperty(std::u16string_view property, std::u16string_view value);
 
   // Fills `viewBox` from a text of four numbers; with fewer it is left as it was.

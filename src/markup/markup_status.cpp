@@ -24,8 +24,9 @@ constexpr StatusName kStatusNames[] = {
 }  // namespace
 
 bool parseMarkupStatus(std::u16string_view text, MxKvMarkupStatus& status) {
+  const std::u16string_view name = os::trim(text);
   const auto* found = std::ranges::find_if(
-      kStatusNames, [&](const StatusName& row) { return os::equalsIgnoreCase(text, row.name); });
+      kStatusNames, [&](const StatusName& row) { return os::equalsIgnoreCase(name, row.name); });
   const bool known = found != std::end(kStatusNames);
   status = known ? found->status : MxKvMarkupStatus::None;
   return known;

@@ -12,8 +12,8 @@ enum class MxKvMarkupStatus : int32_t {
   Unset = 4,  // The package gave the markup no status.
 };
 
-// Reads a status as packages name it, in any letter case and in older wordings too. An unknown
-// text gives None and false.
+// Reads a status as packages name it, in any letter case, with white space around it, and in older
+// wordings too. An unknown text gives None and false.
 bool parseMarkupStatus(std::u16string_view text, MxKvMarkupStatus& status);
 
 // The name under which a package stores the status. Unset is stored as "For Review".

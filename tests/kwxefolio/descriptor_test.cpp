@@ -125,7 +125,11 @@ TEST(EFolioPage, IsNotReadFromABadDescriptor) {
 TEST(EFolioPaper, NormalisesWhatItReadsAndIsWrittenOnlyWhenValid) {
   const std::pair<std::string, std::string> cases[] = {
       {"show='yes' units='cm' width='1' height='2' clip='1 2 3' color='1 2 3 4'",
-       R"(<Paper show="true" units="in" width="1" height="2" color="255 255 255" />)"},
+       R"(<Paper show="true" units="cm" width="1" height="2" color="255 255 255" />)"},
+      {"units='MM' width='1' height='2'",
+       R"(<Paper units="mm" width="1" height="2" color="255 255 255" />)"},
+      {"units='&#9;In ' width='1' height='2'",
+       R"(<Paper units="in" width="1" height="2" color="255 255 255" />)"},
       {"units='mm' width='0' height='2'", ""},
       {"width='1' height='2'", ""},
       {"units='mm' width='1' height='2' clip='0 0 -1 0'", ""},

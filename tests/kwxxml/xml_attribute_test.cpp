@@ -32,27 +32,76 @@ void expectParses(std::initializer_list<Parse> cases) {
   }
 }
 
+// A number is taken whole, with XML white space around it, or not at all: never cut short.
 TEST(XmlAttribute, ParsesLongsOfThirtyTwoBits) {
-  expectParses<XmlLongAttribute>({{" 12x", "12"},
+  expectParses<XmlLongAttribute>({{" \t12\r\n", "12"},
                                   {"+7", "7"},
-                                  {"+-7", "0"},
-                                  {"x", "0"},
+                                  {"007", "7"},
+                                  {"-0", "0"},
                                   {"-2147483648", "-2147483648"},
+                                  {"2147483647", "2147483647"},
+                                  // Other spellings of a whole number.
+                                  {"2.0", "2"},
+                                  {"2.", "2"},
+                                  {"2e0", "2"},
+                                  {"2.55E2", "255"},
+                                  {"1e3", "1000"},
+                                  {"-0.5e1", "-5"},
+                                  {"21474836470e-1", "2147483647"},
+                                  {"0e999999999999999999999", "0"},
+                                  {"0.000e-5", "0"},
+                                  // No whole number, or none of 32 bits.
                                   {"2147483648", nullptr},
+                                  {"-2147483649", nullptr},
+                                  {"99999999999999999999", nullptr},
+                                  {"1e10", nullptr},
+                                  {"1e999999999999999999999", nullptr},
+                                  {"2.5", nullptr},
+                                  {"25e-1", nullptr},
+                                  {"1e-999999999999999999999", nullptr},
+                                  {"1,000", nullptr},
+                                  // No number, or more than one.
+                                  {" 12x", nullptr},
+                                  {"x", nullptr},
+                                  {"+-7", nullptr},
+                                  {"0x10", nullptr},
+                                  {"1e", nullptr},
+                                  {".", nullptr},
+                                  {"1 2", nullptr},
+                                  {"\v1", nullptr},
+                                  {"1\xC2\xA0", nullptr},
+                                  {"inf", nullptr},
+                                  {" ", nullptr},
                                   {"", nullptr}});
 }
 
 TEST(XmlAttribute, ParsesFiniteDoubles) {
   expectParses<XmlDoubleAttribute>({{"1,5", "1.5"},
-                                    {"x", "0"},
+                                    {" 420\n", "420"},
+                                    {"-.5", "-0.5"},
+                                    {"5.", "5"},
+                                    {"+2.5E-1", "0.25"},
                                     {"215.9", "215.9000000000000056843418860808"},
                                     {"9e308", nullptr},
                                     {"1e400", nullptr},
+                                    {"x", nullptr},
+                                    {"420x", nullptr},
+                                    {"0x1p3", nullptr},
+                                    {"inf", nullptr},
+                                    {"-INF", nullptr},
+                                    {"NaN", nullptr},
+                                    {"1e+", nullptr},
+                                    {"1 2", nullptr},
                                     {"", nullptr}});
 }
 
 TEST(XmlAttribute, KeepsTheSpellingOfABoolean) {
-  expectParses<XmlBooleanAttribute>({{"yes", "yes"}, {"0", "0"}, {"TRUE", nullptr}, {"", nullptr}});
+  expectParses<XmlBooleanAttribute>({{"yes", "yes"},
+                                     {"0", "0"},
+                                     {"\tfalse\r\n", "false"},
+                                     {"TRUE", nullptr},
+                                     {"y es", nullptr},
+                                     {"", nullptr}});
 }
 
 TEST(XmlAttribute, DoublesSurviveWritingAndReading) {
@@ -95,14 +144,20 @@ TEST(XmlAttribute, ReadsTheFirstRecordOfItsNameUnderAnyPrefix) {
   }
 }
 
-TEST(XmlListAttribute, SplitsAtRunsOfSpaces) {
+TEST(XmlListAttribute, SplitsAtRunsOfWhiteSpace) {
   const auto split = [](const char* text) {
     Vector<String> items;
     EXPECT_GT(splitList(text, items), 0u);
     return std::vector<String>(items.begin(), items.end());
   };
   EXPECT_THAT(split("  a   b"), ElementsAre("a", "b"));
-  EXPECT_THAT(split("a "), ElementsAre("a", ""));
+  EXPECT_THAT(split("a\tb\r\nc\n"), ElementsAre("a", "b", "c"));
+  EXPECT_THAT(split("a\vb\xC2\xA0"
+                    "c"),
+              ElementsAre("a\vb\xC2\xA0"
+                          "c"));
+  EXPECT_THAT(split("a "), ElementsAre("a"));
+  EXPECT_THAT(split(" \t"), ElementsAre(""));
   EXPECT_THAT(split(""), ElementsAre(""));
 }
 

@@ -19,9 +19,7 @@ class EFolioPaperBuilder : public KWXXmlBuilder::XmlBuilderOf<EFolioPaper> {
   void build() override {
     EFolioPaper& paper = makeResult();
     takeTruth(show_, paper.show);
-    if (units_.hasValue()) {
-      paper.setUnits(units_.value() == "mm" ? EFolioPaper::kMillimetres : EFolioPaper::kInches);
-    }
+    paper.setUnits(units_);
     takeIfPositive(width_, paper.width);
     takeIfPositive(height_, paper.height);
     paper.setClip(clip_);

@@ -51,15 +51,21 @@ class Package:
         )
         return self
 
-    def page(self, name, order, resources=None, descriptor="descriptor.xml", unlisted=()):
+    def page(self, name, order, resources=None, descriptor="descriptor.xml", unlisted=(), **xml):
+        """`xml` may give the `paper`'s attributes and those of a `graphic` resource."""
         resources = resources or [
             ("thumbnail", f"{name}\\t.png", f"picture of {name}".encode()),
             (MARKUPS, f"{name}\\m.xml", definition(name)),
         ]
+        paper = xml.get("paper", 'units="mm" width="215.9" height="279.4"')
+        graphic = ""
+        if "graphic" in xml:
+            href = f"{name}\\g.g2d"
+            self.entries[href] = b"(G2D V06.00)(EndOfKWX)"
+            graphic = f'<GraphicResource role="graphics" mime="m" href="{href}" {xml["graphic"]}/>'
         page = (
             f'<Page version="1.0" name="{name.title()}" plotOrder="{order}" color="1 2 3">'
-            '<Paper units="mm" width="215.9" height="279.4"/>'
-            f"<Resources>{listing(resources)}</Resources></Page>"
+            f"<Paper {paper}/><Resources>{graphic}{listing(resources)}</Resources></Page>"
         )
         own = ("descriptor", f"{name}\\{descriptor}", page.encode())
         return self.section(PAGE, name, [*resources, *unlisted, own])
@@ -276,6 +282,71 @@ class Probe(unittest.TestCase):
         self.assertEqual(order, ["s", "bare", "g", "x"])
         self.assertEqual(all_of(manifest, "Dependencies"), [{"sectionIndex": "1"}])
         self.assertEqual(all_of(manifest, "Dependency"), [{"sectionIndex": "2"}])
+
+    def test_a_save_keeps_each_value_as_xml_reads_it(self):
+        """Each page holds one case: what a peer wrote, and the attributes of the saved element
+        (None: it is left out), as a strict XML reader reads them."""
+        square = 'units="mm" width="10" height="10"'
+        identity = "1 0 0 0 0 1 0 0 0 0 1 0 0 0 0 1"
+        cases = [
+            ("paper", f'{square} color="255\t0&#9;0" clip="0&#xD;&#xA;0\n100 50 "',
+             {"color": "255 0 0", "clip": "0 0 100 50"}),
+            ("paper", 'show=" false " units="mm" width=" 420 " height="297&#xA;"',
+             {"show": "false", "width": "420", "height": "297"}),
+            ("paper", f'{square} color="010 +20 0.3e2" clip="0 0 1e0 2.0"',
+             {"color": "10 20 30", "clip": "0 0 1 2"}),
+            ("paper", f'{square} color="2.5 0 0" clip="0 0 1 2x"', {"color": "255 255 255"}),
+            ("paper", f'{square} color="0x10 1e10 2147483648"', {"color": "255 255 255"}),
+            ("paper", 'units="mm" width="420x" height="10"', None),
+            ("paper", 'units="mm" width="inf" height="10"', None),
+            ("paper", 'units="MM" width="420" height="297"', {"units": "mm", "width": "420"}),
+            ("paper", 'units=" In " width="17" height="11"', {"units": "in", "width": "17"}),
+            ("paper", 'units="cm" width="42" height="29.7"', {"units": "cm", "width": "42"}),
+            ("graphic", 'transform="0.5\t0 0 0 0&#9;0.5 0 0 0 0 1 0 0 0 0 1"',
+             {"transform": "0.5 0 0 0 0 0.5" + identity[11:]}),
+            ("graphic", 'transform="2&#xD;&#xA;0 0 0&#xA;0 1 0 0 0 0 1 0 0 0 0 1"',
+             {"transform": "2" + identity[1:]}),
+            ("graphic", 'zOrder="2.0" effectiveResolution=" 3e2 "',
+             {"zOrder": "2", "effectiveResolution": "300"}),
+            ("graphic", 'zOrder="7.5" effectiveResolution="3x"', {"transform": identity}),
+        ]
+        package = Package()
+        for number, (element, written, _) in enumerate(cases, 1):
+            package.page(f"p{number}", f" {number}&#9;", **{element: written})
+        remark = b'<Property name="Remark" value="only remark has text"/>'
+        remark += b'<Property name="Status" value=" Done&#xA;"/>'
+        twice = definition("p1").replace(b"</Instances>", b"".join([
+            b'<Instance id="b" object="O" nodes="4"><Properties id="Q">', remark,
+            b'<Property name="History" value=""/></Properties></Instance></Instances>']))
+        package.entries["p1\\m.xml"] = twice
+        package.dependencies = (
+            '<Dependencies sectionIndex=" 2 "><Dependency sectionIndex="1.0"/>'
+            '<Dependency sectionIndex="2.5"/></Dependencies>'
+        )
+        self.path.write_bytes(package.bytes())
+        self.probe("set", 0, 0, 3)
+
+        saved = self.saved_entries()
+        pages = [saved[f"p{number}\\descriptor.xml"] for number in range(1, len(cases) + 1)]
+        with self.subTest("plot orders"):
+            orders = [ElementTree.fromstring(page).get("plotOrder") for page in pages]
+            self.assertEqual(orders, [str(number) for number in range(1, len(cases) + 1)])
+        for page, (element, written, expected) in zip(pages, cases):
+            with self.subTest(written):
+                found = all_of(page, "Paper" if element == "paper" else "GraphicResource")
+                if expected is None:
+                    self.assertEqual(found, [])
+                    continue
+                kept = {name: found[0].get(name) for name in expected}
+                self.assertEqual(kept, expected)
+        with self.subTest("an empty alias, a status in white space"):
+            properties = all_of(saved["p1\\m.xml"], "Property")
+            values = [each["value"] for each in properties if each["name"] in ("History", "Status")]
+            self.assertEqual(values[2:], ["only remark has text", "Done"])
+        with self.subTest("section indexes"):
+            manifest = saved["manifest.xml"]
+            self.assertEqual(all_of(manifest, "Dependencies"), [{"sectionIndex": "2"}])
+            self.assertEqual(all_of(manifest, "Dependency"), [{"sectionIndex": "1"}])
 
     def test_an_entry_that_pages_share_is_saved_once(self):
         shared = [("font", "f\\a.ttf", b"font"), (MARKUPS, "f\\m.xml", definition("m"))]

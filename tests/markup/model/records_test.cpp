@@ -1,4 +1,8 @@
 #include <cmath>
+#include <string>
+#include <tuple>
+#include <utility>
+#include <vector>
 
 #include "markup/file_checks.h"
 #include "markup/object_definition.h"
@@ -19,6 +23,7 @@ TEST(MarkupRecord, ReadsStatusesInEveryWording) {
   const std::tuple<const char16_t*, MxKvMarkupStatus, bool> cases[] = {
       {u"done", Done, true},        {u"CLOSED", Done, true},       {u"open (viewed)", None, true},
       {u"Review", ForReview, true}, {u"Question", Question, true}, {u"Reviewed", None, false},
+      {u"\tDone\r\n", Done, true},  {u" open (new) ", None, true}, {u"Do ne", None, false},
   };
   for (const auto& [text, status, known] : cases) {
     MxKvMarkupRecord markup;
@@ -37,6 +42,25 @@ TEST(MarkupRecord, TakesAViewOnlyFromFourNumbers) {
     EXPECT_FALSE(markup.viewParsed);
   }
   EXPECT_THAT(markup.viewBox, ElementsAre(1.5, -2, 30, 0.5));
+}
+
+TEST(MarkupRecord, TakesTheLaterTextOfAPropertyAndItsOtherName) {
+  using Property = std::pair<std::u16string_view, std::u16string_view>;
+  const std::tuple<std::vector<Property>, std::u16string MxKvMarkupRecord::*, std::u16string_view>
+      cases[] = {
+          {{{u"Remark", u"seen"}, {u"History", u""}}, &MxKvMarkupRecord::history, u"seen"},
+          {{{u"history", u"seen"}, {u"REMARK", u""}}, &MxKvMarkupRecord::history, u"seen"},
+          {{{u"Remark", u"old"}, {u"History", u"new"}}, &MxKvMarkupRecord::history, u"new"},
+          {{{u"History", u""}, {u"Remark", u"new"}}, &MxKvMarkupRecord::history, u"new"},
+          {{{u"CreateDate", u"2006"}, {u"Created", u""}}, &MxKvMarkupRecord::created, u"2006"},
+          {{{u"_Name", u"n"}, {u"Name", u""}}, &MxKvMarkupRecord::name, u"n"},
+          {{{u"Label", u"a"}, {u"Label", u""}}, &MxKvMarkupRecord::label, u""},
+      };
+  for (const auto& [properties, field, text] : cases) {
+    MxKvMarkupRecord markup;
+    for (const auto& [name, value] : properties) EXPECT_TRUE(markup.setProperty(name, value));
+    EXPECT_EQ(markup.*field, text);
+  }
 }
 
 TEST(SetRecord, SortsAPlotOrderThatIsNoNumberAsZero) {
