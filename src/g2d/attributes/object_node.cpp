@@ -21,7 +21,7 @@ VG_Object_Node& VG_Object_Node::operator=(const VG_Object_Node& source) {
 
 VG_Result VG_Object_Node::write_object(VG_Stream_File& file) {
   VG_Object_Node_List& nodes = file.object_nodes();
-  const bool defines = !name_.is_empty() && !nodes.find(number_);
+  const bool defines = !name_.is_empty() && !nodes.holds(number_, name_);
   if (defines && file.target_version() >= VG_Version::kPackages) {
     VG_TRY(name_.check_length(file));
   }

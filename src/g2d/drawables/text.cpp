@@ -76,8 +76,13 @@ VG_Result VG_Text::write_object(VG_Stream_File& file) {
   VG_TRY(text_.check_length(file));
 
   VG_TRY(file.flush_pending_drawable());
-  file.desired_drawing_state().change<VG_Font>();
-  VG_TRY(file.desired_drawing_state().sync(file, kAttributes));
+  // The code page says what the bytes of an 8-bit text mean, and of the names synchronised with it.
+  VG_Drawing_State& desired = file.desired_drawing_state();
+  if (text_.form() == VG_Stream_String::Ascii && !text_.is_empty()) {
+    VG_TRY(desired.sync(file, Bit::kCodePage));
+  }
+  desired.change<VG_Font>();
+  VG_TRY(desired.sync(file, kAttributes));
   const VG_Option_Form form = binary ? VG_Option_Form::Binary : VG_Option_Form::Ascii;
   if (transformed_ || !file.transform_switch()) return write_form(file, form, options);
   VG_Text copy = *this;
