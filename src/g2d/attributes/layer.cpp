@@ -1,6 +1,7 @@
 #include "g2d/attributes/layer.h"
 
 #include "g2d/io/stream_file.h"
+#include "g2d/state/code_page_sync.h"
 
 namespace {
 
@@ -13,6 +14,7 @@ VG_Result VG_Layer::write_object(VG_Stream_File& file) {
   if (!file.layers().holds(number_, name_)) VG_TRY(name_.check_length(file));
   VG_TRY(file.write_prologue());
   if (!file.layers().holds(number_, name_)) {
+    VG_TRY(sync_code_page_for(file, name_));
     VG_TRY(file.write_line("(Layer ", number_, ' ', name_, ')'));
     return file.layers().add(*this);
   }

@@ -1,6 +1,7 @@
 #include "g2d/attributes/object_node.h"
 
 #include "g2d/io/stream_file.h"
+#include "g2d/state/code_page_sync.h"
 #include "g2d/state/drawing_state.h"
 
 namespace {
@@ -29,6 +30,7 @@ VG_Result VG_Object_Node::write_object(VG_Stream_File& file) {
   if (file.target_version() < VG_Version::kPackages) return VG_Result::Success;
 
   if (defines) {
+    VG_TRY(sync_code_page_for(file, name_));
     VG_TRY(file.write_line("(Node ", number_, ' ', name_, ')'));
     VG_TRY(nodes.add(*this));
   } else {

@@ -2,6 +2,7 @@
 
 #include "g2d/definitions/named_view.h"
 #include "g2d/io/stream_file.h"
+#include "g2d/state/code_page_sync.h"
 #include "g2d/state/drawing_state.h"
 
 namespace {
@@ -32,6 +33,7 @@ VG_Result VG_View::write_object(VG_Stream_File& file) {
   if (named_) VG_TRY(name_.check_length(file));
   VG_TRY(file.write_prologue());
   if (named_ && !is_defined(file)) return VG_Result::Named_View_Not_Found;
+  if (named_) VG_TRY(sync_code_page_for(file, name_));
   VG_TRY(file.write_line("(View "));
   VG_TRY(named_ ? name_.write(file, true) : file.write_text(box.minimum, ' ', box.maximum));
   return file.write_text(')');

@@ -10,6 +10,7 @@
 #include "g2d/drawables/all.h"
 #include "g2d/framing/embed.h"
 #include "g2d/framing/group.h"
+#include "g2d/framing/user_data.h"
 #include "g2d/metadata/timestamp.h"
 #include "g2d/state/drawing_state.h"
 #include "samples.h"
@@ -184,8 +185,8 @@ TEST(Synchronisation, ReadsBackWhatItWasAskedWhereANameChanges) {
     Texts states;
   } cases[] = {
       {"layers written",
-       inTurn(VG_Layer(3, "a"), text("t"), VG_Layer(3, "b"), text("t"), VG_Layer(3, "a"),
-              text("t"), VG_Layer(3), text("t")),
+       inTurn(VG_Layer(3, "a"), text("t"), VG_Layer(3, "b"), text("t"), VG_Layer(3, "a"), text("t"),
+              VG_Layer(3), text("t")),
        {"layer a" + rest, "layer b" + rest, "layer a" + rest, "layer a" + rest}},
       {"layers wanted",
        inTurn(want(VG_Layer(5)), text("t"), want(VG_Layer(5, "Late")), text("t"),
@@ -230,8 +231,8 @@ TEST(Synchronisation, WritesTheFullFormOnlyWhereTheShortOneWouldMislead) {
        inTurn(VG_Layer(3, "a"), VG_Layer(3, "a"), VG_Layer(3, "b"), VG_Layer(3), VG_Layer(3, "a")),
        "(Layer 3 a)" + fromHex("AC 03") + "(Layer 3 b)" + fromHex("AC 03") + "(Layer 3 a)"},
       {"a renamed node",
-       inTurn(send(VG_Object_Node(7, "x")), send(VG_Object_Node(7, "y")),
-              send(VG_Object_Node(8)), send(VG_Object_Node(7, "y"))),
+       inTurn(send(VG_Object_Node(7, "x")), send(VG_Object_Node(7, "y")), send(VG_Object_Node(8)),
+              send(VG_Object_Node(7, "y"))),
        "(Node 7 x)(Node 7 y)" + fromHex("0E 6E FFFF")},
       {"another link under an index",
        inTurn(tableOfLinks, send(link(4, "a")), send(link(4, "b")), send(link(4, "a")),
@@ -242,6 +243,46 @@ TEST(Synchronisation, WritesTheFullFormOnlyWhereTheShortOneWouldMislead) {
        "x" + fromHex("00000000 00000000") + kWideBytes + "(CodePage 1251)x" +
            fromHex("00000000 00000000") + "'a'"},
   });
+}
+
+// The code page says what the bytes of an 8-bit text mean, whichever object carries the text.
+TEST(Synchronisation, BringsTheCodePageBeforeEveryEightBitText) {
+  VG_Trusted_Font_List fonts;
+  ASSERT_OK(fonts.add({"Serif"}));
+  const Writing embed = [](VG_Stream_File& file) {
+    VG_Embed object;
+    object.set_description("a", file);
+    return object.write(file);
+  };
+  const struct {
+    const char* what;
+    Writing write;
+    int32_t target = 600;
+  } cases[] = {
+      {"text", writing(VG_Text({0, 0}, "a"))},
+      {"title", writing(VG_Title("a"))},
+      {"timestamp", writing(VG_Creation_Time(0, "", "a"))},
+      {"layer", writing(VG_Layer(3, "a"))},
+      {"node", writing(VG_Object_Node(3, "a"))},
+      {"named view", writing(VG_Named_View({{0, 0}, {1, 1}}, "a"))},
+      {"font", writing(with<VG_Font_Option_Font_Name>(VG_Font(), VG_Stream_String("a")))},
+      {"font extension", writing(VG_Font_Extension("", "a"))},
+      {"embed", embed},
+      {"user data", writing(VG_UserData("a", {}))},
+      {"group", writing(VG_Group_Begin("a")), 55},
+      {"units", writing(VG_Units("a", {}))},
+      {"viewport", writing(VG_Viewport("a", kOutline))},
+      {"trusted fonts", writing(fonts)},
+      {"URL", writing(link(0, "a"))},
+  };
+  for (const auto& [what, write, target] : cases) {
+    for (const bool binary : {true, false}) {
+      SCOPED_TRACE(std::string(what) + (binary ? ", binary" : ", ASCII"));
+      const std::string body =
+          bodyOf(inTurn(want(VG_Code_Page(1251)), write), {.target = target, .binary = binary});
+      EXPECT_TRUE(body.starts_with(binary ? "(CodePage 1251)" : "\r\n(CodePage 1251)")) << body;
+    }
+  }
 }
 
 // A reader keeps the first definition of a name, so a second box for it would be a lie.
