@@ -1,6 +1,7 @@
 #include "g2d/attributes/font.h"
 
 #include "g2d/io/stream_file.h"
+#include "g2d/state/code_page_sync.h"
 #include "g2d/state/drawing_state.h"
 
 namespace {
@@ -62,6 +63,9 @@ VG_Result VG_Font::write_object(VG_Stream_File& file) {
   }
   VG_TRY(file.write_prologue());
   VG_TRY(file.desired_drawing_state().sync_as_changed(file, VG_Attribute_Bit::kFontExtension));
+  if (option_mask() & VG_Font_Option_Font_Name::kBit) {
+    VG_TRY(sync_code_page_for(file, get<VG_Font_Option_Font_Name>()));
+  }
   add_rotation_of_transform(file);
   if (file.binary_switch() && file.target_version() >= VG_Version::kFontOptions) {
     VG_TRY(file.write_binary(kBinaryOpcode, option_mask()));

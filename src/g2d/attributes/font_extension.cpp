@@ -1,11 +1,13 @@
 #include "g2d/attributes/font_extension.h"
 
 #include "g2d/io/stream_file.h"
+#include "g2d/state/code_page_sync.h"
 
 VG_Result VG_Font_Extension::write_object(VG_Stream_File& file) {
   VG_TRY(first_name_.check_length(file));
   VG_TRY(second_name_.check_length(file));
   VG_TRY(file.write_prologue());
+  VG_TRY(sync_code_page_for(file, first_name_, second_name_));
   VG_TRY(file.write_line("(FontExtension "));
   VG_TRY(first_name_.write(file, true));
   VG_TRY(file.write_text(' '));

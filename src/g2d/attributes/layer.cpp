@@ -1,6 +1,7 @@
 #include "g2d/attributes/layer.h"
 
 #include "g2d/io/stream_file.h"
+#include "g2d/state/code_page_sync.h"
 
 namespace {
 
@@ -8,10 +9,12 @@ constexpr uint8_t kBinaryOpcode = 0xAC;
 
 }  // namespace
 
+// A reader takes the newest name that came with a number, and a bare number for that name.
 VG_Result VG_Layer::write_object(VG_Stream_File& file) {
-  if (!file.layers().find(number_)) VG_TRY(name_.check_length(file));
+  if (!file.layers().holds(number_, name_)) VG_TRY(name_.check_length(file));
   VG_TRY(file.write_prologue());
-  if (!file.layers().find(number_)) {
+  if (!file.layers().holds(number_, name_)) {
+    VG_TRY(sync_code_page_for(file, name_));
     VG_TRY(file.write_line("(Layer ", number_, ' ', name_, ')'));
     return file.layers().add(*this);
   }

@@ -3,8 +3,9 @@
 #include "g2d/lists/numbered_list.h"
 #include "g2d/model/attribute.h"
 
-// The layer of the drawables that follow. Its name travels only with the first mention of its
-// number, so a layer that is read from a later one has no name.
+// The layer of the drawables that follow. Its name travels with a number only where the stream
+// last gave that number another name, or none; a layer that is read from a bare number has no
+// name, and stands for the name that the number came with last.
 class VG_Layer final : public VG_Attribute_Of<VG_Layer, VG_Type_Id::Layer> {
  public:
   explicit VG_Layer(int32_t number = 0, VG_Stream_String name = {})

@@ -1,6 +1,7 @@
 #include "g2d/attributes/object_node.h"
 
 #include "g2d/io/stream_file.h"
+#include "g2d/state/code_page_sync.h"
 #include "g2d/state/drawing_state.h"
 
 namespace {
@@ -21,7 +22,7 @@ VG_Object_Node& VG_Object_Node::operator=(const VG_Object_Node& source) {
 
 VG_Result VG_Object_Node::write_object(VG_Stream_File& file) {
   VG_Object_Node_List& nodes = file.object_nodes();
-  const bool defines = !name_.is_empty() && !nodes.find(number_);
+  const bool defines = !name_.is_empty() && !nodes.holds(number_, name_);
   if (defines && file.target_version() >= VG_Version::kPackages) {
     VG_TRY(name_.check_length(file));
   }
@@ -29,6 +30,7 @@ VG_Result VG_Object_Node::write_object(VG_Stream_File& file) {
   if (file.target_version() < VG_Version::kPackages) return VG_Result::Success;
 
   if (defines) {
+    VG_TRY(sync_code_page_for(file, name_));
     VG_TRY(file.write_line("(Node ", number_, ' ', name_, ')'));
     VG_TRY(nodes.add(*this));
   } else {

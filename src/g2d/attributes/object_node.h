@@ -4,7 +4,8 @@
 #include "g2d/model/attribute.h"
 #include "g2d/state/stream_mark.h"
 
-// The node of the source model that the following drawables belong to. Its name travels only once.
+// The node of the source model that the following drawables belong to. Its name travels only
+// where the stream last gave its number another name, or none.
 // An object that is written again and again sends differences in place of numbers. Below version
 // 6.00 `write` succeeds and writes nothing.
 class VG_Object_Node final : public VG_Attribute_Of<VG_Object_Node, VG_Type_Id::Object_Node> {

@@ -1,6 +1,7 @@
 #include "g2d/attributes/url.h"
 
 #include "g2d/io/stream_file.h"
+#include "g2d/state/code_page_sync.h"
 #include "g2d/state/drawing_state.h"
 #include "g2d/values/catch_result.h"
 
@@ -14,7 +15,7 @@ VG_Result VG_URL::add_item(int32_t index, VG_Stream_String address,
 VG_Result VG_URL::write_object(VG_Stream_File& file) {
   VG_TRY(items_.check_lengths(file));
   VG_TRY(file.write_prologue());
-  VG_TRY(file.desired_drawing_state().sync(file, VG_Attribute_Bit::kCodePage));
+  VG_TRY(sync_code_page(file));
   VG_TRY(file.write_line(items_.is_empty() ? "(URL" : "(URL "));
   VG_TRY(items_.write(file));
   return file.write_text(')');

@@ -50,13 +50,19 @@ VG_Result VG_URL_List::check_lengths(VG_Stream_File& file) const {
 bool VG_URL_List::is_emitted(const VG_URL_Item& item, VG_Stream_File& file) {
   const VG_URL_Item* listed =
       file.desired_drawing_state().get<VG_URL_List>().find_to_change(item.index_);
-  return listed && listed->emitted_.is_set(file);
+  return listed && listed->emitted_.is_set(file) && listed->is_same_link(item);
 }
 
+// A reader takes the newest link that came with an index, so the table's link under that index
+// counts as sent only while it is that one.
 VG_Result VG_URL_List::write_item(const VG_URL_Item& item, VG_Stream_File& file) {
   if (is_emitted(item, file)) return file.write_text(item.index_);
   VG_TRY(file.write_text('(', item.index_, ' ', item.address(), ' ', item.friendly_name(), ')'));
   VG_URL_Item* listed = file.desired_drawing_state().get<VG_URL_List>().find_to_change(item.index_);
-  if (listed) listed->emitted_.set(file);
+  if (listed && listed->is_same_link(item)) {
+    listed->emitted_.set(file);
+  } else if (listed) {
+    listed->emitted_.clear();
+  }
   return VG_Result::Success;
 }

@@ -48,8 +48,9 @@ class VG_URL_List final : public VG_Item_List<VG_URL_Item>, public VG_List_Objec
   // The newest item with that index, or null. Valid until the list changes.
   const VG_URL_Item* find(int32_t index) { return find_to_change(index); }
 
-  // The operands of a URL. An item whose index stands in the table of the desired drawing state is
-  // written in full only once in a stream.
+  // The operands of a URL. An item that stands in the table of the desired drawing state, with its
+  // index, address and friendly name, is written in full only once in a stream, and again after
+  // another link has been written under its index.
   VG_Result write_object(VG_Stream_File& file) override;
   // Usage_Error for a text that `write` would write and a reader could not take back.
   VG_Result check_lengths(VG_Stream_File& file) const;

@@ -2,6 +2,7 @@
 
 #include "g2d/definitions/named_view.h"
 #include "g2d/io/stream_file.h"
+#include "g2d/state/code_page_sync.h"
 #include "g2d/state/drawing_state.h"
 
 namespace {
@@ -32,23 +33,29 @@ VG_Result VG_View::write_object(VG_Stream_File& file) {
   if (named_) VG_TRY(name_.check_length(file));
   VG_TRY(file.write_prologue());
   if (named_ && !is_defined(file)) return VG_Result::Named_View_Not_Found;
+  if (named_) VG_TRY(sync_code_page_for(file, name_));
   VG_TRY(file.write_line("(View "));
   VG_TRY(named_ ? name_.write(file, true) : file.write_text(box.minimum, ' ', box.maximum));
   return file.write_text(')');
 }
 
 VG_Result VG_View::sync(VG_Stream_File& file) {
-  // A reader of a named view holds the box of its definition, and so must the current state.
+  // A reader of a named view holds the box of its definition, and so must the current state. A
+  // blank name refers to no definition, and leaves a reader with the box that it was given.
   VG_View as_read = *this;
   VG_Named_View* definition = nullptr;
-  if (named_) {
+  if (named_ && !name_.is_empty()) {
     auto& views = file.desired_drawing_state().change<VG_Named_View_List>();
     definition = views.find_by_name(name_);
     if (!definition) return VG_Result::Named_View_Not_Found;
     if (definition->box()) as_read.box_ = *definition->box();
+  } else if (named_ && !is_defined(file)) {
+    return VG_Result::Named_View_Not_Found;
   }
   const VG_View& current = file.current_drawing_state().change<VG_View>();
-  if (as_read.equals(current) && (!named_ || name_ == current.name_)) return VG_Result::Success;
+  if (as_read.equals(current) && named_ == current.named_ && (!named_ || name_ == current.name_)) {
+    return VG_Result::Success;
+  }
   if (definition) VG_TRY(definition->write(file));
   VG_TRY(as_read.apply(file));
   return write(file);
@@ -58,6 +65,7 @@ VG_Result VG_View::apply(VG_Stream_File& file) {
   VG_View& current = file.current_drawing_state().change<VG_View>();
   current.box_ = box_;
   current.name_ = name_;
+  current.named_ = named_;
   return VG_Result::Success;
 }
 

@@ -21,7 +21,8 @@ class VG_View final : public VG_Attribute_Of<VG_View, VG_Type_Id::View> {
   // Named_View_Not_Found.
   VG_Result write_object(VG_Stream_File& file) override;
   // A named view is preceded by its definition, which the desired drawing state must hold (else
-  // Named_View_Not_Found).
+  // Named_View_Not_Found); a blank name needs only some definition in the stream. Views that differ
+  // in being named, or in the name, differ.
   VG_Result sync(VG_Stream_File& file) override;
   VG_Result apply(VG_Stream_File& file) override;
   // It looks no name up: the definition may have been skipped too.

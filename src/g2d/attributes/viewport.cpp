@@ -2,6 +2,7 @@
 
 #include "g2d/io/stream_file.h"
 #include "g2d/model/class_table.h"
+#include "g2d/state/code_page_sync.h"
 #include "g2d/state/drawing_state.h"
 
 namespace {
@@ -66,6 +67,9 @@ VG_Result VG_Viewport::write_object(VG_Stream_File& file) {
     VG_TRY(units().name().check_length(false));
   }
   VG_TRY(file.write_prologue());
+  if (has_outline_for(file.target_version())) {
+    VG_TRY(sync_code_page_for(file, name_, units().name()));
+  }
   VG_TRY(file.write_line("(Viewport"));
   const VG_Binary_Scope ascii(file, false);
   VG_Viewport& current = file.current_drawing_state().change<VG_Viewport>();

@@ -1,6 +1,7 @@
 #include "g2d/definitions/named_view.h"
 
 #include "g2d/io/stream_file.h"
+#include "g2d/state/code_page_sync.h"
 #include "g2d/state/drawing_state.h"
 
 // A growing list must move its views: copies would forget that they were written.
@@ -33,13 +34,22 @@ void VG_Named_View::set_box(VG_Logical_Box box) {
   written_.clear();
 }
 
+bool VG_Named_View::redefines(VG_Stream_File& file) const {
+  const VG_Named_View* known =
+      file.current_drawing_state().get<VG_Named_View_List>().find_by_name(name_);
+  return known && known->box_ != box_;
+}
+
 VG_Result VG_Named_View::write_object(VG_Stream_File& file) {
   if (!box_) return VG_Result::Usage_Error;
   if (written_.is_set(file)) return VG_Result::Success;
+  if (redefines(file)) return VG_Result::Usage_Error;
   VG_TRY(name_.check_length(file));
   VG_TRY(file.write_prologue());
-  // The prologue may have synchronised a view that refers to this one.
+  // The prologue may have synchronised a view that refers to this one, or to another of its name.
   if (written_.is_set(file)) return VG_Result::Success;
+  if (redefines(file)) return VG_Result::Usage_Error;
+  VG_TRY(sync_code_page_for(file, name_));
   const VG_Logical_Box box = view_box_to_write(*box_, file);
   VG_TRY(file.write_line("(NamedView ", box.minimum, ' ', box.maximum, ' ', name_, ')'));
   written_.set(file);

@@ -21,7 +21,11 @@ class VG_Named_View final : public VG_Object {
   void set_box(VG_Logical_Box box);
 
   // Writes it once in a stream, and once more after each `set_box`. Without a box: Usage_Error.
+  // A reader keeps the first definition of a name, so a name that the stream has defined with
+  // another box is refused before the first byte, with Usage_Error: no reader would take it.
   VG_Result write_object(VG_Stream_File& file) override;
+  // Whether the stream has defined this name with another box.
+  bool redefines(VG_Stream_File& file) const;
   VG_Result apply(VG_Stream_File& file) override;
 
  private:

@@ -1,9 +1,11 @@
 #include "g2d/definitions/trusted_font_list.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "g2d/io/stream_file.h"
+#include "g2d/state/code_page_sync.h"
 
 namespace {
 
@@ -25,6 +27,7 @@ VG_Result VG_Trusted_Font_List::write_object(VG_Stream_File& file) {
     }
   }
   VG_TRY(file.write_prologue());
+  if (std::ranges::any_of(names, needs_code_page)) VG_TRY(sync_code_page(file));
   VG_TRY(file.write_line("(TrustedFontList "));
   for (const VG_Stream_String& name : names) {
     if (&name != &names.front()) VG_TRY(file.write_text(' '));

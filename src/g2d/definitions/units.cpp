@@ -1,6 +1,7 @@
 #include "g2d/definitions/units.h"
 
 #include "g2d/io/stream_file.h"
+#include "g2d/state/code_page_sync.h"
 #include "g2d/state/drawing_state.h"
 
 VG_Matrix VG_Units::matrix_to_write(VG_Stream_File& file) const {
@@ -25,6 +26,7 @@ VG_Result VG_Units::write_with(const VG_Matrix& matrix, VG_Stream_File& file) co
 VG_Result VG_Units::write_object(VG_Stream_File& file) {
   VG_TRY(name_.check_length(file));
   VG_TRY(file.write_prologue());
+  VG_TRY(sync_code_page_for(file, name_));
   return write_with(matrix_to_write(file), file);
 }
 

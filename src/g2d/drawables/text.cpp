@@ -4,6 +4,7 @@
 
 #include "g2d/attributes/font.h"
 #include "g2d/io/stream_file.h"
+#include "g2d/state/code_page_sync.h"
 #include "g2d/state/drawing_state.h"
 #include "os/text_metrics.h"
 
@@ -76,6 +77,8 @@ VG_Result VG_Text::write_object(VG_Stream_File& file) {
   VG_TRY(text_.check_length(file));
 
   VG_TRY(file.flush_pending_drawable());
+  // Before the names that are synchronised with it, too.
+  VG_TRY(sync_code_page_for(file, text_));
   file.desired_drawing_state().change<VG_Font>();
   VG_TRY(file.desired_drawing_state().sync(file, kAttributes));
   const VG_Option_Form form = binary ? VG_Option_Form::Binary : VG_Option_Form::Ascii;

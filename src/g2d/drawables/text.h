@@ -18,7 +18,7 @@ class VG_Text final : public VG_Drawable, public VG_Text_Options {
   const VG_Stream_String& text() const { return text_; }
 
   // Usage_Error, with nothing written, for a list of more than 65,535 positions, and in the binary
-  // form for scoring without bounds.
+  // form for scoring without bounds. An 8-bit text brings the desired code page in force first.
   VG_Result write_object(VG_Stream_File& file) override;
   // By the corners of its bounds option; without one, by its measured size, ignoring any rotation.
   void extend_bounds(VG_Stream_File& file) override;

@@ -1,6 +1,7 @@
 #include "g2d/framing/embed.h"
 
 #include "g2d/io/stream_file.h"
+#include "g2d/state/code_page_sync.h"
 
 void VG_Embed::set(VG_Stream_String& member, const VG_Stream_String& text, VG_Stream_File& file) {
   member = text;
@@ -31,6 +32,7 @@ VG_Result VG_Embed::write_object(VG_Stream_File& file) {
     VG_TRY(text->check_length(file));
   }
   VG_TRY(file.write_prologue());
+  VG_TRY(sync_code_page_for(file, main_type_, subtype_, options_, description_, file_name_, url_));
   VG_TRY(file.write_line("(Embed ", VG_Quoted{mime_type}));
   for (const VG_Stream_String* text : {&description_, &file_name_, &url_}) {
     VG_TRY(file.write_text(' '));

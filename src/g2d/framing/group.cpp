@@ -2,6 +2,7 @@
 
 #include "g2d/attributes/object_node.h"
 #include "g2d/io/stream_file.h"
+#include "g2d/state/code_page_sync.h"
 #include "g2d/state/drawing_state.h"
 
 namespace {
@@ -39,6 +40,7 @@ VG_Result leave_group(VG_Stream_File& file) {
 VG_Result VG_Group_Begin::write_object(VG_Stream_File& file) {
   if (file.target_version() < VG_Version::kPackages) VG_TRY(name_.check_length(file));
   VG_TRY(begin_writing(file));
+  VG_TRY(sync_code_page_for(file, name_));
   return file.write_line("(GroupBegin ", name_, ')');
 }
 

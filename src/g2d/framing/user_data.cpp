@@ -1,6 +1,7 @@
 #include "g2d/framing/user_data.h"
 
 #include "g2d/io/stream_file.h"
+#include "g2d/state/code_page_sync.h"
 #include "g2d/state/drawing_state.h"
 
 namespace {
@@ -21,6 +22,7 @@ VG_Result VG_UserData::write_object(VG_Stream_File& file) {
   }
   VG_TRY(file.flush_pending_drawable());
   VG_TRY(file.desired_drawing_state().sync(file, kAttributes));
+  VG_TRY(sync_code_page_for(file, description_));
   const VG_Quoted description{description_.ascii_view()};
   if (!file.binary_switch()) {
     return file.write_line("(UserData ", description, ' ', data_.size(), ' ', VG_Hex{data_}, " )");

@@ -82,7 +82,8 @@ class VG_Stream_File final : public VG_Byte_Reader, public VG_Byte_Writer {
   void set_stream_callbacks(VG_Stream_Callbacks replacements);
   const VG_Stream_Callbacks& stream_callbacks() const { return callbacks_; }
 
-  // The action of a class. By default it is the object's own `apply`.
+  // The action of a class. By default it is the object's own `apply`. Both throw Usage_Error for a
+  // class that has no action.
   const VG_Object_Action& action(VG_Type_Id type) const;
   void set_action(VG_Type_Id type, VG_Object_Action action);
 

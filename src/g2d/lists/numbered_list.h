@@ -38,6 +38,13 @@ class VG_Numbered_List : public VG_Item_List<Item>, public VG_List_Object {
     return at(by_number_.find(this->items_, number, [](const Item& i) { return i.number(); }));
   }
 
+  // Whether a reader that meets `number` with `name` keeps the name it has for that number, so
+  // that the number alone says as much. An empty name asks for nothing new.
+  bool holds(int32_t number, const VG_Stream_String& name) {
+    const Item* known = find(number);
+    return known && (name.is_empty() || known->name() == name);
+  }
+
   // Nothing has the empty name.
   const Item* find_by_name(const VG_Stream_String& name) {
     if (name.is_empty()) return nullptr;

@@ -4,6 +4,7 @@
 
 #include "g2d/io/stream_file.h"
 #include "g2d/model/class_table.h"
+#include "g2d/state/code_page_sync.h"
 #include "g2d/state/drawing_state.h"
 
 namespace {
@@ -26,6 +27,7 @@ VG_Result VG_Informational::write_object(VG_Stream_File& file) {
   if (text_.is_empty()) return VG_Result::Success;
   VG_TRY(text_.check_length(file));
   VG_TRY(file.write_prologue());
+  VG_TRY(sync_code_page_for(file, text_));
   return file.write_line(ascii_opcode_of(type_id()), ' ', text_, ')');
 }
 

@@ -2,12 +2,14 @@
 
 #include "g2d/io/stream_file.h"
 #include "g2d/model/class_table.h"
+#include "g2d/state/code_page_sync.h"
 #include "g2d/state/drawing_state.h"
 
 VG_Result VG_Timestamp::write_object(VG_Stream_File& file) {
   VG_TRY(value_.first_text.check_length(file));
   VG_TRY(value_.second_text.check_length(file));
   VG_TRY(file.write_prologue());
+  VG_TRY(sync_code_page_for(file, value_.first_text, value_.second_text));
   return file.write_line(ascii_opcode_of(type_id()), ' ', value_.time, ' ', value_.first_text, ' ',
                          value_.second_text, ')');
 }

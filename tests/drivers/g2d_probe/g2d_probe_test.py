@@ -53,6 +53,39 @@ class ProbeTest(unittest.TestCase):
                 copy = self.copy(self.source, "copy", *options)
                 self.assertEqual(self.copy(copy, "back", "--ascii").read_bytes(), text)
 
+    def test_copies_say_again_what_a_number_stands_for_and_keep_structure(self):
+        self.source.write_bytes(
+            HEADER + b"(Layer 3 a)L 0,0 1,1 (Layer 3 b)L 0,0 1,1 (Layer 5 )L 0,0 1,1 "
+            b"(Layer 5 'Late')L 0,0 1,1 (Node 7 x)(Node 7 y)L 0,0 1,1 "
+            b"(NamedView 0,0 1,1 home)(View 'home')L 0,0 1,1 (NamedView 2,2 3,3 home)"
+            b"(Embedded_Font 257 2 3 2 ab 1   (1 AB))(UserData 'd' 2 0102 )"
+            b"(GuidList 1 (Guid 4294967295 2 3 01020304050607FE ) )" + END
+        )
+        text = self.copy(self.source, "text", "--ascii").read_bytes()
+        for part in (b"(Layer 3 b)", b"(Layer 5 Late)", b"(Node 7 y)", b"(View 'home')",
+                     b"(Embedded_Font 257", b"(UserData 'd' 2", b"(GuidList 1"):
+            self.assertIn(part, text)
+        # Its reader keeps the first box of a name.
+        self.assertEqual(text.count(b"(NamedView"), 1)
+        # Below version 6.00 nodes have no form.
+        for options in ([], ["--compress"]):
+            with self.subTest(options):
+                copy = self.copy(self.source, "copy", *options)
+                self.assertEqual(self.copy(copy, "back", "--ascii").read_bytes(), text)
+
+    def test_a_copy_carries_groups_as_its_target_can(self):
+        self.source.write_bytes(
+            b"(KWX V00.55)(GroupBegin 'a b')L 0,0 1,1 (GroupEnd)L 0,0 1,1 (SignData 0 0  )" + END
+        )
+        old = self.copy(self.source, "old", "--ascii", "--target", 55).read_bytes()
+        self.assertIn(b"(GroupBegin 'a b')\r\n   L 0,0 1,1\r\n(GroupEnd)", old)
+        self.assertIn(b"(SignData 0 0  )", old)
+        self.source.write_bytes(old.replace(b"\r\n(SignData 0 0  )", b""))
+        new = self.copy(self.source, "new", "--ascii").read_bytes()
+        self.assertIn(b"(Node 1 'a b')\r\n   L 0,0 1,1\r\n(Node 0)", new)
+        # A signature has no form from version 6.00 on.
+        self.assertEqual(probe("copy", self.folder / "old", self.folder / "new")[0], 1)
+
     def test_a_copy_for_the_legacy_colour_map_keeps_its_colours(self):
         self.source.write_bytes(HEADER + b"(Background 1)C 1 " + END)
         copy = self.copy(self.source, "old", "--ascii", "--target", 37)

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "g2d/attributes/background.h"
+#include "g2d/definitions/named_view.h"
 #include "g2d/drawables/all.h"
 #include "g2d/images/image.h"
 #include "g2d/io/stream_file.h"
@@ -115,6 +116,37 @@ VG_Result copy_attribute(VG_Type_Id type, VG_Stream_File& in, VG_Stream_File& ou
   return desired.sync(out, type == VG_Type_Id::Font ? UINT32_MAX : ~VG_Attribute_Bit::kFont);
 }
 
+// The output's own definitions are what its views are synchronised against.
+VG_Result copy_named_view(VG_Named_View& view, VG_Stream_File& out) {
+  VG_Named_View_List& wanted = out.desired_drawing_state().change<VG_Named_View_List>();
+  if (!wanted.find_by_name(view.name())) {
+    VG_TRY(wanted.add(view));
+    return wanted.find_by_name(view.name())->write(out);
+  }
+  // A reader keeps the first definition of a name, so the input's reader took nothing from this
+  // one, and the output could not send it.
+  return view.redefines(out) ? VG_Result() : view.write(out);
+}
+
+VG_Result copy_structure(VG_Object& object, VG_Stream_File& in, VG_Stream_File& out) {
+  switch (object.type_id()) {
+    case VG_Type_Id::KWX_Header:
+    case VG_Type_Id::Directory:
+    case VG_Type_Id::End_Of_KWX:
+      return VG_Result::Success;  // The output frames itself.
+    case VG_Type_Id::Group_Begin:
+    case VG_Type_Id::Group_End:
+      // From version 6.00 on, the node that the group made current says it.
+      if (out.target_version() >= VG_Version::kPackages) {
+        return copy_attribute(VG_Type_Id::Object_Node, in, out);
+      }
+      return object.write(out);
+    default:
+      return object.write(out);
+  }
+}
+
+// Whatever the output cannot carry fails the copy.
 VG_Result copy_object(VG_Object& object, VG_Stream_File& in, VG_Stream_File& out) {
   switch (object.object_kind()) {
     case Attribute_Kind:
@@ -125,10 +157,17 @@ VG_Result copy_object(VG_Object& object, VG_Stream_File& in, VG_Stream_File& out
       // The writer places its own origins.
       return object.type_id() == VG_Type_Id::Origin ? VG_Result() : object.write(out);
     case Definition_Kind:
-    case Informational_Kind:
+      if (auto* view = dynamic_cast<VG_Named_View*>(&object)) return copy_named_view(*view, out);
       return object.write(out);
+    case Informational_Kind:
+    case Unknown_Kind:
+      return object.write(out);
+    case Structure_Kind:
+      return copy_structure(object, in, out);
+    case Compression_Kind:
+      return VG_Result::Success;  // The output compresses as its switch says.
     default:
-      return VG_Result::Success;
+      return VG_Result::Internal_Error;
   }
 }
 

@@ -1,3 +1,4 @@
+#include "g2d/attributes/layer.h"
 #include "g2d/blocks/directory.h"
 #include "g2d/drawables/polyline.h"
 #include "g2d/framing/user_data.h"
@@ -203,6 +204,28 @@ TEST(Appending, LeavesNothingOfALongerEnding) {
   });
   EXPECT_TRUE(mixed.ends_with("}" + kEnd));
   EXPECT_EQ(blocksOf(mixed).size(), 2u);
+}
+
+// What the stream last named a number stands for in what is appended to it.
+TEST(Appending, NamesANumberAgainOnlyWhereTheStreamNamedItOtherwise) {
+  for (const bool binary : {true, false}) {
+    SCOPED_TRACE(binary ? "binary" : "ASCII");
+    const std::string stream = written(
+        [](File& file) {
+          VG_TRY(VG_Layer(3, "a").write(file));
+          return VG_Layer(3, "b").write(file);
+        },
+        {.target = 55, .binary = binary});
+    const std::string longer = appended(stream, [](File& file) {
+      VG_TRY(VG_Layer(3, "a").write(file));
+      return VG_Layer(3, "a").write(file);
+    });
+    Texts names;
+    for (const VG_Layer& layer : objectsIn<VG_Layer>(longer)) {
+      names.emplace_back(layer.name().ascii_view());
+    }
+    EXPECT_EQ(names, (Texts{"a", "b", "a", ""}));
+  }
 }
 
 // A stream with a directory, written in binary, without its ending.

@@ -161,9 +161,9 @@ std::vector<Sample> structureSamples() {
   EXPECT_OK(links.add_item(1, "d", kWide));
   const VG_Logical_Box box = {{10, 20}, {5, 40}};
   return {
-      {"layer", inTurn(VG_Layer(300, kWide), VG_Layer(300, "renamed")),
-       "(Layer 300 " + kWideBytes + ")" + fromHex("AC 002C00"),
-       "\r\n(Layer 300 " + kWideText + ")\r\n(Layer 300 )"},
+      {"layer", inTurn(VG_Layer(300, kWide), VG_Layer(300), VG_Layer(300, "renamed")),
+       "(Layer 300 " + kWideBytes + ")" + fromHex("AC 002C00") + "(Layer 300 renamed)",
+       "\r\n(Layer 300 " + kWideText + ")\r\n(Layer 300 )\r\n(Layer 300 renamed)"},
       {"layer 0", inTurn(VG_Layer(0, "A"), VG_Layer(0, "A")), "(Layer 0 A)(Layer 0 )",
        "\r\n(Layer 0 A)\r\n(Layer 0 )"},
       {"node", inTurn(VG_Object_Node(5, kWide), VG_Object_Node(5, kWide)),

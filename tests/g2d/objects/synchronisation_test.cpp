@@ -10,6 +10,7 @@
 #include "g2d/drawables/all.h"
 #include "g2d/framing/embed.h"
 #include "g2d/framing/group.h"
+#include "g2d/framing/user_data.h"
 #include "g2d/metadata/timestamp.h"
 #include "g2d/state/drawing_state.h"
 #include "samples.h"
@@ -131,6 +132,185 @@ TEST(Synchronisation, KeepsTheWritersStateInStepWithTheReaders) {
        inTurn(send(VG_Object_Node(5)), VG_Object_Node(9), send(VG_Object_Node(6))),
        fromHex("4E 05000000  4E 09000000  4E 06000000")},
   });
+}
+
+// What a reader holds at each text of `stream`: the layer and the node by the names that their
+// numbers stand for, the links, the view and the code page.
+Texts statesAtTexts(const std::string& stream) {
+  Texts states;
+  MemoryFile in(stream);
+  in.file.set_action(VG_Type_Id::Text, [&](VG_Object&, VG_Stream_File& file) {
+    VG_Drawing_State& state = file.current_drawing_state();
+    const auto nameOf = [](const auto* entry) {
+      return entry ? std::string(entry->name().ascii_view()) : "?";
+    };
+    std::string text = "layer " + nameOf(file.layers().find(state.get<VG_Layer>().number())) +
+                       ", node " +
+                       nameOf(file.object_nodes().find(state.get<VG_Object_Node>().number()));
+    for (const VG_URL_Item& item : state.get<VG_URL>().items().items()) {
+      text += ", link " + std::string(item.address().ascii_view()) + " " +
+              std::string(item.friendly_name().ascii_view());
+    }
+    const VG_View& view = state.get<VG_View>();
+    text += view.is_named() ? ", view " + std::string(view.name().ascii_view())
+                            : ", box " + std::to_string(view.box().maximum.x);
+    states.push_back(text + ", code page " + std::to_string(state.get<VG_Code_Page>().value()));
+    return VG_Result::Success;
+  });
+  EXPECT_OK(in.open(VG_Stream_File::Read));
+  EXPECT_EQ(in.processAll(), VG_Result::End_Of_Stream);
+  return states;
+}
+
+// A number or an index that the stream gave another text carries that text again.
+TEST(Synchronisation, ReadsBackWhatItWasAskedWhereANameChanges) {
+  const auto text = [](const char* what) { return writing(VG_Text({0, 0}, what)); };
+  const Writing tableOfLinks = [](VG_Stream_File& file) -> VG_Result {
+    auto& table = file.desired_drawing_state().get<VG_URL_List>();
+    VG_TRY(table.add({"a", 4, "n"}));
+    return table.add({"u", 5, "x"});
+  };
+  const Writing home = [](VG_Stream_File& file) {
+    return file.desired_drawing_state().get<VG_Named_View_List>().add({{{0, 0}, {1, 1}}, "home"});
+  };
+  const VG_URL friendlyY = [] {
+    VG_URL url;
+    EXPECT_OK(url.add_item(5, "u", "y"));
+    return url;
+  }();
+  const std::string rest = ", node ?, box 0, code page 1252";
+  const struct {
+    const char* what;
+    Writing write;
+    Texts states;
+  } cases[] = {
+      {"layers written",
+       inTurn(VG_Layer(3, "a"), text("t"), VG_Layer(3, "b"), text("t"), VG_Layer(3, "a"), text("t"),
+              VG_Layer(3), text("t")),
+       {"layer a" + rest, "layer b" + rest, "layer a" + rest, "layer a" + rest}},
+      {"layers wanted",
+       inTurn(want(VG_Layer(5)), text("t"), want(VG_Layer(5, "Late")), text("t"),
+              want(VG_Layer(3, "a")), text("t"), want(VG_Layer(5)), text("t")),
+       {"layer " + rest, "layer Late" + rest, "layer a" + rest, "layer Late" + rest}},
+      {"nodes wanted",
+       inTurn(want(VG_Object_Node(7, "x")), text("t"), want(VG_Object_Node(7, "y")), text("t"),
+              want(VG_Object_Node(7)), text("t"), want(VG_Object_Node(7, "x")), text("t")),
+       {"layer ?, node x, box 0, code page 1252", "layer ?, node y, box 0, code page 1252",
+        "layer ?, node y, box 0, code page 1252", "layer ?, node x, box 0, code page 1252"}},
+      {"links wanted",
+       inTurn(tableOfLinks, want(link(4, "a")), text("t"), want(link(4, "b")), text("t"),
+              want(link(4, "a")), text("t"), want(friendlyY), text("t")),
+       {"layer ?, node ?, link a n, box 0, code page 1252",
+        "layer ?, node ?, link b n, box 0, code page 1252",
+        "layer ?, node ?, link a n, box 0, code page 1252",
+        "layer ?, node ?, link u y, box 0, code page 1252"}},
+      {"a named view",
+       inTurn(home, want(VG_View("home")), text("t"), want(VG_View({{0, 0}, {1, 1}})), text("t")),
+       {"layer ?, node ?, view home, code page 1252", "layer ?, node ?, box 1, code page 1252"}},
+      {"code pages",
+       inTurn(want(VG_Code_Page(1251)), text("t"), want(VG_Code_Page(1253)), text("\xE9"),
+              want(VG_Code_Page(1251)), text("\xE9")),
+       {"layer ?, node ?, box 0, code page 1251", "layer ?, node ?, box 0, code page 1253",
+        "layer ?, node ?, box 0, code page 1251"}},
+  };
+  for (const auto& [what, write, states] : cases) {
+    for (const bool binary : {true, false}) {
+      SCOPED_TRACE(std::string(what) + (binary ? ", binary" : ", ASCII"));
+      EXPECT_EQ(statesAtTexts(written(write, {.binary = binary})), states);
+    }
+  }
+}
+
+// Where nothing differs the short forms stay, and what differs costs only its own texts.
+TEST(Synchronisation, WritesTheFullFormOnlyWhereTheShortOneWouldMislead) {
+  const Writing tableOfLinks = [](VG_Stream_File& file) {
+    return file.desired_drawing_state().get<VG_URL_List>().add({"a", 4, "n"});
+  };
+  expectBodies({
+      {"a renamed layer",
+       inTurn(VG_Layer(3, "a"), VG_Layer(3, "a"), VG_Layer(3, "b"), VG_Layer(3), VG_Layer(3, "a")),
+       "(Layer 3 a)" + fromHex("AC 03") + "(Layer 3 b)" + fromHex("AC 03") + "(Layer 3 a)"},
+      {"a renamed node",
+       inTurn(send(VG_Object_Node(7, "x")), send(VG_Object_Node(7, "y")), send(VG_Object_Node(8)),
+              send(VG_Object_Node(7, "y"))),
+       "(Node 7 x)(Node 7 y)" + fromHex("0E 6E FFFF")},
+      {"another link under an index",
+       inTurn(tableOfLinks, send(link(4, "a")), send(link(4, "b")), send(link(4, "a")),
+              send(link(4, "b")), send(link(4, "a")), send(link(4, "a"))),
+       "(URL (4 a n))(URL (4 b n))(URL (4 a n))(URL (4 b n))(URL (4 a n))"},
+      {"a code page before an 8-bit text, and not before a 16-bit one",
+       inTurn(want(VG_Code_Page(1251)), VG_Text({0, 0}, kWide), VG_Text({0, 0}, "a")),
+       "x" + fromHex("00000000 00000000") + kWideBytes + "(CodePage 1251)x" +
+           fromHex("00000000 00000000") + "'a'"},
+  });
+}
+
+// The code page says what the bytes of an 8-bit text mean, whichever object carries the text.
+TEST(Synchronisation, BringsTheCodePageBeforeEveryEightBitText) {
+  VG_Trusted_Font_List fonts;
+  ASSERT_OK(fonts.add({"Serif"}));
+  const Writing embed = [](VG_Stream_File& file) {
+    VG_Embed object;
+    object.set_description("a", file);
+    return object.write(file);
+  };
+  const struct {
+    const char* what;
+    Writing write;
+    int32_t target = 600;
+  } cases[] = {
+      {"text", writing(VG_Text({0, 0}, "a"))},
+      {"title", writing(VG_Title("a"))},
+      {"timestamp", writing(VG_Creation_Time(0, "", "a"))},
+      {"layer", writing(VG_Layer(3, "a"))},
+      {"node", writing(VG_Object_Node(3, "a"))},
+      {"named view", writing(VG_Named_View({{0, 0}, {1, 1}}, "a"))},
+      {"font", writing(with<VG_Font_Option_Font_Name>(VG_Font(), VG_Stream_String("a")))},
+      {"font extension", writing(VG_Font_Extension("", "a"))},
+      {"embed", embed},
+      {"user data", writing(VG_UserData("a", {}))},
+      {"group", writing(VG_Group_Begin("a")), 55},
+      {"units", writing(VG_Units("a", {}))},
+      {"viewport", writing(VG_Viewport("a", kOutline))},
+      {"trusted fonts", writing(fonts)},
+      {"URL", writing(link(0, "a"))},
+  };
+  for (const auto& [what, write, target] : cases) {
+    for (const bool binary : {true, false}) {
+      SCOPED_TRACE(std::string(what) + (binary ? ", binary" : ", ASCII"));
+      const std::string body =
+          bodyOf(inTurn(want(VG_Code_Page(1251)), write), {.target = target, .binary = binary});
+      EXPECT_TRUE(body.starts_with(binary ? "(CodePage 1251)" : "\r\n(CodePage 1251)")) << body;
+    }
+  }
+}
+
+// A reader keeps the first definition of a name, so a second box for it would be a lie.
+TEST(Synchronisation, RefusesANamedViewOfASecondBoxBeforeItsFirstByte) {
+  MemoryFile out;
+  ASSERT_OK(out.open(VG_Stream_File::Write));
+  VG_Drawing_State& desired = out.file.desired_drawing_state();
+  auto& views = desired.get<VG_Named_View_List>();
+  ASSERT_OK(views.add({{{0, 0}, {1, 1}}, "home"}));
+  desired.change<VG_View>() = VG_View("home");
+  ASSERT_OK(desired.sync(out.file, 0));
+  const std::string defined = out.bytes;
+
+  views.find_by_name(VG_Stream_String("home"))->set_box({{2, 2}, {3, 3}});
+  desired.change<VG_View>() = VG_View({{0, 0}, {0, 0}});
+  ASSERT_OK(desired.sync(out.file, 0));
+  desired.change<VG_View>() = VG_View("home");
+  const std::string before = out.bytes;
+  EXPECT_EQ(desired.sync(out.file, 0), VG_Result::Usage_Error);
+  EXPECT_EQ(out.bytes, before);
+  VG_Named_View again({{0, 0}, {1, 1}}, "home");
+  EXPECT_OK(again.write(out.file));
+  EXPECT_EQ(out.bytes, before + "(NamedView 0,0 1,1 home)");
+  EXPECT_EQ(defined, kHeader + "(NamedView 0,0 1,1 home)(View 'home')");
+  VG_Named_View other({{2, 2}, {3, 3}}, "home");
+  EXPECT_EQ(other.write(out.file), VG_Result::Usage_Error);
+  EXPECT_OK(out.file.close());
+  EXPECT_EQ(resultOfReading(out.bytes), VG_Result::End_Of_Stream);
 }
 
 TEST(Synchronisation, GivesOldTargetsFormsThatTheyRead) {
