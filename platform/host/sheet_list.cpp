@@ -51,6 +51,15 @@ void writeTexts(host::KeyValueSection& section, const Fields& fields, const Reco
   }
 }
 
+// What the entry read from `section` holds, with room for the growth of the list.
+size_t entryBytes(const host::KeyValueSection& section) {
+  size_t characters = 0;
+  for (const auto& [key, member] : kEntryTexts) {
+    characters += section.text(key).value_or(u"").size();
+  }
+  return 2 * sizeof(MxPlLSQEntry) + characters * sizeof(char16_t);
+}
+
 MxPlLSQEntry readEntry(const host::KeyValueSection& section) {
   MxPlLSQEntry entry;
   readTexts(section, kEntryTexts, entry);
@@ -78,6 +87,13 @@ bool MxPlLSQData::parse(std::string_view contents) {
   const auto file = host::KeyValueFile::parse(contents);
   const auto type = file ? file->top.integer(kSheetType) : std::nullopt;
   if (!type) return false;
+
+  // The entries may hold no more than their sections did.
+  size_t held = 0;
+  for (const host::KeyValueSection& section : file->sections) {
+    if (os::equalsIgnoreCase(section.name, kEntry)) held += entryBytes(section);
+    if (held > host::KeyValueFile::kMaxHeldBytes) return false;
+  }
 
   sheetType = *type;
   readTexts(file->top, kListTexts, *this);

@@ -20,10 +20,11 @@ namespace {
 using host::PackageReader;
 
 // Copies the sheet list and the drawing states out of one package, to be read. A drawing state is a
-// few kilobytes, and a sheet list about half a kilobyte for each sheet. One far larger is taken for
-// one that cannot be read, before it is copied out: the copy would fill the disk, and reading it
-// the memory. So is a drawing state beyond what all may take together, since every copy stays
-// until the package is closed.
+// few kilobytes, and a sheet list about a third of a kilobyte for each sheet. One far larger is
+// taken for one that cannot be read, before it is copied out: the copy would fill the disk, and
+// reading it the memory. So is a drawing state beyond what all may take together, since every copy
+// stays until the package is closed. What a file holds once it is read has a bound of its own
+// (`host::KeyValueFile::kMaxHeldBytes`).
 class HostTextCopies {
  public:
   explicit HostTextCopies(PackageReader& package) : package_(package) {}
@@ -35,16 +36,17 @@ class HostTextCopies {
     return package_.extract(href);
   }
 
-  // The list grows with the sheets that it lists, so its bound does too.
-  std::optional<std::u16string> extractSheetList(const std::u16string& href, size_t sheets) {
+  // The sections of a package cost it nothing, so the list's bound is one for every package.
+  std::optional<std::u16string> extractSheetList(const std::u16string& href) {
     const auto size = sizeOf(href);
-    if (!size || *size > kMaxEntryBytes + kSheetListBytesPerSheet * sheets) return std::nullopt;
+    if (!size || *size > kMaxSheetListBytes) return std::nullopt;
     return package_.extract(href);
   }
 
  private:
   static constexpr uint64_t kMaxEntryBytes = 4 << 20;
-  static constexpr uint64_t kSheetListBytesPerSheet = 1 << 10;
+  // About 50,000 sheets.
+  static constexpr uint64_t kMaxSheetListBytes = 16 << 20;
   static constexpr uint64_t kMaxStateBytes = 64 << 20;
 
   // The entry's stated size, which is what its stream can give at most.
@@ -167,7 +169,7 @@ void takeListedDrawings(MxKvMarkupSetRecord& set) {
 
 void readSheetList(PackageReader& package, HostTextCopies& copies, MxKvMarkupSetRecord& set) {
   const auto href = findSheetListResource(package);
-  const auto file = href ? copies.extractSheetList(*href, set.sheets.size()) : std::nullopt;
+  const auto file = href ? copies.extractSheetList(*href) : std::nullopt;
   if (!file) return;
   set.readSheetList(*file);
   takeListedDrawings(set);

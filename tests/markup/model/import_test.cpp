@@ -54,12 +54,13 @@ TEST_F(Import, ReadsSheetsInPlotOrderWithAllTheyHold) {
   EXPECT_FALSE(set.isModified());
 }
 
-// Sheet lists and drawing states are kilobytes. One that is far larger, or that would take the
-// copies of a package far beyond what they take together, is read as one that cannot be read, and
-// is not even copied out.
+// Drawing states are kilobytes, and sheet lists a third of a kilobyte a sheet. One that is far
+// larger, or that would take the copies of a package far beyond what they take together, is read
+// as one that cannot be read, and is not even copied out. The bound of a sheet list is one for
+// every package: sections cost a package nothing.
 TEST_F(Import, TakesSheetListsAndDrawingStatesFarLargerThanAnyRealForUnreadable) {
   constexpr size_t kLargest = 4 << 20;
-  constexpr size_t kListBytesPerSheet = 1 << 10;
+  constexpr size_t kLargestList = 16 << 20;
   const auto padded = [](std::string text, size_t size) {
     const size_t fill = size - text.size() - 2;
     return text.append("#").append(fill, 'x').append("\n");
@@ -71,7 +72,7 @@ TEST_F(Import, TakesSheetListsAndDrawingStatesFarLargerThanAnyRealForUnreadable)
     sheet.drawingState = padded(sample::drawingStateOf(plain), size);
     const auto temporaries = support::namesIn(os::temporaryFolder());
     const MxKvMarkupSetRecord set = reread(write(
-        {.sheets = {sheet}, .sheetList = padded("sheetType=0\n", size + kListBytesPerSheet)}));
+        {.sheets = {sheet}, .sheetList = padded("sheetType=0\n", size - kLargest + kLargestList)}));
     const bool read = size == kLargest;
     EXPECT_EQ(set.hasSheetList, read);
     EXPECT_EQ(set.sheets.at(0).viewport.handle != CViewportData::kNoViewport, read);
