@@ -10,7 +10,7 @@
 #include "kwxefolio/resource_role.h"
 #include "kwxefolio/sections.h"
 #include "modules/package_server/definitions/object_definitions.h"
-#include "modules/package_server/first_thumbnail.h"
+#include "modules/package_server/preview/first_thumbnail.h"
 #include "os/temporary.h"
 
 namespace package_server {

@@ -1,4 +1,4 @@
-#include "modules/package_server/first_thumbnail.h"
+#include "modules/package_server/preview/first_thumbnail.h"
 
 #include <array>
 #include <span>
