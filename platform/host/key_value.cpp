@@ -61,18 +61,23 @@ bool isKeptValueOf(std::string_view line, std::u16string_view key) {
   return decoded && os::equalsIgnoreCase(*decoded, key);
 }
 
-// What a parse holds, counted before it is held. Each record counts twice, since its vector may
-// grow to twice its size.
+// What a parse holds of each record. Each counts twice, since its vector may grow to twice its
+// size.
+constexpr size_t sectionCost() { return 2 * sizeof(KeyValueSection); }
+constexpr size_t valueCost(size_t characters) {
+  return 2 * (characters * sizeof(char16_t) + 2 * sizeof(uint32_t));
+}
+constexpr size_t lineCost(size_t bytes) { return 2 * (sizeof(std::string) + bytes); }
+
+// What a parse holds, counted before it is held.
 class HeldBytes {
  public:
   explicit HeldBytes(size_t limit) : left_(limit) {}
 
   bool exhausted() const { return exhausted_; }
-  bool takeSection() { return take(2 * sizeof(KeyValueSection)); }
-  bool takeValue(size_t characters) {
-    return take(2 * (characters * sizeof(char16_t) + 2 * sizeof(uint32_t)));
-  }
-  bool takeLine(size_t bytes) { return take(2 * (sizeof(std::string) + bytes)); }
+  bool takeSection() { return take(sectionCost()); }
+  bool takeValue(size_t characters) { return take(valueCost(characters)); }
+  bool takeLine(size_t bytes) { return take(lineCost(bytes)); }
 
  private:
   bool take(size_t cost) {
@@ -176,6 +181,13 @@ void KeyValueSection::setText(std::u16string_view key, std::u16string_view value
   }
   // A key holds one value, so the new one also replaces one that could not be read.
   std::erase_if(keptLines, [&](const std::string& line) { return isKeptValueOf(line, key); });
+}
+
+size_t KeyValueSection::heldBytes() const {
+  size_t held = sectionCost();
+  for (const auto& [key, value] : values) held += valueCost(key.size() + value.size());
+  for (const std::string& line : keptLines) held += lineCost(line.size());
+  return held;
 }
 
 void KeyValueSection::setInteger(std::u16string_view key, int64_t value) {

@@ -38,6 +38,9 @@ struct KeyValueSection {
   void setReal(std::u16string_view key, double value);
   void setFlag(std::u16string_view key, bool value);
 
+  // What the section counts against `KeyValueFile::kMaxHeldBytes` when it is read.
+  size_t heldBytes() const;
+
   bool operator==(const KeyValueSection&) const = default;
 };
 
@@ -45,7 +48,7 @@ struct KeyValueFile {
   // What a parse may hold besides the file's own bytes: a record for each section, each value's
   // text and ends, each kept line, all counted at what they take in memory with room for growth, so
   // that a line of two bytes costs what its record costs. No real file of the host comes near.
-  static constexpr size_t kMaxHeldBytes = size_t{64} << 20;
+  static constexpr size_t kMaxHeldBytes = size_t{128} << 20;
 
   // The values in front of the first section.
   KeyValueSection top;

@@ -84,19 +84,21 @@ TEST(SheetList, HoldsNoMoreThanItsBudgetWhateverItsLinesAre) {
   constexpr size_t kFileBytes = 4 << 20;
   const struct {
     std::string text;
-    bool reads;
-    size_t entries;
+    bool fileReads;
+    size_t entries;  // 0: the list does not read
   } cases[] = {
       {repeated("[]\n", kFileBytes / 3), false, 0},
       {repeated("[entry]\n", kFileBytes / 8), false, 0},
+      // Within the file's budget, but not what the list and the file it writes would hold.
+      {repeated("[entry]\n", kFileBytes / 16), true, 0},
       {repeated("a=\n", kFileBytes / 3), true, 0},
       {repeated(real, 40'000), true, 40'000},
   };
-  for (const auto& [text, reads, entries] : cases) {
+  for (const auto& [text, fileReads, entries] : cases) {
     SCOPED_TRACE(text.substr(12, 20));
-    EXPECT_EQ(KeyValueFile::parse(text).has_value(), reads);
+    EXPECT_EQ(KeyValueFile::parse(text).has_value(), fileReads);
     MxPlLSQData list;
-    EXPECT_EQ(list.parse(text), reads);
+    EXPECT_EQ(list.parse(text), entries > 0 || text.find('[') == text.npos);
     EXPECT_EQ(list.entries.size(), entries);
   }
 }
