@@ -59,6 +59,51 @@ class HostTextCopies {
   uint64_t statesLeft_ = kMaxStateBytes;
 };
 
+// What the markups of one package may hold together. Sections cost a package nothing, and any
+// number of them may name one definition, so each reading of one counts: 30,000 sections that name
+// a definition of 40 markups would hold 1.2 million records. A definition beyond what is left is
+// taken for one that cannot be read, before its records are made. A real package of 10,000 sheets
+// with a dozen markups each takes about half of the budget.
+class MarkupAllowance {
+ public:
+  // Whether the records of `instances` fit in what is left; they count once they do.
+  bool take(const std::vector<host::ObjectInstance>& instances) {
+    size_t cost = 0;
+    for (const host::ObjectInstance& instance : instances) cost += recordBytes(instance);
+    exceeded_ = exceeded_ || cost > left_;
+    if (cost > left_) return false;
+    left_ -= cost;
+    return true;
+  }
+
+  // Whether a definition was left unread for the budget.
+  bool exceeded() const { return exceeded_; }
+
+ private:
+  static constexpr size_t kMaxBytes = size_t{192} << 20;
+  // Of each text beside its characters: the heap block it takes.
+  static constexpr size_t kPerText = 32;
+
+  static size_t textBytes(std::u16string_view text) {
+    return kPerText + text.size() * sizeof(char16_t);
+  }
+
+  static size_t recordBytes(const host::ObjectInstance& instance) {
+    size_t bytes = sizeof(MxKvMarkupRecord);
+    for (const auto* text :
+         {&instance.id, &instance.objectId, &instance.nodes, &instance.propertiesId}) {
+      bytes += textBytes(text->value_or(u""));
+    }
+    for (const auto& [name, value] : instance.properties) {
+      bytes += textBytes(name) + textBytes(value);
+    }
+    return bytes;
+  }
+
+  size_t left_ = kMaxBytes;
+  bool exceeded_ = false;
+};
+
 // Asks until a password opens the package or the user gives up. Only the right one is kept.
 int32_t openWithPasswordPrompt(PackageReader& package, const std::u16string& path,
                                std::u16string& password) {
@@ -117,7 +162,8 @@ bool readMarkups(std::vector<host::ObjectInstance> instances, MxKvSheetRecord& s
 }
 
 bool readSectionMarkups(const host::PageSection& section, PackageReader& package,
-                        HostTextCopies& copies, MxKvSheetRecord& sheet) {
+                        HostTextCopies& copies, MarkupAllowance& allowance,
+                        MxKvSheetRecord& sheet) {
   for (const auto& [name, value] : section.properties) sheet.setProperty(name, value);
   setSheetSourceName(sheet, section.drawingName);
   for (const host::PackageResource& resource : section.resources) {
@@ -129,19 +175,21 @@ bool readSectionMarkups(const host::PageSection& section, PackageReader& package
   const host::PackageResource* definition = section.markupDefinition();
   if (!definition) return false;
   sheet.definitionStamp = package.stamp(definition->href);
-  return readMarkups(package.instances(definition->href), sheet);
+  std::vector<host::ObjectInstance> instances = package.instances(definition->href);
+  if (!allowance.take(instances)) return false;
+  return readMarkups(std::move(instances), sheet);
 }
 
 // True when any sheet has a complete markup.
 bool readSheets(const std::vector<host::PageSection>& sections, PackageReader& package,
-                HostTextCopies& copies, MxKvMarkupSetRecord& set) {
+                HostTextCopies& copies, MarkupAllowance& allowance, MxKvMarkupSetRecord& set) {
   bool anyMarkup = false;
   set.sheets.reserve(sections.size());
   for (const host::PageSection& section : sections) {
     MxKvSheetRecord& sheet = set.sheets.emplace_back(section.name);
     sheet.plotOrder = section.plotOrder;
     sheet.setSectionLocation(section.source);
-    anyMarkup |= readSectionMarkups(section, package, copies, sheet);
+    anyMarkup |= readSectionMarkups(section, package, copies, allowance, sheet);
   }
   return anyMarkup;
 }
@@ -179,8 +227,9 @@ bool importOpenPackage(PackageReader& package, MxKvMarkupSetRecord set,
                        MxKvMarkupManager& manager) {
   set.setReadOnly(isReadOnlyFile(set.path));
   HostTextCopies copies(package);
-  const bool hasMarkups = readSheets(package.sections(), package, copies, set);
-  if (package.hasMetDamage()) {
+  MarkupAllowance allowance;
+  const bool hasMarkups = readSheets(package.sections(), package, copies, allowance, set);
+  if (package.hasMetDamage() || allowance.exceeded()) {
     showAlert(hasMarkups ? Alert::PackagePartlyRead : Alert::PackageUnreadable, set.path);
     if (!hasMarkups) return true;
   }

@@ -95,6 +95,30 @@ TEST_F(Import, TakesSheetListsAndDrawingStatesFarLargerThanAnyRealForUnreadable)
   EXPECT_TRUE(set.hasSheetList);
 }
 
+// Any number of sections may name definitions, so what their markups hold together is bounded: a
+// definition beyond it is read as one that cannot be read, and a save keeps it as it stands.
+TEST_F(Import, TakesADefinitionBeyondWhatThePackagesMarkupsMayHoldForUnreadable) {
+  constexpr int kInstances = 200'000;
+  std::string large = "<D><Instances>";
+  for (int count = 0; count < kInstances; ++count)
+    large += "<Instance id='i' object='o' nodes='1'/>";
+  large += "</Instances></D>";
+  sample::ReviewPackage package = sample::uniformPackage(1, 1);
+  for (const char16_t* name : {u"A", u"B"})
+    package.sheets.push_back({.name = name, .definition = large});
+  const std::u16string path = write(package);
+  const MxKvMarkupSetRecord& set = open(path);
+  ASSERT_EQ(set.sheets.size(), 3u);
+  EXPECT_EQ(set.sheets[1].markups.size(), size_t{kInstances});
+  EXPECT_THAT(set.sheets[2].markups, IsEmpty());
+  EXPECT_THAT(user.alerts(), ElementsAre(11));
+
+  manager.setMarkupStatus({0, 0, 0}, Done);
+  ASSERT_TRUE(manager.setAt(0).saveToPackage());
+  KWXReader::KwxReader reader{KWXUtil::String(path), KWXUtil::String()};
+  EXPECT_EQ(support::readEntry(reader, "sheet3\\markups.xml"), large);
+}
+
 TEST_F(Import, LeavesNoSetBehindWhenItGivesUp) {
   constexpr int kPlainMessage = -1;
   sample::ReviewPackage locked = sample::uniformPackage(1, 1);
