@@ -30,13 +30,15 @@ String attribute(const XmlParser::Node& node, std::string_view name) {
 }
 
 // Follows the open elements, and tells which of them stand on a path of local names from the
-// document's element. A negative answer of `found` ends the parse once the sought is known.
+// document's element. `kFound` from `started` or `finished` ends the parse: the sought is known.
 class PathScan : public KWXUtil::IXmlParserCallback {
  public:
   explicit PathScan(std::span<const std::string_view> path) : path_(path) {}
 
   int32_t startElement(const XmlParser::Node& node) override {
-    onPath_.push_back(isNext(node) ? level() + 1 : kOffPath);
+    const size_t next = nextLevel();
+    const bool onPath = next < path_.size() && localPart(node.name.utf8View()) == path_[next];
+    onPath_.push_back(onPath ? next : kOffPath);
     return level() == kOffPath ? S_OK : started(node, level());
   }
   int32_t endElement(const XmlParser::Node& node) override {
@@ -59,9 +61,10 @@ class PathScan : public KWXUtil::IXmlParserCallback {
   static constexpr size_t kOffPath = SIZE_MAX;
 
   size_t level() const { return onPath_.empty() ? kOffPath : onPath_.back(); }
-  bool isNext(const XmlParser::Node& node) const {
-    const size_t next = onPath_.empty() ? 0 : level() == kOffPath ? kOffPath : level() + 1;
-    return next < path_.size() && localPart(node.name.utf8View()) == path_[next];
+  // The level of a child of the innermost open element, should it be on the path.
+  size_t nextLevel() const {
+    if (onPath_.empty()) return 0;
+    return level() == kOffPath ? kOffPath : level() + 1;
   }
 
   std::span<const std::string_view> path_;
