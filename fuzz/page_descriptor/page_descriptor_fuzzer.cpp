@@ -1,5 +1,6 @@
 // Reads any bytes as a page descriptor and as a global one. Whatever is read must be written as a
 // descriptor that can be read again, with all its resources and properties: a save depends on that.
+// The preview's scans for a first page and its thumbnail read the same bytes too.
 
 #include <cstdint>
 #include <cstdlib>
@@ -9,6 +10,7 @@
 #include "kwxefolio/builders/page_builder.h"
 #include "kwxefolio/efolio_namespace.h"
 #include "kwxxml/xml_builder_driver.h"
+#include "modules/package_server/preview/first_thumbnail.h"
 #include "os/memory_stream.h"
 
 namespace {
@@ -43,5 +45,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);
   rewrite<EFolioPageBuilder>(text);
   rewrite<EFolioGlobalBuilder>(text);
+  static_cast<void>(package_server::findFirstThumbnail(*os::memoryStream(text)));
+  static_cast<void>(package_server::findFirstPageDescriptor(*os::memoryStream(text)));
   return 0;
 }

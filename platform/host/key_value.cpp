@@ -61,21 +61,56 @@ bool isKeptValueOf(std::string_view line, std::u16string_view key) {
   return decoded && os::equalsIgnoreCase(*decoded, key);
 }
 
-// False, with nothing read, when `exact` and the key or the value would change as text.
-bool readValue(std::string_view key, std::string_view value, bool exact, KeyValueSection& section) {
+// What a parse holds of each record. Each counts twice, since its vector may grow to twice its
+// size.
+constexpr size_t sectionCost() { return 2 * sizeof(KeyValueSection); }
+constexpr size_t valueCost(size_t characters) {
+  return 2 * (characters * sizeof(char16_t) + 2 * sizeof(uint32_t));
+}
+constexpr size_t lineCost(size_t bytes) { return 2 * (sizeof(std::string) + bytes); }
+
+// What a parse holds, counted before it is held.
+class HeldBytes {
+ public:
+  explicit HeldBytes(size_t limit) : left_(limit) {}
+
+  bool exhausted() const { return exhausted_; }
+  bool takeSection() { return take(sectionCost()); }
+  bool takeValue(size_t characters) { return take(valueCost(characters)); }
+  bool takeLine(size_t bytes) { return take(lineCost(bytes)); }
+
+ private:
+  bool take(size_t cost) {
+    exhausted_ = exhausted_ || cost > left_;
+    if (!exhausted_) left_ -= cost;
+    return !exhausted_;
+  }
+
+  size_t left_;
+  bool exhausted_ = false;
+};
+
+// False, with nothing read, when `exact` and the key or the value would change as text, or when it
+// would hold more than is left.
+bool readValue(std::string_view key, std::string_view value, bool exact, KeyValueSection& section,
+               HeldBytes& held) {
   auto decodedKey = decode(key, exact);
   auto decodedValue = decode(value, exact);
   if (!decodedKey || !decodedValue) return false;
+  if (!held.takeValue(decodedKey->size() + decodedValue->size())) return false;
   section.values.emplace_back(std::move(*decodedKey), std::move(*decodedValue));
   return true;
 }
 
 // `keepsUndecodable` keeps a value that would change as text among the lines it cannot read.
-KeyValueFile parseLines(std::string_view contents, bool keepsUndecodable) {
+// Nothing once the file would hold more than `maxHeld`.
+std::optional<KeyValueFile> parseLines(std::string_view contents, bool keepsUndecodable,
+                                       size_t maxHeld) {
   if (contents.starts_with(kByteOrderMark)) contents.remove_prefix(kByteOrderMark.size());
+  HeldBytes held(maxHeld);
   KeyValueFile file;
   KeyValueSection* section = &file.top;
-  while (!contents.empty()) {
+  while (!contents.empty() && !held.exhausted()) {
     const size_t end = std::min(contents.find('\n'), contents.size() - 1) + 1;
     const std::string_view whole = withoutLineEnd(contents.substr(0, end));
     const std::string_view line = trimmed(whole);
@@ -84,15 +119,17 @@ KeyValueFile parseLines(std::string_view contents, bool keepsUndecodable) {
     if (line.empty() || line.starts_with('#')) continue;
     const size_t equals = line.find('=');
     if (line.starts_with('[') && line.ends_with(']')) {
+      if (!held.takeSection()) break;
       section = &file.sections.emplace_back();
       const std::string_view name = line.substr(1, line.size() - 2);
       section->name = *decode(name, false);
       if (keepsUndecodable && !decode(name, true)) section->keptHeading = whole;
     } else if (equals == line.npos || !readValue(line.substr(0, equals), line.substr(equals + 1),
-                                                 keepsUndecodable, *section)) {
-      section->keptLines.emplace_back(whole);
+                                                 keepsUndecodable, *section, held)) {
+      if (held.takeLine(whole.size())) section->keptLines.emplace_back(whole);
     }
   }
+  if (held.exhausted()) return std::nullopt;
   file.top.values.shrink_to_fit();
   for (KeyValueSection& each : file.sections) each.values.shrink_to_fit();
   file.sections.shrink_to_fit();
@@ -146,6 +183,13 @@ void KeyValueSection::setText(std::u16string_view key, std::u16string_view value
   std::erase_if(keptLines, [&](const std::string& line) { return isKeptValueOf(line, key); });
 }
 
+size_t KeyValueSection::heldBytes() const {
+  size_t held = sectionCost();
+  for (const auto& [key, value] : values) held += valueCost(key.size() + value.size());
+  for (const std::string& line : keptLines) held += lineCost(line.size());
+  return held;
+}
+
 void KeyValueSection::setInteger(std::u16string_view key, int64_t value) {
   setText(key, os::toDecimal(value));
 }
@@ -161,16 +205,19 @@ void KeyValueSection::setFlag(std::u16string_view key, bool value) {
 }
 
 std::optional<KeyValueFile> KeyValueFile::parse(std::string_view contents) {
-  KeyValueFile file = parseLines(contents, false);
+  auto parsed = parseLines(contents, false, kMaxHeldBytes);
+  if (!parsed) return std::nullopt;
+  KeyValueFile& file = *parsed;
   const auto keptAny = [](const KeyValueSection& section) { return !section.keptLines.empty(); };
   if (keptAny(file.top) || std::any_of(file.sections.begin(), file.sections.end(), keptAny)) {
     return std::nullopt;
   }
-  return file;
+  return parsed;
 }
 
 KeyValueFile KeyValueFile::parseKeepingEveryLine(std::string_view contents) {
-  return parseLines(contents, true);
+  // The settings are the host's own, and every line of them is kept.
+  return *parseLines(contents, true, SIZE_MAX);
 }
 
 std::optional<KeyValueFile> KeyValueFile::read(const std::u16string& path) {

@@ -38,16 +38,25 @@ struct KeyValueSection {
   void setReal(std::u16string_view key, double value);
   void setFlag(std::u16string_view key, bool value);
 
+  // What the section counts against `KeyValueFile::kMaxHeldBytes` when it is read.
+  size_t heldBytes() const;
+
   bool operator==(const KeyValueSection&) const = default;
 };
 
 struct KeyValueFile {
+  // What a parse may hold besides the file's own bytes: a record for each section, each value's
+  // text and ends, each kept line, all counted at what they take in memory with room for growth, so
+  // that a line of two bytes costs what its record costs. No real file of the host comes near.
+  static constexpr size_t kMaxHeldBytes = size_t{128} << 20;
+
   // The values in front of the first section.
   KeyValueSection top;
   // In file order; several may have the same name.
   std::vector<KeyValueSection> sections;
 
-  // Nothing when a line is neither blank, a comment, a section nor a value.
+  // Nothing when a line is neither blank, a comment, a section nor a value, or when the file would
+  // hold more than `kMaxHeldBytes`, refused before it is held.
   static std::optional<KeyValueFile> parse(std::string_view contents);
   // Reads what can be read, and keeps any other line in the `keptLines` of its section, so that
   // writing the file back loses no line but blanks and comments. A value whose key or value

@@ -51,6 +51,13 @@ void writeTexts(host::KeyValueSection& section, const Fields& fields, const Reco
   }
 }
 
+// What the entry holds, with room for the growth of the list.
+size_t entryBytes(const MxPlLSQEntry& entry) {
+  size_t characters = 0;
+  for (const auto& [key, member] : kEntryTexts) characters += (entry.*member).size();
+  return 2 * sizeof(MxPlLSQEntry) + characters * sizeof(char16_t);
+}
+
 MxPlLSQEntry readEntry(const host::KeyValueSection& section) {
   MxPlLSQEntry entry;
   readTexts(section, kEntryTexts, entry);
@@ -67,6 +74,17 @@ host::KeyValueSection writeEntry(const MxPlLSQEntry& entry) {
   return section;
 }
 
+host::KeyValueSection writeTop(const MxPlLSQData& list) {
+  host::KeyValueSection top;
+  top.setInteger(kSheetType, list.sheetType);
+  writeTexts(top, kListTexts, list);
+  top.setFlag(u"passwordProtected", !list.password.empty());
+  top.setFlag(u"publishing", list.publishing);
+  top.setFlag(u"republishing", list.republishing);
+  top.setFlag(u"interactive", list.interactive);
+  return top;
+}
+
 }  // namespace
 
 bool MxPlLSQData::readLSQ(const std::u16string& path) {
@@ -79,23 +97,29 @@ bool MxPlLSQData::parse(std::string_view contents) {
   const auto type = file ? file->top.integer(kSheetType) : std::nullopt;
   if (!type) return false;
 
-  sheetType = *type;
-  readTexts(file->top, kListTexts, *this);
-  entries.clear();
+  // The entries, and the file that a save writes of them, count against the same budget as the
+  // file that was read, so that what is written reads again.
+  MxPlLSQData read;
+  read.sheetType = *type;
+  readTexts(file->top, kListTexts, read);
+  size_t held = writeTop(read).heldBytes();
   for (const host::KeyValueSection& section : file->sections) {
-    if (os::equalsIgnoreCase(section.name, kEntry)) entries.push_back(readEntry(section));
+    if (!os::equalsIgnoreCase(section.name, kEntry)) continue;
+    const MxPlLSQEntry& entry = read.entries.emplace_back(readEntry(section));
+    held += entryBytes(entry) + writeEntry(entry).heldBytes();
+    if (held > host::KeyValueFile::kMaxHeldBytes) return false;
   }
+  sheetType = read.sheetType;
+  destinationName = std::move(read.destinationName);
+  plotSettingsFile = std::move(read.plotSettingsFile);
+  sheetSetFile = std::move(read.sheetSetFile);
+  entries = std::move(read.entries);
   return true;
 }
 
 std::string MxPlLSQData::toText() const {
   host::KeyValueFile file;
-  file.top.setInteger(kSheetType, sheetType);
-  writeTexts(file.top, kListTexts, *this);
-  file.top.setFlag(u"passwordProtected", !password.empty());
-  file.top.setFlag(u"publishing", publishing);
-  file.top.setFlag(u"republishing", republishing);
-  file.top.setFlag(u"interactive", interactive);
+  file.top = writeTop(*this);
   for (const MxPlLSQEntry& entry : entries) file.sections.push_back(writeEntry(entry));
   return file.toText();
 }

@@ -19,15 +19,34 @@ constexpr char kToolTag[] = "Tool";
 // depth, so a far deeper document is taken for no workspace before the model is built.
 constexpr int kMaxWorkspaceDepth = 64;
 
-bool nestsWithin(const QByteArray& xml, int levels) {
+// What the document model may hold of a workspace, which is a few kilobytes: each node counted at
+// what the model takes for it, and each byte of text twice over, as it stands in UTF-16.
+constexpr qint64 kMaxWorkspaceHeldBytes = qint64{64} << 20;
+constexpr qint64 kHeldPerNode = 512;
+constexpr qint64 kHeldPerByte = 4;
+
+// Whether the model of `xml` stays within the depth and the memory above; looked at before it is
+// built.
+bool fitsTheModel(const QByteArray& xml) {
   QXmlStreamReader reader(xml);
   int depth = 0;
-  while (!reader.atEnd()) {
+  qint64 held = 0;
+  while (!reader.atEnd() && held <= kMaxWorkspaceHeldBytes) {
     const QXmlStreamReader::TokenType token = reader.readNext();
-    if (token == QXmlStreamReader::StartElement && ++depth > levels) return false;
-    if (token == QXmlStreamReader::EndElement) --depth;
+    if (token == QXmlStreamReader::StartElement) {
+      if (++depth > kMaxWorkspaceDepth) return false;
+      held += kHeldPerNode + kHeldPerByte * reader.name().size();
+      for (const QXmlStreamAttribute& attribute : reader.attributes()) {
+        held += kHeldPerNode +
+                kHeldPerByte * (attribute.qualifiedName().size() + attribute.value().size());
+      }
+    } else if (token == QXmlStreamReader::EndElement) {
+      --depth;
+    } else if (token == QXmlStreamReader::Characters) {
+      held += kHeldPerNode + kHeldPerByte * reader.text().size();
+    }
   }
-  return true;
+  return held <= kMaxWorkspaceHeldBytes;
 }
 
 }  // namespace
@@ -44,7 +63,7 @@ PaletteFrame::~PaletteFrame() {
 }
 
 std::vector<std::u16string> PaletteFrame::loadWorkspace(const QByteArray& xml) {
-  if (!nestsWithin(xml, kMaxWorkspaceDepth) || !workspace_.setContent(xml) ||
+  if (!fitsTheModel(xml) || !workspace_.setContent(xml) ||
       workspace_.documentElement().tagName() != kWorkspaceTag) {
     workspace_ = QDomDocument();
     workspace_.appendChild(workspace_.createElement(kWorkspaceTag));

@@ -13,8 +13,10 @@ using KWXXmlFramework::XmlName;
 
 namespace {
 
-// The descriptors of a package use the same few names, which so exist once for all of them.
+// The descriptors of a package use the same few short names, which so exist once for all of them.
+// Names beyond these are forgotten with their document, which has counted them in its budget.
 constexpr size_t kMaxKeptNames = 64;
+constexpr size_t kMaxKeptNameBytes = 4096;
 
 // A document's names are split at their first colon.
 ObjectRef<XmlName> elementName(const String& qualified) {
@@ -34,7 +36,10 @@ void XmlBuilderDriver::setBuilder(const ObjectRef<XmlBuilder>& root) {
 void XmlBuilderDriver::forgetDocument() {
   rootStarted_ = false;
   openBuilders_.clear();
-  if (names_.size() > kMaxKeptNames) names_.clear();
+  if (names_.size() > kMaxKeptNames || nameBytes_ > kMaxKeptNameBytes) {
+    names_.clear();
+    nameBytes_ = 0;
+  }
   pendingMappings_.clear();
 }
 
@@ -52,7 +57,10 @@ int32_t XmlBuilderDriver::parse(const String& path) { return run(path); }
 int32_t XmlBuilderDriver::startElement(const XmlParser::Node& node) {
   if (node.name.empty()) return S_OK;
   XmlBuilder::Name& name = names_[node.name];
-  if (!name) name = elementName(node.name);
+  if (!name) {
+    name = elementName(node.name);
+    nameBytes_ += node.name.utf8View().size();
+  }
   ObjectRef<XmlBuilder> builder = builderFor(name);
   if (!builder) return E_ABORT;
   builder->addPrefixMappings(pendingMappings_);

@@ -41,6 +41,7 @@ class XmlBuilderDriver : public KWXUtil::IXmlParserCallback {
   std::vector<KWXUtil::ObjectRef<XmlBuilder>> openBuilders_;
   // Element names met so far, also in earlier documents. They are immutable, so objects share them.
   std::unordered_map<KWXUtil::String, XmlBuilder::Name, KWXUtil::StringHash> names_;
+  size_t nameBytes_ = 0;  // of those names
   // Declared on the element that is about to start.
   KWXXmlFramework::XmlPrefixMappings pendingMappings_;
 };

@@ -17,6 +17,10 @@ bool XmlInput::refill() {
 }
 
 void XmlInput::append(String& out, std::string_view bytes) {
+  if (!budget_.takeBytes(bytes.size())) {
+    stop(KWX::KwxResult::MalformedXml);
+    return;
+  }
   const KWX::KwxResult result = KWX::catchResult([&] { out.append(bytes); });
   if (result.failed()) stop(result);
 }

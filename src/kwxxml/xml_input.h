@@ -6,12 +6,15 @@
 #include <string_view>
 
 #include "kwxutil/string.h"
+#include "kwxxml/xml_budget.h"
 #include "os/stream.h"
 
 namespace KWXUtil {
 
 // The bytes that `XmlParser` consumes, read from a stream a block at a time and only when one is
-// needed. The input stops for good at the end of the stream or at the first failure.
+// needed. The input stops for good at the end of the stream or at the first failure. What it keeps
+// of them counts against the document's budget, before it is kept; past the budget the document is
+// malformed.
 class XmlInput {
  public:
   explicit XmlInput(IStream& stream) : stream_(stream) {}
@@ -38,6 +41,12 @@ class XmlInput {
     return true;
   }
 
+  // Counts `cost` against the budget, or stops the input as malformed.
+  bool hold(size_t cost) {
+    if (!budget_.take(cost)) stop(KWX::KwxResult::MalformedXml);
+    return !stopped();
+  }
+
   // Consumes the bytes that `matches` accepts and appends them to `out`, if there is one.
   template <class Predicate>
   void takeWhile(Predicate matches, String* out = nullptr) {
@@ -58,6 +67,7 @@ class XmlInput {
   void append(String& out, std::string_view bytes);
 
   IStream& stream_;
+  XmlBudget budget_;
   std::optional<int32_t> result_;
   const char* next_ = nullptr;
   const char* end_ = nullptr;

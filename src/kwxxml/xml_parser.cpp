@@ -133,7 +133,7 @@ class XmlParser::Run {
       return;
     }
     Node* node = nullptr;
-    if (!allocate([&] { node = &newNode(); })) return;
+    if (!input_.hold(XmlBudget::kPerNode) || !allocate([&] { node = &newNode(); })) return;
     readName(node->name);
     skipWhiteSpace();
     while (input_.nextIs(isNameStart)) readAttribute(*node);
@@ -162,6 +162,7 @@ class XmlParser::Run {
       input_.stop(KwxResult::MalformedXml);
       return;
     }
+    if (!input_.hold(XmlBudget::kPerAttribute)) return;
     Attribute* attribute = nullptr;
     if (!allocate([&] { attribute = &node.attributes.reuseSlot(); })) return;
     attribute->value.clear();
@@ -190,10 +191,7 @@ class XmlParser::Run {
 
   void readEndTag() {
     skipWhiteSpace();
-    readName(endName_);
-    if (!open_ || endName_.utf8View() != open_->name.utf8View()) {
-      input_.stop(KwxResult::MalformedXml);
-    }
+    if (!open_ || !readName(open_->name.utf8View())) input_.stop(KwxResult::MalformedXml);
     skipWhiteSpace();
     expect('>');
     if (input_.stopped()) return;
@@ -208,6 +206,20 @@ class XmlParser::Run {
     name.clear();
     if (!input_.nextIs(isNameStart)) input_.stop(KwxResult::MalformedXml);
     input_.takeWhile(isNameByte, &name);
+  }
+
+  // Consumes a name without keeping it: whether it is `expected`.
+  bool readName(std::string_view expected) {
+    if (!input_.nextIs(isNameStart)) return false;
+    size_t length = 0;
+    bool same = true;
+    input_.takeWhile([&](char byte) {
+      if (!isNameByte(byte)) return false;
+      same = same && length < expected.size() && expected[length] == byte;
+      ++length;
+      return true;
+    });
+    return same && length == expected.size();
   }
 
   void skipWhiteSpace() { input_.takeWhile(isWhiteSpace); }
@@ -289,7 +301,6 @@ class XmlParser::Run {
   Node* previous_ = nullptr;   // its last child so far, while that is alive
   size_t openElements_ = 0;    // `open_` and its ancestors
   size_t liveAttributes_ = 0;  // those of the nodes that are alive
-  String endName_;
 };
 
 XmlParser::XmlParser(IXmlParserCallback* callback, bool keepTree)

@@ -15,9 +15,10 @@ class IXmlParserCallback;
 // Parses one document of the XML that the toolkit writes: elements with ASCII names, quoted
 // attributes, text and prefixed namespace declarations. An XML declaration, a comment, a document
 // type or a CDATA section is malformed, and so is an element nested more than 4096 levels deep,
-// refused before its node is made, and an attribute beyond the 65536 that the live nodes may hold
-// together. No reference is decoded. White space right after a start tag is dropped; all other
-// text is kept.
+// refused before its node is made, an attribute beyond the 65536 that the live nodes may hold
+// together, and a document that would hold more than its budget (`XmlBudget`), refused before the
+// memory is taken. No reference is decoded. White space right after a start tag is dropped; all
+// other text is kept.
 class XmlParser {
  public:
   struct Attribute {

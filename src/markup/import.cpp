@@ -20,10 +20,11 @@ namespace {
 using host::PackageReader;
 
 // Copies the sheet list and the drawing states out of one package, to be read. A drawing state is a
-// few kilobytes, and a sheet list about half a kilobyte for each sheet. One far larger is taken for
-// one that cannot be read, before it is copied out: the copy would fill the disk, and reading it
-// the memory. So is a drawing state beyond what all may take together, since every copy stays
-// until the package is closed.
+// few kilobytes, and a sheet list about a third of a kilobyte for each sheet. One far larger is
+// taken for one that cannot be read, before it is copied out: the copy would fill the disk, and
+// reading it the memory. So is a drawing state beyond what all may take together, since every copy
+// stays until the package is closed. What a file holds once it is read has a bound of its own
+// (`host::KeyValueFile::kMaxHeldBytes`).
 class HostTextCopies {
  public:
   explicit HostTextCopies(PackageReader& package) : package_(package) {}
@@ -35,16 +36,17 @@ class HostTextCopies {
     return package_.extract(href);
   }
 
-  // The list grows with the sheets that it lists, so its bound does too.
-  std::optional<std::u16string> extractSheetList(const std::u16string& href, size_t sheets) {
+  // The sections of a package cost it nothing, so the list's bound is one for every package.
+  std::optional<std::u16string> extractSheetList(const std::u16string& href) {
     const auto size = sizeOf(href);
-    if (!size || *size > kMaxEntryBytes + kSheetListBytesPerSheet * sheets) return std::nullopt;
+    if (!size || *size > kMaxSheetListBytes) return std::nullopt;
     return package_.extract(href);
   }
 
  private:
   static constexpr uint64_t kMaxEntryBytes = 4 << 20;
-  static constexpr uint64_t kSheetListBytesPerSheet = 1 << 10;
+  // About 50,000 sheets.
+  static constexpr uint64_t kMaxSheetListBytes = 16 << 20;
   static constexpr uint64_t kMaxStateBytes = 64 << 20;
 
   // The entry's stated size, which is what its stream can give at most.
@@ -55,6 +57,51 @@ class HostTextCopies {
 
   PackageReader& package_;
   uint64_t statesLeft_ = kMaxStateBytes;
+};
+
+// What the markups of one package may hold together. Sections cost a package nothing, and any
+// number of them may name one definition, so each reading of one counts: 30,000 sections that name
+// a definition of 40 markups would hold 1.2 million records. A definition beyond what is left is
+// taken for one that cannot be read, before its records are made. A real package of 10,000 sheets
+// with a dozen markups each takes about half of the budget.
+class MarkupAllowance {
+ public:
+  // Whether the records of `instances` fit in what is left; they count once they do.
+  bool take(const std::vector<host::ObjectInstance>& instances) {
+    size_t cost = 0;
+    for (const host::ObjectInstance& instance : instances) cost += recordBytes(instance);
+    exceeded_ = exceeded_ || cost > left_;
+    if (cost > left_) return false;
+    left_ -= cost;
+    return true;
+  }
+
+  // Whether a definition was left unread for the budget.
+  bool exceeded() const { return exceeded_; }
+
+ private:
+  static constexpr size_t kMaxBytes = size_t{192} << 20;
+  // Of each text beside its characters: the heap block it takes.
+  static constexpr size_t kPerText = 32;
+
+  static size_t textBytes(std::u16string_view text) {
+    return kPerText + text.size() * sizeof(char16_t);
+  }
+
+  static size_t recordBytes(const host::ObjectInstance& instance) {
+    size_t bytes = sizeof(MxKvMarkupRecord);
+    for (const auto* text :
+         {&instance.id, &instance.objectId, &instance.nodes, &instance.propertiesId}) {
+      bytes += textBytes(text->value_or(u""));
+    }
+    for (const auto& [name, value] : instance.properties) {
+      bytes += textBytes(name) + textBytes(value);
+    }
+    return bytes;
+  }
+
+  size_t left_ = kMaxBytes;
+  bool exceeded_ = false;
 };
 
 // Asks until a password opens the package or the user gives up. Only the right one is kept.
@@ -115,7 +162,8 @@ bool readMarkups(std::vector<host::ObjectInstance> instances, MxKvSheetRecord& s
 }
 
 bool readSectionMarkups(const host::PageSection& section, PackageReader& package,
-                        HostTextCopies& copies, MxKvSheetRecord& sheet) {
+                        HostTextCopies& copies, MarkupAllowance& allowance,
+                        MxKvSheetRecord& sheet) {
   for (const auto& [name, value] : section.properties) sheet.setProperty(name, value);
   setSheetSourceName(sheet, section.drawingName);
   for (const host::PackageResource& resource : section.resources) {
@@ -127,19 +175,21 @@ bool readSectionMarkups(const host::PageSection& section, PackageReader& package
   const host::PackageResource* definition = section.markupDefinition();
   if (!definition) return false;
   sheet.definitionStamp = package.stamp(definition->href);
-  return readMarkups(package.instances(definition->href), sheet);
+  std::vector<host::ObjectInstance> instances = package.instances(definition->href);
+  if (!allowance.take(instances)) return false;
+  return readMarkups(std::move(instances), sheet);
 }
 
 // True when any sheet has a complete markup.
 bool readSheets(const std::vector<host::PageSection>& sections, PackageReader& package,
-                HostTextCopies& copies, MxKvMarkupSetRecord& set) {
+                HostTextCopies& copies, MarkupAllowance& allowance, MxKvMarkupSetRecord& set) {
   bool anyMarkup = false;
   set.sheets.reserve(sections.size());
   for (const host::PageSection& section : sections) {
     MxKvSheetRecord& sheet = set.sheets.emplace_back(section.name);
     sheet.plotOrder = section.plotOrder;
     sheet.setSectionLocation(section.source);
-    anyMarkup |= readSectionMarkups(section, package, copies, sheet);
+    anyMarkup |= readSectionMarkups(section, package, copies, allowance, sheet);
   }
   return anyMarkup;
 }
@@ -167,7 +217,7 @@ void takeListedDrawings(MxKvMarkupSetRecord& set) {
 
 void readSheetList(PackageReader& package, HostTextCopies& copies, MxKvMarkupSetRecord& set) {
   const auto href = findSheetListResource(package);
-  const auto file = href ? copies.extractSheetList(*href, set.sheets.size()) : std::nullopt;
+  const auto file = href ? copies.extractSheetList(*href) : std::nullopt;
   if (!file) return;
   set.readSheetList(*file);
   takeListedDrawings(set);
@@ -177,8 +227,9 @@ bool importOpenPackage(PackageReader& package, MxKvMarkupSetRecord set,
                        MxKvMarkupManager& manager) {
   set.setReadOnly(isReadOnlyFile(set.path));
   HostTextCopies copies(package);
-  const bool hasMarkups = readSheets(package.sections(), package, copies, set);
-  if (package.hasMetDamage()) {
+  MarkupAllowance allowance;
+  const bool hasMarkups = readSheets(package.sections(), package, copies, allowance, set);
+  if (package.hasMetDamage() || allowance.exceeded()) {
     showAlert(hasMarkups ? Alert::PackagePartlyRead : Alert::PackageUnreadable, set.path);
     if (!hasMarkups) return true;
   }

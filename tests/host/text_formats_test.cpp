@@ -67,6 +67,42 @@ TEST(SheetList, IsWrittenWholeButForItsPassword) {
   EXPECT_EQ(read.entries.size(), 2u);
 }
 
+// A line of two bytes costs a section's record, so what a file holds is counted at what it takes:
+// a few megabytes of empty sections are no file of the host's, while short values cost little and
+// a list of 40,000 real sheets reads whole.
+TEST(SheetList, HoldsNoMoreThanItsBudgetWhateverItsLinesAre) {
+  const auto repeated = [](std::string_view line, size_t count) {
+    std::string text = "sheetType=0\n";
+    for (size_t made = 0; made < count; ++made) text += line;
+    return text;
+  };
+  const std::string real =
+      "[entry]\ntitle=Sheet\ndrawing=C:\\plans\\building.zrg\nlayout=Layout 12\n"
+      "sheetId=sheet-12345\nhasPlotPort=false\nllx=0\nlly=0\nurx=420\nury=297\n"
+      "markupProperties=C:\\markups\\sheet.xml\noriginalPackage=review.kwx\n"
+      "parentPackage=C:\\reviews\\2006\\review.kwx\n";
+  constexpr size_t kFileBytes = 4 << 20;
+  const struct {
+    std::string text;
+    bool fileReads;
+    size_t entries;  // 0: the list does not read
+  } cases[] = {
+      {repeated("[]\n", kFileBytes / 3), false, 0},
+      {repeated("[entry]\n", kFileBytes / 8), false, 0},
+      // Within the file's budget, but not what the list and the file it writes would hold.
+      {repeated("[entry]\n", kFileBytes / 16), true, 0},
+      {repeated("a=\n", kFileBytes / 3), true, 0},
+      {repeated(real, 40'000), true, 40'000},
+  };
+  for (const auto& [text, fileReads, entries] : cases) {
+    SCOPED_TRACE(text.substr(12, 20));
+    EXPECT_EQ(KeyValueFile::parse(text).has_value(), fileReads);
+    MxPlLSQData list;
+    EXPECT_EQ(list.parse(text), entries > 0 || text.find('[') == text.npos);
+    EXPECT_EQ(list.entries.size(), entries);
+  }
+}
+
 TEST(Drawing, ListsItsLayoutsAfterTheModel) {
   const auto drawing = MxDbDatabase::parse("[layout]\nname=Plan\nhandle=1F\nwidth=20\nheight=10");
   ASSERT_TRUE(drawing);

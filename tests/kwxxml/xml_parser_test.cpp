@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "kwxxml/xml_budget.h"
 #include "os/hooks.h"
 #include "os/memory_stream.h"
 #include "support/temp_dir.h"
@@ -157,7 +158,7 @@ std::string nested(int depth, std::string_view leaf) {
 }
 
 // Each open element costs memory in the parser and in its builders, so a document that nests
-// deeper than any real one is refused before it grows. Siblings cost nothing.
+// deeper than any real one is refused before it grows. Siblings count only against the budget.
 TEST(XmlParser, RefusesADocumentNestedTooDeep) {
   constexpr int kDeepest = 4096;
   const std::pair<std::string, int32_t> cases[] = {
@@ -198,6 +199,42 @@ TEST(XmlParser, RefusesMoreAttributesAtOnceThanAnyRealDocumentHolds) {
   for (const auto& [document, result] : cases) {
     Recorder recorder;
     EXPECT_EQ(parse(document, recorder), result);
+  }
+}
+
+// What a document makes its reader hold is counted at what it takes in memory, whatever its shape:
+// many small elements or attributes, or one long name, text or value. Past the budget the document
+// is malformed, before the memory is taken; within it, it reads.
+TEST(XmlParser, RefusesADocumentThatWouldHoldMoreThanItsBudget) {
+  constexpr size_t kBytes = XmlBudget::kBytes / XmlBudget::kPerByte;
+  constexpr size_t kNodes = XmlBudget::kBytes / XmlBudget::kPerNode;
+  const auto repeated = [](std::string_view part, size_t count) {
+    std::string text;
+    text.reserve(part.size() * count);
+    for (size_t made = 0; made < count; ++made) text += part;
+    return text;
+  };
+  const auto elements = [&](size_t count) { return "<r>" + repeated("<a/>", count) + "</r>"; };
+  const auto text = [](size_t size) { return "<r>" + std::string(size, 't') + "</r>"; };
+  const auto value = [](size_t size) { return "<r a='" + std::string(size, 'v') + "'/>"; };
+  const auto name = [](size_t size) { return "<r" + std::string(size, 'n') + "/>"; };
+  const auto attributes = [&](size_t count) {
+    return repeated("<a b='' c='' d='' e=''/>", count / 4);
+  };
+  const std::pair<std::string, int32_t> cases[] = {
+      {elements(kNodes * 9 / 10), 0},
+      {elements(kNodes), KwxResult::MalformedXml},
+      {text(kBytes * 9 / 10), 0},
+      {text(kBytes), KwxResult::MalformedXml},
+      {value(kBytes * 9 / 10), 0},
+      {value(kBytes), KwxResult::MalformedXml},
+      {name(kBytes), KwxResult::MalformedXml},
+      {"<r>" + attributes(XmlBudget::kBytes / XmlBudget::kPerAttribute) + "</r>",
+       KwxResult::MalformedXml},
+  };
+  for (const auto& [document, result] : cases) {
+    SCOPED_TRACE(document.substr(0, 40));
+    EXPECT_EQ(XmlParser(nullptr).parse(os::memoryStream(document).get()), result);
   }
 }
 

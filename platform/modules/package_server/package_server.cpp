@@ -10,6 +10,7 @@
 #include "kwxefolio/resource_role.h"
 #include "kwxefolio/sections.h"
 #include "modules/package_server/definitions/object_definitions.h"
+#include "modules/package_server/preview/first_thumbnail.h"
 #include "os/temporary.h"
 
 namespace package_server {
@@ -177,28 +178,19 @@ bool isAtMost(KWXReader::KwxReader& reader, const String& entry, uint64_t limit)
 }
 
 // The first page's first thumbnail, unless it is too large to be one. The documents on the way
-// are read only when they are no larger than real ones, since the preview follows every selection
-// in the dialog.
+// are read only when they are no larger than real ones, and only as far as the thumbnail, since
+// the preview follows every selection in the dialog.
 std::optional<std::string> readFirstThumbnail(const std::u16string& path) {
-  const char* const role = KWXEFolio::roleText(KWXEFolio::ResourceRole::Thumbnail);
   std::optional<std::string> bytes;
   static_cast<void>(catchResult([&] {
     KWXEFolio::EFolioKwxReader reader{String(path), String()};
-    if (!isAtMost(reader, String(KWXArchive::kManifestEntry), kPreviewDocumentLimit)) return;
-    for (const auto& section : reader.getManifest()->sections->items) {
-      const String descriptor = KWXEFolio::pageDescriptorHref(*section);
-      if (descriptor.empty()) continue;
-      if (!isAtMost(reader, descriptor, kPreviewDocumentLimit)) return;
-      const auto page = reader.getPage(descriptor);
-      if (!page) return;
-      for (const auto& resource : page->resources->items) {
-        if (resource->role.value() == role) {
-          bytes = os::readAll(*reader.getStream(resource->href.value()), host::kThumbnailLimit);
-          return;
-        }
-      }
-      return;
-    }
+    const String manifest(KWXArchive::kManifestEntry);
+    if (!isAtMost(reader, manifest, kPreviewDocumentLimit)) return;
+    const auto descriptor = findFirstPageDescriptor(*reader.getStream(manifest));
+    if (!descriptor || !isAtMost(reader, *descriptor, kPreviewDocumentLimit)) return;
+    const auto thumbnail = findFirstThumbnail(*reader.getStream(*descriptor));
+    if (!thumbnail) return;
+    bytes = os::readAll(*reader.getStream(*thumbnail), host::kThumbnailLimit);
   }));
   return bytes;
 }

@@ -54,12 +54,13 @@ TEST_F(Import, ReadsSheetsInPlotOrderWithAllTheyHold) {
   EXPECT_FALSE(set.isModified());
 }
 
-// Sheet lists and drawing states are kilobytes. One that is far larger, or that would take the
-// copies of a package far beyond what they take together, is read as one that cannot be read, and
-// is not even copied out.
+// Drawing states are kilobytes, and sheet lists a third of a kilobyte a sheet. One that is far
+// larger, or that would take the copies of a package far beyond what they take together, is read
+// as one that cannot be read, and is not even copied out. The bound of a sheet list is one for
+// every package: sections cost a package nothing.
 TEST_F(Import, TakesSheetListsAndDrawingStatesFarLargerThanAnyRealForUnreadable) {
   constexpr size_t kLargest = 4 << 20;
-  constexpr size_t kListBytesPerSheet = 1 << 10;
+  constexpr size_t kLargestList = 16 << 20;
   const auto padded = [](std::string text, size_t size) {
     const size_t fill = size - text.size() - 2;
     return text.append("#").append(fill, 'x').append("\n");
@@ -71,7 +72,7 @@ TEST_F(Import, TakesSheetListsAndDrawingStatesFarLargerThanAnyRealForUnreadable)
     sheet.drawingState = padded(sample::drawingStateOf(plain), size);
     const auto temporaries = support::namesIn(os::temporaryFolder());
     const MxKvMarkupSetRecord set = reread(write(
-        {.sheets = {sheet}, .sheetList = padded("sheetType=0\n", size + kListBytesPerSheet)}));
+        {.sheets = {sheet}, .sheetList = padded("sheetType=0\n", size - kLargest + kLargestList)}));
     const bool read = size == kLargest;
     EXPECT_EQ(set.hasSheetList, read);
     EXPECT_EQ(set.sheets.at(0).viewport.handle != CViewportData::kNoViewport, read);
@@ -92,6 +93,30 @@ TEST_F(Import, TakesSheetListsAndDrawingStatesFarLargerThanAnyRealForUnreadable)
   EXPECT_NE(set.sheets[15].viewport.handle, CViewportData::kNoViewport);
   EXPECT_EQ(set.sheets[16].viewport.handle, CViewportData::kNoViewport);
   EXPECT_TRUE(set.hasSheetList);
+}
+
+// Any number of sections may name definitions, so what their markups hold together is bounded: a
+// definition beyond it is read as one that cannot be read, and a save keeps it as it stands.
+TEST_F(Import, TakesADefinitionBeyondWhatThePackagesMarkupsMayHoldForUnreadable) {
+  constexpr int kInstances = 200'000;
+  std::string large = "<D><Instances>";
+  for (int count = 0; count < kInstances; ++count)
+    large += "<Instance id='i' object='o' nodes='1'/>";
+  large += "</Instances></D>";
+  sample::ReviewPackage package = sample::uniformPackage(1, 1);
+  for (const char16_t* name : {u"A", u"B"})
+    package.sheets.push_back({.name = name, .definition = large});
+  const std::u16string path = write(package);
+  const MxKvMarkupSetRecord& set = open(path);
+  ASSERT_EQ(set.sheets.size(), 3u);
+  EXPECT_EQ(set.sheets[1].markups.size(), size_t{kInstances});
+  EXPECT_THAT(set.sheets[2].markups, IsEmpty());
+  EXPECT_THAT(user.alerts(), ElementsAre(11));
+
+  manager.setMarkupStatus({0, 0, 0}, Done);
+  ASSERT_TRUE(manager.setAt(0).saveToPackage());
+  KWXReader::KwxReader reader{KWXUtil::String(path), KWXUtil::String()};
+  EXPECT_EQ(support::readEntry(reader, "sheet3\\markups.xml"), large);
 }
 
 TEST_F(Import, LeavesNoSetBehindWhenItGivesUp) {

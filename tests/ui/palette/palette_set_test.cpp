@@ -134,15 +134,22 @@ TEST(PaletteSet, IsNeverRolledUpWithTheKeyboardInIt) {
 }
 
 // The document model takes time that grows with the square of the depth: a workspace of a few
-// hundred kilobytes would hold the host's start for minutes.
-TEST(PaletteFrame, TakesAWorkspaceNestedFarDeeperThanItsOwnForEmpty) {
-  const auto nested = [](int levels) {
-    return "<Workspace><Tool visible='1' command='SHOW'>" + QByteArray("<a>").repeated(levels) +
-           QByteArray("</a>").repeated(levels) + "</Tool></Workspace>";
+// hundred kilobytes would hold the host's start for minutes. Each of its nodes takes far more than
+// its bytes, so megabytes of empty elements would take a gigabyte.
+TEST(PaletteFrame, TakesAWorkspaceNestedFarDeeperOrFarLargerThanItsOwnForEmpty) {
+  const auto workspace = [](const QByteArray& inner) {
+    return "<Workspace><Tool visible='1' command='SHOW'>" + inner + "</Tool></Workspace>";
+  };
+  const auto nested = [&](int levels) {
+    return workspace(QByteArray("<a>").repeated(levels) + QByteArray("</a>").repeated(levels));
   };
   TestFrame frame;
   EXPECT_THAT(frame.loadWorkspace(nested(60)), testing::ElementsAre(u"SHOW"));
   EXPECT_THAT(frame.loadWorkspace(nested(70)), testing::IsEmpty());
+  EXPECT_THAT(frame.loadWorkspace(workspace(QByteArray("<a/>").repeated(10'000))),
+              testing::ElementsAre(u"SHOW"));
+  EXPECT_THAT(frame.loadWorkspace(workspace(QByteArray("<a/>").repeated(200'000))),
+              testing::IsEmpty());
 }
 
 TEST(PaletteFrame, F6MovesTheKeyboardIntoThePaletteAndBack) {

@@ -13,7 +13,8 @@ namespace {
 using KWXUtil::String;
 using Node = KWXUtil::XmlParser::Node;
 
-// Enough for a markup, so that its list is allocated once.
+// Enough for a markup, so that its list is allocated once. An instance gets it with its first
+// property: a document of bare instances would otherwise hold a list for each.
 constexpr size_t kUsualPropertyCount = 10;
 
 constexpr std::string_view kDeclarationStart = "<?xml";
@@ -203,13 +204,13 @@ class InstanceCollector final : public KWXUtil::IXmlParserCallback {
     instance.id = attribute(node, "id");
     instance.objectId = attribute(node, "object");
     instance.nodes = attribute(node, "nodes");
-    instance.properties.reserve(kUsualPropertyCount);
   }
 
   void readInto(OpenInstance& open, const Node& node) {
     host::ObjectInstance& instance = instances[open.index];
     if (isProperty(node)) {
       open.property = &node;
+      if (instance.properties.empty()) instance.properties.reserve(kUsualPropertyCount);
       instance.properties.push_back(
           {attribute(node, "name").value_or(u""), attribute(node, "value").value_or(u"")});
     } else if (isNamed(node.name, "Properties") && !instance.propertiesId) {
