@@ -13,6 +13,7 @@
 #include "markup/manager.h"
 #include "markup/resources.h"
 #include "markup/source_drawing.h"
+#include "os/path.h"
 #include "os/text.h"
 
 namespace {
@@ -153,7 +154,8 @@ std::optional<std::u16string> findSheetListResource(PackageReader& package) {
   return href;
 }
 
-// Gives each sheet the drawing of the first sheet-list entry that has its id.
+// Gives each sheet the drawing of the first sheet-list entry that has its id. The list names it in
+// Windows form.
 void takeListedDrawings(MxKvMarkupSetRecord& set) {
   std::unordered_map<std::u16string_view, std::u16string_view> drawings;
   for (const MxPlLSQEntry& entry : set.sheetList.entries) {
@@ -161,7 +163,7 @@ void takeListedDrawings(MxKvMarkupSetRecord& set) {
   }
   for (MxKvSheetRecord& sheet : set.sheets) {
     const auto listed = drawings.find(sheet.sheetId);
-    if (listed != drawings.end()) sheet.lsqDrawingName = listed->second;
+    if (listed != drawings.end()) sheet.lsqDrawingName = os::fromWindowsPath(listed->second);
   }
 }
 

@@ -32,7 +32,8 @@ std::optional<std::u16string> askSavePath(const std::u16string& packagePath) {
       .caption = loadResourceString(StringId::SaveAsCaption),
       .name = u"MxKv:KwxSaveAs",
       .filters = {{loadResourceString(StringId::GeneralFilter), u"*.kwx"}},
-      .initialPath = host::isWebAddress(packagePath) ? u"" : os::Path(os::folderOf(packagePath)),
+      .initialPath =
+          host::isWebAddress(packagePath) ? u"" : os::Path(os::systemFolderOf(packagePath)),
       .acceptName = acceptSaveName,
   });
 }

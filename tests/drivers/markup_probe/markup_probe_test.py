@@ -329,6 +329,32 @@ class Probe(unittest.TestCase):
                 self.assertEqual(self.path.read_bytes(), data)
                 self.assertEqual(list(self.path.parent.iterdir()), [self.path])
 
+    def test_a_path_names_the_file_that_the_system_opens(self):
+        """A backslash is part of a name, and ".." after a link leaves the link's target."""
+        (self.scratch / "x").mkdir()
+        (self.scratch / "real" / "sub").mkdir(parents=True)
+        (self.scratch / "alias").symlink_to(self.scratch / "real" / "sub")
+        (self.scratch / "link.kwx").symlink_to(self.scratch / "real" / "pkg.kwx")
+        named, decoy = self.scratch / "x\\y.kwx", self.scratch / "x" / "y.kwx"
+        data = usual_package().bytes()
+        cases = {
+            "x\\y.kwx": (named, decoy),
+            "alias/../pkg.kwx": (self.scratch / "real" / "pkg.kwx", self.scratch / "pkg.kwx"),
+            "link.kwx": (self.scratch / "real" / "pkg.kwx", self.scratch / "pkg.kwx"),
+        }
+        for given, (saved, untouched) in cases.items():
+            with self.subTest(given):
+                for each in (saved, untouched):
+                    each.write_bytes(data)
+                self.path = given
+                self.probe("set", 1, 0, 3, cwd=self.scratch)
+                self.assertEqual(untouched.read_bytes(), data)
+                self.assertIn("One\tone\t0\tZoë\nTwo\ttwo\t3", self.probe("list", cwd=self.scratch))
+                self.assertNotEqual(saved.read_bytes(), data)
+        self.assertTrue((self.scratch / "link.kwx").is_symlink())
+        decoy.unlink()
+        self.assertIn("Two\ttwo\t3", self.probe("list", cwd=self.scratch))
+
     def test_a_job_that_was_not_done_is_a_failure(self):
         self.assertIn("alert 9: ", self.probe("list", status=1))
         self.path.write_bytes(usual_package().bytes())
