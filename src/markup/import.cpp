@@ -73,6 +73,8 @@ int32_t openWithPasswordPrompt(PackageReader& package, const std::u16string& pat
 void reportOpenFailure(int32_t result, const std::u16string& path) {
   if (result == PackageReader::kBadPassword) {
     showBadPasswordNotice(path);
+  } else if (PackageReader::isUnreadForm(result)) {
+    showUnreadFormNotice(result, path, Occasion::Open);
   } else {
     showAlert(Alert::PackageUnreadable, path);
   }
@@ -181,7 +183,11 @@ bool importOpenPackage(PackageReader& package, MxKvMarkupSetRecord set,
   HostTextCopies copies(package);
   const bool hasMarkups = readSheets(package.sections(), package, copies, set);
   if (package.hasMetDamage()) {
-    showAlert(hasMarkups ? Alert::PackagePartlyRead : Alert::PackageUnreadable, set.path);
+    if (const int32_t form = package.unreadFormMet(); form != 0) {
+      showUnreadFormNotice(form, set.path, Occasion::Open);
+    } else {
+      showAlert(hasMarkups ? Alert::PackagePartlyRead : Alert::PackageUnreadable, set.path);
+    }
     if (!hasMarkups) return true;
   }
   if (!hasMarkups) return offerPackageViewer(set.path);
