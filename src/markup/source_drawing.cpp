@@ -81,7 +81,7 @@ bool locateSourceDrawing(MxKvSheetRecord& sheet, bool* cancelled, const std::u16
 void setSheetSourceName(MxKvSheetRecord& sheet, const std::u16string& fileName) {
   sheet.drawingFile = fileName;
   if (const auto found = mxedFindFile(sheet.drawingPath())) {
-    sheet.drawingFolder = os::folderOf(*found);
+    sheet.drawingFolder = os::systemFolderOf(*found);
   }
 }
 

@@ -85,7 +85,7 @@ constexpr Text kTexts[] = {
     {NothingToRepublish,
      u"Nothing was republished: the sheet list of \"%s\" names none of the sheets asked for."},
 
-    {UnreadFormAtOpen, u"Not all of this package could be read:\n\n%1\n\n%2"},
+    {UnreadFormAtOpen, u"This package, or a part of it, could not be read:\n\n%1\n\n%2"},
     {UnreadFormAtSave,
      u"Your changes were not saved into this package:\n\n%1\n\n%2\n\n"
      u"The package has come to no harm, and the markup set stays open with your changes."},

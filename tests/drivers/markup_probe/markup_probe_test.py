@@ -371,13 +371,13 @@ class Probe(unittest.TestCase):
         for why, (data, reason, status) in opens.items():
             with self.subTest(why):
                 self.path.write_bytes(data)
-                done = subprocess.run(
-                    [PROBE, "list", self.path, "--password", "right"], capture_output=True, text=True
-                )
-                self.assertEqual(done.returncode, status, done.stderr)
-                self.assertIn("message: Not all of this package could be read", done.stderr)
-                self.assertIn(reason, done.stderr)
-                self.assertNotIn("alert", done.stderr)
+                words = [PROBE, "list", self.path, "--password", "right"]
+                done = subprocess.run(words, capture_output=True, text=True)
+                said = done.stderr
+                self.assertEqual(done.returncode, status, said)
+                self.assertIn("message: This package, or a part of it, could not be read", said)
+                self.assertIn(reason, said)
+                self.assertNotIn("alert", said)
 
         saves = {
             "a thumbnail is stored": (usual_package().bytes(stored="two\\t.png"), stored),
@@ -413,7 +413,8 @@ class Probe(unittest.TestCase):
                 self.path = given
                 self.probe("set", 1, 0, 3, cwd=self.scratch)
                 self.assertEqual(untouched.read_bytes(), data)
-                self.assertIn("One\tone\t0\tZoë\nTwo\ttwo\t3", self.probe("list", cwd=self.scratch))
+                listed = self.probe("list", cwd=self.scratch)
+                self.assertIn("One\tone\t0\tZoë\nTwo\ttwo\t3", listed)
                 self.assertNotEqual(saved.read_bytes(), data)
         self.assertTrue((self.scratch / "link.kwx").is_symlink())
         decoy.unlink()
