@@ -14,7 +14,7 @@ std::optional<std::u16string> runFileDialog(FileDialog dialog) {
   }
   auto chosen = userInterface().chooseFile(dialog);
   if (key && chosen && !chosen->empty() && !isWebAddress(*chosen)) {
-    registry().writeText(*key, kDialogFolderValue, os::folderOf(os::absolutePath(*chosen)));
+    registry().writeText(*key, kDialogFolderValue, os::systemFolderOf(os::absolutePath(*chosen)));
   }
   return chosen;
 }

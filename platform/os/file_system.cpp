@@ -45,10 +45,43 @@ bool isSameFile(PathView first, PathView second) {
   return one && other && one->device == other->device && one->inode == other->inode;
 }
 
+namespace {
+
+namespace fs = std::filesystem;
+
+// What `folder/..` names, when `folder` is one: the parent of a link's target, not of the link.
+std::optional<fs::path> parentFolderOf(const fs::path& folder) {
+  struct stat status {};
+  if (lstat(folder.c_str(), &status) != 0) return std::nullopt;
+  if (S_ISDIR(status.st_mode)) return folder.parent_path();
+  std::error_code error;
+  const fs::path target = fs::canonical(folder, error);
+  if (error || !fs::is_directory(target, error)) return std::nullopt;
+  return target.parent_path();
+}
+
+}  // namespace
+
 Path absolutePath(PathView path) {
   std::error_code error;
-  const auto absolute = std::filesystem::absolute(toSystemPath(path), error);
-  return error ? Path(path) : toUtf16(absolute.lexically_normal().native());
+  const fs::path absolute = fs::absolute(toSystemPath(path), error);
+  if (error) return Path(path);
+  fs::path folded = absolute.root_path();
+  const fs::path relative = absolute.relative_path();
+  auto part = relative.begin();
+  for (; part != relative.end(); ++part) {
+    if (*part == "..") {
+      const auto parent = parentFolderOf(folded);
+      if (!parent) break;
+      folded = *parent;
+    } else if (part->empty() || *part == ".") {
+      if (!fs::is_directory(folded, error)) break;
+    } else {
+      folded /= *part;
+    }
+  }
+  for (; part != relative.end(); ++part) folded /= *part;
+  return toUtf16(folded.native());
 }
 
 bool setReadOnly(PathView path, bool readOnly) {

@@ -32,7 +32,10 @@ bool isMissing(PathView path);
 // True when both names lead to one existing file.
 bool isSameFile(PathView first, PathView second);
 
-// `path` from the root, without "." and "..". The file need not exist.
+// `path` from the root, naming the file that the system opens by `path`; that file need not exist.
+// A "." or ".." goes only where what stands before it is a folder: ".." after a link to a folder
+// leads to the parent of the link's target, and from a name that is no folder on, the rest is kept
+// as it stands.
 Path absolutePath(PathView path);
 
 bool removeFile(PathView path);

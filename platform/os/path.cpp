@@ -10,6 +10,8 @@ PathView folderOf(PathView path) { return path.substr(0, path.find_last_of(u"/\\
 
 PathView fileNameOf(PathView path) { return path.substr(folderOf(path).size()); }
 
+PathView systemFolderOf(PathView path) { return path.substr(0, path.find_last_of(u'/') + 1); }
+
 Path joinPath(PathView folder, PathView name, char16_t separator) {
   Path joined(folder);
   if (!joined.empty() && !isSeparator(joined.back())) joined += separator;
@@ -18,9 +20,13 @@ Path joinPath(PathView folder, PathView name, char16_t separator) {
 
 std::string toSystemPath(PathView path) {
   if (path.find(u'\0') != PathView::npos) return {};
-  std::string bytes = toUtf8(path);
-  std::replace(bytes.begin(), bytes.end(), '\\', '/');
-  return bytes;
+  return toUtf8(path);
+}
+
+Path fromWindowsPath(PathView path) {
+  Path local(path);
+  std::ranges::replace(local, u'\\', u'/');
+  return local;
 }
 
 }  // namespace os

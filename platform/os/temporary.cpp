@@ -79,8 +79,8 @@ void removeAbandonedTemporaryFolders() {
   const std::string shared = toSystemPath(sharedTemporaryFolder());
   for (const auto& entry : std::filesystem::directory_iterator(shared, error)) {
     const Path folder = toUtf16(entry.path().string());
-    if (fileNameOf(folder).starts_with(kProcessFolderPrefix) && folder != processFolder.path &&
-        isOwnFolder(folder) && FolderClaim::isAbandoned(folder)) {
+    if (toUtf16(entry.path().filename().string()).starts_with(kProcessFolderPrefix) &&
+        folder != processFolder.path && isOwnFolder(folder) && FolderClaim::isAbandoned(folder)) {
       removeFolderTree(folder);
     }
   }

@@ -114,6 +114,8 @@ KwxResult CFileDecompressor::makeRoom() {
 }
 
 KwxResult CFileDecompressor::start() {
+  // No password reads a form that is not read at all.
+  if (const KwxResult form = unreadableForm(entry_); form.failed()) return form;
   if (encrypted()) {
     if (const KwxResult header = readEncryptionHeader(); header.failed()) return header;
   }
@@ -122,7 +124,6 @@ KwxResult CFileDecompressor::start() {
     reader_.setMode(KwxReader::Mode::DataUnreadable);
     return KwxResult(E_FAIL);
   }
-  if (entry_.method != KWXZip::kMethodDeflate) return KwxResult::ArchiveFailed;
   return KWX::catchResult([&] {
     input_.resize(std::min(entry_.compressedSize - consumed_, kBlockSize));
     inflater_ = std::make_unique<Inflater>();

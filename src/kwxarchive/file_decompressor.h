@@ -29,7 +29,8 @@ class CFileDecompressor {
 
   // Copies up to `count` bytes from `offset`, which is not beyond the entry's size. Success with
   // no bytes is the end of the entry. A failure is E_FAIL for stored bytes beyond the end of the
-  // file, else a `KwxResult` code: `BadPassword` for an encrypted entry that does not inflate.
+  // file, else a `KwxResult` code: `BadPassword` for an encrypted entry that does not inflate, and
+  // `NotDeflated` or `OtherEncryption`, whatever the password, for data in a form not read.
   [[nodiscard]] KWX::KwxResult readAt(void* destination, uint32_t offset, uint32_t count,
                                       uint32_t& read);
 

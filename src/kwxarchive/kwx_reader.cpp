@@ -75,11 +75,25 @@ KWXZip::ZipEntryInfo recalled(KWXZip::ZipEntryInfo info) {
 }  // namespace
 
 KwxReader::KwxReader(const String& path, const String& password)
-    : password_(password),
-      archive_(KWXZip::ZipReader::open(path.wideView())),
-      interfaces_(new KWXManifest::Interfaces) {
-  if (!archive_) throw KwxResult(KwxResult::OpenFailed);
+    : password_(password), interfaces_(new KWXManifest::Interfaces) {
+  int32_t failure = KWXZip::kOk;
+  archive_ = KWXZip::ZipReader::open(path.wideView(), failure);
+  if (!archive_) {
+    throw KwxResult(failure == KWXZip::kTooLarge ? KwxResult::ArchiveTooLarge
+                                                 : KwxResult::OpenFailed);
+  }
   available_ = archive_->fileSize();
+}
+
+KwxResult unreadableForm(const KWXZip::ZipEntryInfo& info) {
+  switch (KWXZip::readableForm(info)) {
+    case KWXZip::kNotDeflated:
+      return KwxResult::NotDeflated;
+    case KWXZip::kOtherEncryption:
+      return KwxResult::OtherEncryption;
+    default:
+      return KwxResult::Ok;
+  }
 }
 
 KwxReader::~KwxReader() = default;

@@ -37,7 +37,9 @@ class KwxReader : public KWXXmlBuilder::XmlBuilderDriver {
     DataUnreadable = 7,
   };
 
-  // Throws `OpenFailed` when the file holds no archive. Neither header nor password is checked.
+  // Throws `OpenFailed` when the file holds no archive, and `ArchiveTooLarge` for one that counts
+  // more entries or bytes than an archive without zip64 can. Neither header nor password is
+  // checked.
   KwxReader(const String& path, const String& password);
   virtual ~KwxReader();
 
@@ -124,5 +126,8 @@ class KwxReader : public KWXXmlBuilder::XmlBuilderDriver {
   EntryMap<String> cacheFiles_;
   ExtractionFolder extractionFolder_;
 };
+
+// `NotDeflated` or `OtherEncryption` for an entry whose data the toolkit does not read, else `Ok`.
+KWX::KwxResult unreadableForm(const KWXZip::ZipEntryInfo& info);
 
 }  // namespace KWXReader

@@ -33,6 +33,10 @@ class KwxResult {
     NewerVersion = -25,
     ResourceNotAdded = -26,
     NoValue = -27,
+    // A sound archive in a form that the toolkit does not read.
+    NotDeflated = -28,      // an entry's data are stored, not deflated
+    ArchiveTooLarge = -29,  // more entries or bytes than an archive without zip64 holds
+    OtherEncryption = -30,  // an entry is encrypted otherwise than by traditional PKZIP
   };
 
   constexpr KwxResult(Enum value = Ok) : value_(value) {}

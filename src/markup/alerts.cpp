@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "host/application_services.h"
+#include "host/companions/package_server.h"
 #include "host/editor.h"
 #include "host/user_interface.h"
 #include "markup/resources.h"
@@ -70,6 +71,11 @@ bool showHideableAlert(const host::Message& message, uint32_t hideId) {
   return answer.accepted;
 }
 
+// A plain message, not one of the table.
+void showNotice(const std::u16string& text) {
+  host::userInterface().showMessage({.title = std::u16string(host::kProductName), .text = text});
+}
+
 }  // namespace
 
 bool showAlert(Alert alert, std::u16string_view argument) {
@@ -92,6 +98,20 @@ std::u16string loadAlertTitle(Alert alert) {
 }
 
 void showBadPasswordNotice(const std::u16string& path) {
-  host::userInterface().showMessage({.title = std::u16string(host::kProductName),
-                                     .text = formatResourceString(StringId::BadPassword, {path})});
+  showNotice(formatResourceString(StringId::BadPassword, {path}));
+}
+
+void showSaveWithoutPasswordNotice(const std::u16string& path) {
+  showNotice(formatResourceString(StringId::SaveWithoutPassword, {path}));
+}
+
+void showUnreadFormNotice(int32_t code, const std::u16string& path, Occasion occasion) {
+  using host::PackageReader;
+  const StringId reason = code == PackageReader::kTooLarge ? StringId::TooLargeReason
+                          : code == PackageReader::kOtherEncryption
+                              ? StringId::OtherEncryptionReason
+                              : StringId::NotDeflatedReason;
+  const StringId text =
+      occasion == Occasion::Open ? StringId::UnreadFormAtOpen : StringId::UnreadFormAtSave;
+  showNotice(formatResourceString(text, {path, loadResourceString(reason)}));
 }

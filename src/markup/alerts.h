@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -33,3 +34,13 @@ std::u16string loadAlertTitle(Alert alert);
 // Not an alert but a plain message: the package at `path` is protected, and no password that the
 // user gave opens it.
 void showBadPasswordNotice(const std::u16string& path);
+
+// The same at a save: nothing was written, since no password that opens the package was given.
+void showSaveWithoutPasswordNotice(const std::u16string& path);
+
+// When is a package found in a form that is not read.
+enum class Occasion { Open, Save };
+
+// A plain message that the package at `path` is sound, but in the form that `code` names, one of
+// host::PackageReader's `isUnreadForm`; at a save, that the save did not happen.
+void showUnreadFormNotice(int32_t code, const std::u16string& path, Occasion occasion);

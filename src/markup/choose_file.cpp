@@ -90,7 +90,7 @@ bool choosePackagePath(std::u16string& path) {
 }
 
 bool browseForFile(std::u16string& path, BrowseMode mode) {
-  path.resize(os::folderOf(path).size());
+  path.resize(os::systemFolderOf(path).size());
   const auto chosen = host::runFileDialog(openDialog(mode, path));
   if (!chosen) return false;
   path = *chosen;

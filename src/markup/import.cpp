@@ -13,6 +13,7 @@
 #include "markup/manager.h"
 #include "markup/resources.h"
 #include "markup/source_drawing.h"
+#include "os/path.h"
 #include "os/text.h"
 
 namespace {
@@ -119,6 +120,8 @@ int32_t openWithPasswordPrompt(PackageReader& package, const std::u16string& pat
 void reportOpenFailure(int32_t result, const std::u16string& path) {
   if (result == PackageReader::kBadPassword) {
     showBadPasswordNotice(path);
+  } else if (PackageReader::isUnreadForm(result)) {
+    showUnreadFormNotice(result, path, Occasion::Open);
   } else {
     showAlert(Alert::PackageUnreadable, path);
   }
@@ -203,7 +206,8 @@ std::optional<std::u16string> findSheetListResource(PackageReader& package) {
   return href;
 }
 
-// Gives each sheet the drawing of the first sheet-list entry that has its id.
+// Gives each sheet the drawing of the first sheet-list entry that has its id. The list names it in
+// Windows form.
 void takeListedDrawings(MxKvMarkupSetRecord& set) {
   std::unordered_map<std::u16string_view, std::u16string_view> drawings;
   for (const MxPlLSQEntry& entry : set.sheetList.entries) {
@@ -211,7 +215,7 @@ void takeListedDrawings(MxKvMarkupSetRecord& set) {
   }
   for (MxKvSheetRecord& sheet : set.sheets) {
     const auto listed = drawings.find(sheet.sheetId);
-    if (listed != drawings.end()) sheet.lsqDrawingName = listed->second;
+    if (listed != drawings.end()) sheet.lsqDrawingName = os::fromWindowsPath(listed->second);
   }
 }
 
@@ -230,7 +234,11 @@ bool importOpenPackage(PackageReader& package, MxKvMarkupSetRecord set,
   MarkupAllowance allowance;
   const bool hasMarkups = readSheets(package.sections(), package, copies, allowance, set);
   if (package.hasMetDamage() || allowance.exceeded()) {
-    showAlert(hasMarkups ? Alert::PackagePartlyRead : Alert::PackageUnreadable, set.path);
+    if (const int32_t form = package.unreadFormMet(); form != 0) {
+      showUnreadFormNotice(form, set.path, Occasion::Open);
+    } else {
+      showAlert(hasMarkups ? Alert::PackagePartlyRead : Alert::PackageUnreadable, set.path);
+    }
     if (!hasMarkups) return true;
   }
   if (!hasMarkups) return offerPackageViewer(set.path);

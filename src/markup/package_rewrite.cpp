@@ -5,6 +5,7 @@
 #include <unordered_set>
 
 #include "host/application_services.h"
+#include "kwxarchive/package_form.h"
 #include "kwxarchive/package_names.h"
 #include "kwxarchive/password_check.h"
 #include "kwxarchive/section_copier.h"
@@ -309,13 +310,21 @@ std::vector<RewrittenSheet> rewrite(const String& source, const String& output,
 
 }  // namespace
 
+static_assert(host::PackageReader::kNotDeflated == KwxResult::NotDeflated &&
+              host::PackageReader::kTooLarge == KwxResult::ArchiveTooLarge &&
+              host::PackageReader::kOtherEncryption == KwxResult::OtherEncryption);
+
 int rewritePackage(const std::u16string& source, const std::u16string& output,
                    const std::u16string& password, MxKvMarkupSetRecord& set,
                    std::vector<RewrittenSheet>& rewritten) {
   const KwxResult result = KWX::catchResult(
       [&] { rewritten = rewrite(String(source), String(output), String(password), set); });
   if (!result.failed()) return 0;
-  // The failure may have come from any entry, and a wrong password looks like damage.
+  // The failure may have come from any entry, and a wrong password looks like damage. No password
+  // helps with a form that is not read.
+  if (const KwxResult form = KWXReader::unreadableFormOfPackage(String(source)); form.failed()) {
+    return form.code();
+  }
   const bool refused =
       KWXReader::passwordOpensPackage(String(source), String(password)) == std::optional(false);
   return refused ? kRewriteNeedsPassword : kRewriteFailed;

@@ -28,8 +28,8 @@ inline constexpr int kRewriteNeedsPassword = -18;
 // Gives 0 only when every entry was read undamaged, every definition that was replaced was the one
 // its sheet came from, and the whole of `output` was written. With a password every entry of
 // `output` is encrypted with it.
-// Otherwise it gives `kRewriteNeedsPassword` or `kRewriteFailed`, and `output` is left for the
-// caller to remove.
+// Otherwise it gives a form of host::PackageReader's `isUnreadForm` when the source has one,
+// `kRewriteNeedsPassword` or `kRewriteFailed`, and `output` is left for the caller to remove.
 [[nodiscard]] int rewritePackage(const std::u16string& source, const std::u16string& output,
                                  const std::u16string& password, MxKvMarkupSetRecord& set,
                                  std::vector<RewrittenSheet>& rewritten);

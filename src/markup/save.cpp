@@ -32,7 +32,8 @@ std::optional<std::u16string> askSavePath(const std::u16string& packagePath) {
       .caption = loadResourceString(StringId::SaveAsCaption),
       .name = u"MxKv:KwxSaveAs",
       .filters = {{loadResourceString(StringId::GeneralFilter), u"*.kwx"}},
-      .initialPath = host::isWebAddress(packagePath) ? u"" : os::Path(os::folderOf(packagePath)),
+      .initialPath =
+          host::isWebAddress(packagePath) ? u"" : os::Path(os::systemFolderOf(packagePath)),
       .acceptName = acceptSaveName,
   });
 }
@@ -67,7 +68,7 @@ enum class Outcome {
   Saved,
   Failed,         // For the user to hear of.
   NeedsPassword,  // The package encrypts entries that the password does not open.
-  Refused,        // The user gave no password that opens them, and has heard of it.
+  Refused,        // The user has heard why nothing was saved.
 };
 
 // A changed sheet that has no place in the package stays modified, and the save fails.
@@ -81,6 +82,10 @@ Outcome writeBack(MxKvMarkupSetRecord& set, const std::u16string& destination,
   std::vector<RewrittenSheet> rewritten;
   const int result = rewritePackage(source, output.path(), password, set, rewritten);
   if (result == kRewriteNeedsPassword) return Outcome::NeedsPassword;
+  if (host::PackageReader::isUnreadForm(result)) {
+    showUnreadFormNotice(result, set.path, Occasion::Save);
+    return Outcome::Refused;
+  }
   if (result != 0 ||
       std::ranges::none_of(rewritten, [](const auto& each) { return each.written.has_value(); })) {
     return Outcome::Failed;
@@ -101,13 +106,13 @@ Outcome writeBackWithPassword(MxKvMarkupSetRecord& set, const std::u16string& de
   std::u16string entered = set.password;
   do {
     if (!host::askPackagePassword(set.path, entered)) {
-      showBadPasswordNotice(set.path);
+      showSaveWithoutPasswordNotice(set.path);
       return Outcome::Refused;
     }
   } while (KWXReader::passwordOpensPackage(source, KWXUtil::String(entered)) == false);
   const Outcome outcome = writeBack(set, destination, entered);
   if (outcome == Outcome::NeedsPassword) {
-    showBadPasswordNotice(set.path);
+    showSaveWithoutPasswordNotice(set.path);
     return Outcome::Refused;
   }
   if (outcome == Outcome::Saved) set.password = entered;

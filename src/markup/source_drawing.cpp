@@ -35,7 +35,7 @@ std::optional<std::u16string> searchDrawing(const MxKvSheetRecord& sheet,
 
   // A search that fails leaves a folder in the stored path, so the bare name is tried as well.
   for (const std::u16string& name : {stored, sheet.drawingFile}) {
-    const std::u16string besideBase = joinPath(os::folderOf(basePath), name);
+    const std::u16string besideBase = joinPath(os::systemFolderOf(basePath), name);
     if (isFile(besideBase)) return besideBase;
   }
   return mxedFindFile(stored);
@@ -81,7 +81,7 @@ bool locateSourceDrawing(MxKvSheetRecord& sheet, bool* cancelled, const std::u16
 void setSheetSourceName(MxKvSheetRecord& sheet, const std::u16string& fileName) {
   sheet.drawingFile = fileName;
   if (const auto found = mxedFindFile(sheet.drawingPath())) {
-    sheet.drawingFolder = os::folderOf(*found);
+    sheet.drawingFolder = os::systemFolderOf(*found);
   }
 }
 

@@ -33,6 +33,7 @@ struct Field {
 };
 
 constexpr Field kCentralSignature{"PK\1\2", 0, 4};
+constexpr Field kFlag{"PK\1\2", 8, 2};
 constexpr Field kMethod{"PK\1\2", 10, 2};
 constexpr Field kCrc{"PK\1\2", 16, 4};
 constexpr Field kCompressedSize{"PK\1\2", 20, 4};
@@ -43,6 +44,7 @@ constexpr Field kLocalExtraLength{"PK\3\4", 28, 2};
 constexpr Field kFirstDataByte{"PK\3\4", 37, 1};
 constexpr Field kDisk{"PK\5\6", 4, 2};
 constexpr Field kBothCounts{"PK\5\6", 8, 4};
+constexpr Field kDirectorySize{"PK\5\6", 12, 4};
 constexpr Field kDirectoryOffset{"PK\5\6", 16, 4};
 constexpr Field kCommentLength{"PK\5\6", 20, 2};
 

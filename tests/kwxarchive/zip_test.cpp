@@ -82,6 +82,27 @@ TEST_F(Zip, RefusesDamagedEndRecords) {
   EXPECT_EQ(open(with(good, kBothCounts, 0))->goToFirstEntry(), kEndOfList);
 }
 
+// A field of the end record at its largest, with the zip64 locator before the record, stands for
+// a count beyond what the record holds: a sound archive, too large to be read.
+TEST_F(Zip, TellsAnArchiveBeyondItsEndRecordFromADamagedOne) {
+  const std::string good = helloArchive();
+  const auto withLocator = [](std::string bytes) {
+    return bytes.insert(bytes.rfind("PK\5\6"), "PK\6\7" + std::string(16, '\0'));
+  };
+  const std::tuple<const char*, std::string, int32_t> cases[] = {
+      {"count", withLocator(with(good, kBothCounts, 0xFFFFFFFF)), kTooLarge},
+      {"size", withLocator(with(good, kDirectorySize, 0xFFFFFFFF)), kTooLarge},
+      {"offset", withLocator(with(good, kDirectoryOffset, 0xFFFFFFFF)), kTooLarge},
+      {"offset without the locator", with(good, kDirectoryOffset, 0xFFFFFFFF), kFileError},
+      {"locator with usual counts", withLocator(good), kOk},
+  };
+  for (const auto& [why, bytes, code] : cases) {
+    int32_t failure = kOk;
+    const bool opened = ZipReader::open(folder.write(u"archive", bytes), failure) != nullptr;
+    EXPECT_EQ(opened ? kOk : failure, code) << why;
+  }
+}
+
 TEST_F(Zip, KeepsTheEntriesBeforeADamagedRecord) {
   writeArchive(path, {{"a", ""}, {"b", ""}});
   for (const auto& [field, code] :

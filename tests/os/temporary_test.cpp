@@ -56,6 +56,8 @@ TEST(TemporaryFolder, RemovesTheFoldersOfProcessesThatWereKilled) {
   const Path older = folder(u"mrdx-older");  // Of a program that stakes no claims.
   const Path other = folder(u"other-killed");
   FolderClaim::stake(other);
+  const Path named = folder(u"other\\mrdx-killed");  // The system sees no folder in that name.
+  FolderClaim::stake(named);
   std::filesystem::create_directory_symlink(toSystemPath(killed),
                                             toSystemPath(shared / u"mrdx-link"));
 
@@ -67,7 +69,8 @@ TEST(TemporaryFolder, RemovesTheFoldersOfProcessesThatWereKilled) {
   EXPECT_TRUE(isSameFile(folderOf(own), shared.path()));
   removeAbandonedTemporaryFolders();
   EXPECT_TRUE(isMissing(killed));
-  for (const Path& kept : {living, older, other}) EXPECT_TRUE(isFolder(kept)) << toSystemPath(kept);
+  for (const Path& kept : {living, older, other, named})
+    EXPECT_TRUE(isFolder(kept)) << toSystemPath(kept);
   EXPECT_FALSE(FolderClaim::isAbandoned(own));
 
   removeTemporaryFolder();

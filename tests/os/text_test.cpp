@@ -23,9 +23,12 @@ TEST(Text, IgnoresCaseBeyondAscii) {
   EXPECT_LT(compareIgnoreCase(u"a", u"B"), 0);
 }
 
-TEST(Path, ReachesTheSystemWithSlashesAndUncut) {
-  EXPECT_EQ(toSystemPath(u"a\\b/é"), "a/b/é");
+// A backslash is a character of a file name to the system, and a separator only in a stored path.
+TEST(Path, ReachesTheSystemAsItStandsAndUncut) {
+  EXPECT_EQ(toSystemPath(u"a\\b/é"), "a\\b/é");
   EXPECT_EQ(toSystemPath(PathView(u"a\0b", 3)), "");
+  EXPECT_EQ(fromWindowsPath(u"C:\\plans\\a b.zrg"), u"C:/plans/a b.zrg");
+  EXPECT_EQ(systemFolderOf(u"/r/x\\y.kwx"), u"/r/");
 }
 
 }  // namespace

@@ -73,11 +73,19 @@ struct ObjectInstance {
 class PackageReader {
  public:
   static constexpr int32_t kBadPassword = -18;
+  // A sound package in a form that the server does not read, whatever the password.
+  static constexpr int32_t kNotDeflated = -28;      // entries stored without compression
+  static constexpr int32_t kTooLarge = -29;         // more entries or bytes than it counts
+  static constexpr int32_t kOtherEncryption = -30;  // an encryption other than the zip password's
+
+  static constexpr bool isUnreadForm(int32_t code) {
+    return code == kNotDeflated || code == kTooLarge || code == kOtherEncryption;
+  }
 
   virtual ~PackageReader() = default;
 
-  // 0, or a negative code: `kBadPassword` when a password is needed or this one is wrong. It may
-  // be tried again.
+  // 0, or a negative code: `kBadPassword` when a password is needed or this one is wrong, and
+  // then it may be tried again; a form that is not read, of `isUnreadForm`; or another failure.
   virtual int32_t open(const std::u16string& path, const std::u16string& password) = 0;
 
   // The pages in package order, less those whose descriptor cannot be read.
@@ -89,6 +97,8 @@ class PackageReader {
   virtual std::vector<ObjectInstance> instances(const std::u16string& href) = 0;
   // Whether anything was left out of the pages and instances given so far, because it is damaged.
   virtual bool hasMetDamage() const = 0;
+  // 0, or the form of `isUnreadForm` in which the first part that was left out is stored.
+  virtual int32_t unreadFormMet() const = 0;
 
   // Nothing when there is no such entry.
   virtual std::optional<EntryStamp> stamp(const std::u16string& href) = 0;

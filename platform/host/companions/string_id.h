@@ -77,6 +77,16 @@ enum class StringId {
   SheetHasNoMarkups = 2531,   // The sheet's name.
   MarkupHasNoView = 2532,     // The markup's label.
   NothingToRepublish = 2533,  // The path.
+
+  // Notices of a package that is sound but in a form that this system does not read: the first
+  // two take the path and one of the reasons.
+  UnreadFormAtOpen = 2540,
+  UnreadFormAtSave = 2541,
+  NotDeflatedReason = 2542,
+  TooLargeReason = 2543,
+  OtherEncryptionReason = 2544,
+  // A save stopped because no password that opens the package was given. The path.
+  SaveWithoutPassword = 2545,
 };
 
 constexpr StringId operator+(StringId first, int offset) {

@@ -16,8 +16,13 @@
 namespace package_server {
 namespace {
 
+using host::PackageReader;
 using KWX::catchResult;
 using KWX::KwxResult;
+
+static_assert(PackageReader::kNotDeflated == KwxResult::NotDeflated &&
+              PackageReader::kTooLarge == KwxResult::ArchiveTooLarge &&
+              PackageReader::kOtherEncryption == KwxResult::OtherEncryption);
 using KWXReader::isEncrypted;
 using KWXReader::passwordOpens;
 using KWXUtil::String;
@@ -49,14 +54,17 @@ class Reader final : public host::PackageReader {
     bool encrypted = false;
     reader_.reset();
     damaged_ = false;
+    unreadForm_ = 0;
     const KwxResult result = catchResult([&] {
       auto reader = std::make_unique<KWXEFolio::EFolioKwxReader>(String(path), String(password));
       encrypted = isEncrypted(*reader, KWXArchive::kManifestEntry);
       reader->getManifest();
       reader_ = std::move(reader);
     });
-    // A wrong password can show as any kind of damage.
-    if (result.failed()) return encrypted ? kBadPassword : result.code();
+    // A wrong password can show as any kind of damage, but not as a form that is never read.
+    if (result.failed()) {
+      return encrypted && !isUnreadForm(result.code()) ? kBadPassword : result.code();
+    }
     if (!passwordOpensWhatIsRead()) {
       reader_.reset();
       return kBadPassword;
@@ -70,7 +78,9 @@ class Reader final : public host::PackageReader {
     const auto listed = reader_->getManifest()->sections;
     damaged_ |= listed->incomplete > 0;
     for (const auto& section : listed->items) {
-      damaged_ |= catchResult([&] { appendPage(*section, pages); }).failed();
+      if (catchResult([&] { appendPage(*section, pages); }).failed()) {
+        noteDamage(KWXEFolio::pageDescriptorHref(*section));
+      }
     }
     return pages;
   }
@@ -91,11 +101,12 @@ class Reader final : public host::PackageReader {
     static_cast<void>(catchResult([&] {
       if (reader_) instances = parseObjectDefinition(*reader_->getStream(String(href)));
     }));
-    damaged_ |= !instances;
+    if (!instances) noteDamage(String(href));
     return std::move(instances).value_or(std::vector<host::ObjectInstance>());
   }
 
   bool hasMetDamage() const override { return damaged_; }
+  int32_t unreadFormMet() const override { return unreadForm_; }
 
   std::optional<host::EntryStamp> stamp(const std::u16string& href) override {
     KWXZip::ZipEntryInfo info;
@@ -143,8 +154,19 @@ class Reader final : public host::PackageReader {
     for (const host::PackageResource& resource : resources()) {
       if (resource.mime == host::kSheetListMime) entries.emplace_back(resource.href);
     }
-    damaged_ = false;  // The import reads the pages again, and learns of their damage then.
+    // The import reads the pages again, and learns of their damage then.
+    damaged_ = false;
+    unreadForm_ = 0;
     return passwordOpens(*reader_, entries).value_or(true);
+  }
+
+  // A part that cannot be read may be sound, but stored in a form that is not read.
+  void noteDamage(const String& entry) {
+    damaged_ = true;
+    KWXZip::ZipEntryInfo info;
+    if (unreadForm_ == 0 && !entry.empty() && !reader_->getEntryInfo(entry, info).failed()) {
+      unreadForm_ = KWXReader::unreadableForm(info).code();
+    }
   }
 
   void appendPage(const KWXManifest::Section& section, std::vector<host::PageSection>& pages) {
@@ -165,6 +187,7 @@ class Reader final : public host::PackageReader {
 
   std::unique_ptr<KWXEFolio::EFolioKwxReader> reader_;  // Null until a package is open.
   bool damaged_ = false;
+  int32_t unreadForm_ = 0;
 };
 
 // Far more than the manifest or a page descriptor of any real package takes.

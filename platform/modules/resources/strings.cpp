@@ -84,6 +84,27 @@ constexpr Text kTexts[] = {
     {MarkupHasNoView, u"The markup \"%s\" has no usable saved view, so the view stays as it is."},
     {NothingToRepublish,
      u"Nothing was republished: the sheet list of \"%s\" names none of the sheets asked for."},
+
+    {UnreadFormAtOpen, u"This package, or a part of it, could not be read:\n\n%1\n\n%2"},
+    {UnreadFormAtSave,
+     u"Your changes were not saved into this package:\n\n%1\n\n%2\n\n"
+     u"The package has come to no harm, and the markup set stays open with your changes."},
+    {NotDeflatedReason,
+     u"The package is not damaged, but some of its files are stored without compression, a form "
+     u"that this program does not read: it reads only compressed (deflated) files. Ask its sender "
+     u"for a copy whose files are all compressed."},
+    {TooLargeReason,
+     u"The package is not damaged, but it is larger than this program reads: it reads packages "
+     u"of at most 65,535 files and 4 GB. Ask its sender to publish the sheets as several "
+     u"packages."},
+    {OtherEncryptionReason,
+     u"The package is protected by an encryption that this program does not read, so no password "
+     u"opens it here. Ask its sender for a copy protected by a plain zip password, or by none."},
+    {SaveWithoutPassword,
+     u"Your changes were not saved into this package, since it is protected and no password that "
+     u"opens it was given:\n\n%s\n\n"
+     u"The package has come to no harm, and the markup set stays open with your changes. Save "
+     u"again to give its password."},
 };
 
 // Two strings that are found by one number, counted from two different first ids.

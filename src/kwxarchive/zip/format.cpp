@@ -9,6 +9,14 @@ constexpr uint32_t kDosEpochYear = 1980;
 
 }  // namespace
 
+int32_t readableForm(const ZipEntryInfo& info) {
+  if (info.uncompressedSize == 0) return kOk;
+  if (info.method == kMethodAes || (info.flag & kFlagStrongEncryption) != 0) {
+    return kOtherEncryption;
+  }
+  return info.method == kMethodDeflate ? kOk : kNotDeflated;
+}
+
 ZipDateTime ZipDateTime::fromDos(uint32_t dosDateTime) {
   const uint32_t date = dosDateTime >> 16;
   const uint32_t time = dosDateTime & 0xFFFF;

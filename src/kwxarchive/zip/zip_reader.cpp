@@ -42,6 +42,11 @@ struct EndRecord {
   uint32_t entryCount;
   uint64_t directorySize;
   uint64_t directoryOffset;
+
+  // A field at its largest stands for a larger value that only the zip64 records hold.
+  bool saturated() const {
+    return entryCount == 0xFFFF || directorySize == 0xFFFFFFFF || directoryOffset == 0xFFFFFFFF;
+  }
 };
 
 // The position of the last signature that has room for a record: the record's own fields may look
@@ -72,8 +77,16 @@ std::optional<EndRecord> readEndRecord(const ZipReader& archive) {
                          .directorySize = fields.u32(),
                          .directoryOffset = fields.u32()};
   if (disk != 0 || directoryDisk != 0 || entriesOnDisk != record.entryCount) return std::nullopt;
-  if (record.position < record.directoryOffset + record.directorySize) return std::nullopt;
   return record;
+}
+
+// Whether the zip64 locator stands before the end record: the record's fields then hold stand-ins,
+// and only the zip64 records the true counts.
+bool isBeyondEndRecord(const ZipReader& archive, const EndRecord& end) {
+  std::array<uint8_t, kSignatureSize> signature;
+  return end.saturated() && end.position >= kZip64LocatorSize &&
+         archive.readAt(end.position - kZip64LocatorSize, signature) &&
+         Fields(signature).u32() == kZip64LocatorSignature;
 }
 
 int32_t parseCentralRecord(Fields& fields, ZipEntryInfo& info, std::string& name) {
@@ -109,27 +122,30 @@ int32_t parseCentralRecord(Fields& fields, ZipEntryInfo& info, std::string& name
 ZipReader::ZipReader(os::File file, uint64_t fileSize)
     : file_(std::move(file)), fileSize_(fileSize) {}
 
-std::unique_ptr<ZipReader> ZipReader::open(std::u16string_view path) {
+std::unique_ptr<ZipReader> ZipReader::open(std::u16string_view path, int32_t& failure) {
+  failure = kFileError;
   os::File file(path, os::OpenMode::Read);
   const auto size = file.size();
   if (!size) return nullptr;
   std::unique_ptr<ZipReader> reader(new ZipReader(std::move(file), *size));
-  if (!reader->readDirectory()) return nullptr;
-  return reader;
+  failure = reader->readDirectory();
+  return failure == kOk ? std::move(reader) : nullptr;
 }
 
-bool ZipReader::readDirectory() {
+int32_t ZipReader::readDirectory() {
   const auto end = readEndRecord(*this);
-  if (!end) return false;
+  if (!end) return kFileError;
+  if (isBeyondEndRecord(*this, *end)) return kTooLarge;
+  if (end->position < end->directoryOffset + end->directorySize) return kFileError;
   const uint64_t start = end->position - end->directorySize;
   bytesBeforeArchive_ = start - end->directoryOffset;
 
   // The end record is read along, so that a count which is too high meets a wrong signature.
   std::vector<uint8_t> records(end->directorySize + kEndRecordSize);
-  if (!readAt(start, records)) return false;
+  if (!readAt(start, records)) return kFileError;
   readCentralRecords(records, end->entryCount);
   findNeighbours();
-  return true;
+  return kOk;
 }
 
 void ZipReader::readCentralRecords(std::span<const uint8_t> records, size_t count) {

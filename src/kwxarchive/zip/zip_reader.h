@@ -20,9 +20,14 @@ namespace KWXZip {
 // entries before it stay usable, and a walk or a failed lookup reports the damage.
 class ZipReader {
  public:
-  // Null when the file cannot be opened or holds no single-disk archive. The first entry is
-  // current.
-  static std::unique_ptr<ZipReader> open(std::u16string_view path);
+  // Null when the file cannot be opened or holds no single-disk archive, and then `failure` tells
+  // kTooLarge for an archive that counts more entries or bytes than its end record can, and
+  // kFileError otherwise. The first entry is current.
+  static std::unique_ptr<ZipReader> open(std::u16string_view path, int32_t& failure);
+  static std::unique_ptr<ZipReader> open(std::u16string_view path) {
+    int32_t failure = kOk;
+    return open(path, failure);
+  }
 
   // kEndOfList when there is no such entry, or the code of a damaged record.
   int32_t goToFirstEntry();
@@ -50,7 +55,7 @@ class ZipReader {
 
   ZipReader(os::File file, uint64_t fileSize);
 
-  bool readDirectory();
+  int32_t readDirectory();
   void readCentralRecords(std::span<const uint8_t> records, size_t count);
   void findNeighbours();
   int32_t currentStatus() const;

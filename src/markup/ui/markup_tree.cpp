@@ -193,7 +193,7 @@ void MxKvMarkupTreeCtrl::keyPressEvent(QKeyEvent* event) {
     ui::giveFocus(*this);
   } else if (key == Qt::Key_Menu ||
              (key == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier)) {
-    showContextMenu(viewport()->mapFromGlobal(QCursor::pos()));
+    showContextMenu(std::nullopt);  // The selected row's, wherever the pointer rests.
   } else if (key != Qt::Key_Delete) {
     MxKvTreeCtrl::keyPressEvent(event);
   }
@@ -209,11 +209,11 @@ void MxKvMarkupTreeCtrl::mouseReleaseEvent(QMouseEvent* event) {
   if (event->button() == Qt::RightButton) showContextMenu(event->pos());
 }
 
-// The menu is that of the item at `point`, or else that of the selected one.
-void MxKvMarkupTreeCtrl::showContextMenu(const QPoint& point) {
-  const bool inside = viewport()->rect().contains(point);
-  QPoint corner = inside ? point : QPoint();
-  if (QTreeWidgetItem* hit = inside ? itemAt(point) : nullptr) {
+// The menu is that of the item at `point`, or else that of the selected one, shown at its label.
+void MxKvMarkupTreeCtrl::showContextMenu(std::optional<QPoint> point) {
+  const bool inside = point && viewport()->rect().contains(*point);
+  QPoint corner = inside ? *point : QPoint();
+  if (QTreeWidgetItem* hit = inside ? itemAt(*point) : nullptr) {
     setCurrentItem(hit);
   } else if (currentItem()) {
     scrollToItem(currentItem());

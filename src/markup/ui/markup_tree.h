@@ -1,9 +1,11 @@
 #pragma once
 
 #include <QIcon>
+#include <QPoint>
 
 #include <map>
 #include <memory>
+#include <optional>
 
 #include "host/companions/art_id.h"
 #include "markup/ui/group_pane.h"
@@ -49,7 +51,8 @@ class MxKvMarkupTreeCtrl : public MxKvTreeCtrl, public MxKvBaseTree, public ZrKv
   QTreeWidgetItem* makeSetItem(const MxKvMarkupSetRecord& set, int index);
   QTreeWidgetItem* makeSheetItem(const MxKvSheetRecord& sheet, MxKvSelectionPath path,
                                  const QFont& italic);
-  void showContextMenu(const QPoint& point);
+  // Without a point, as from the keyboard, the menu is the selected item's.
+  void showContextMenu(std::optional<QPoint> point);
   void prepareMenu(const MxKvSelectionPath& path);
 
   std::map<IconId, QIcon> iconImages_;

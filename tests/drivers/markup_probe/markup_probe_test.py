@@ -6,10 +6,12 @@ import resource
 import shutil
 import signal
 import subprocess
+import struct
 import sys
 import tempfile
 import unittest
 import zipfile
+import zlib
 from pathlib import Path
 from xml.etree import ElementTree
 
@@ -85,6 +87,33 @@ class Package:
             for name, data in self.all_entries().items():
                 writer.writestr(name, data, 0 if name == stored else zipfile.ZIP_DEFLATED)
         return HEADER + archive.getvalue()
+
+    def aes_bytes(self, marked):
+        """Lays the entries `marked` out as AES encryption does: flag bit 0, method 99 and the
+        extra field 0x9901, which names the true method. Their data are a shape, not a cipher:
+        the marks alone must tell."""
+        archive, directory = bytearray(), bytearray()
+        for name, data in self.all_entries().items():
+            packer = zlib.compressobj(wbits=-15)
+            stored = packer.compress(data) + packer.flush()
+            flag, method, crc, extra = 0, 8, zlib.crc32(data), b""
+            if name in marked:
+                flag, method, crc = 1, 99, 0
+                extra = struct.pack("<HHH2sBH", 0x9901, 7, 2, b"AE", 3, 8)
+                stored = bytes(18) + stored + bytes(10)
+            fields = struct.pack(
+                "<HHHHHIIIHH", 20, flag, method, 0, 0x21, crc, len(stored), len(data),
+                len(name), len(extra),
+            )
+            directory += struct.pack("<IH", 0x02014B50, 20) + fields
+            directory += struct.pack("<HHHII", 0, 0, 0, 0, len(archive))
+            directory += name.encode() + extra
+            archive += struct.pack("<I", 0x04034B50) + fields + name.encode() + extra + stored
+        end = struct.pack(
+            "<IHHHHIIH", 0x06054B50, 0, 0, len(self.all_entries()), len(self.all_entries()),
+            len(directory), len(archive), 0,
+        )
+        return HEADER + archive + directory + end
 
     def write_with_large_entry(self, path, name, head, padding, count, tail):
         """Writes the package with entry `name` as `head`, `count` times `padding` and `tail`,
@@ -386,7 +415,6 @@ class Probe(unittest.TestCase):
             "a page's entry is missing": (without("one\\t.png"), None),
             "another section's entry is missing": (without("o\\data"), None),
             "an entry is damaged": (with_wrong_checksum("o\\data"), None),
-            "an entry is not deflated": (usual_package().bytes(stored="two\\t.png"), None),
             "two sections have one name": (twins.bytes(), None),
             "a page and another section have one name": (namesakes.bytes(), None),
             "two entries differ only in spelling": (respelled.bytes(), None),
@@ -399,6 +427,69 @@ class Probe(unittest.TestCase):
                 self.assertIn("alert 7: ", self.probe("set", 0, 0, 3, status=1, preexec_fn=prepare))
                 self.assertEqual(self.path.read_bytes(), data)
                 self.assertEqual(list(self.path.parent.iterdir()), [self.path])
+
+    def test_a_sound_package_in_a_form_that_is_not_read_is_said_to_be_one(self):
+        many = usual_package()
+        many.entries.update({f"x\\{i}": b"" for i in range(0x10000)})
+        stored, too_large = "stored without compression", "larger than this program reads"
+        encryption = "an encryption that this program does not read"
+        opens = {
+            "the manifest is stored": (usual_package().bytes(stored="manifest.xml"), stored, 1),
+            "a page is stored": (usual_package().bytes(stored="two\\descriptor.xml"), stored, 0),
+            "more than 65,535 entries": (many.bytes(), too_large, 1),
+            "AES": (usual_package().aes_bytes(usual_package().all_entries()), encryption, 1),
+        }
+        for why, (data, reason, status) in opens.items():
+            with self.subTest(why):
+                self.path.write_bytes(data)
+                words = [PROBE, "list", self.path, "--password", "right"]
+                done = subprocess.run(words, capture_output=True, text=True)
+                said = done.stderr
+                self.assertEqual(done.returncode, status, said)
+                self.assertIn("message: This package, or a part of it, could not be read", said)
+                self.assertIn(reason, said)
+                self.assertNotIn("alert", said)
+
+        saves = {
+            "a thumbnail is stored": (usual_package().bytes(stored="two\\t.png"), stored),
+            "a thumbnail is AES-encrypted": (usual_package().aes_bytes({"two\\t.png"}), encryption),
+        }
+        for why, (data, reason) in saves.items():
+            with self.subTest(why):
+                self.path.write_bytes(data)
+                said = self.probe("set", 0, 0, 3, status=1)
+                self.assertIn("message: Your changes were not saved into this package", said)
+                self.assertIn(reason, said)
+                self.assertNotIn("alert", said)
+                self.assertEqual(self.path.read_bytes(), data)
+                self.assertEqual(list(self.path.parent.iterdir()), [self.path])
+
+    def test_a_path_names_the_file_that_the_system_opens(self):
+        """A backslash is part of a name, and ".." after a link leaves the link's target."""
+        (self.scratch / "x").mkdir()
+        (self.scratch / "real" / "sub").mkdir(parents=True)
+        (self.scratch / "alias").symlink_to(self.scratch / "real" / "sub")
+        (self.scratch / "link.kwx").symlink_to(self.scratch / "real" / "pkg.kwx")
+        named, decoy = self.scratch / "x\\y.kwx", self.scratch / "x" / "y.kwx"
+        data = usual_package().bytes()
+        cases = {
+            "x\\y.kwx": (named, decoy),
+            "alias/../pkg.kwx": (self.scratch / "real" / "pkg.kwx", self.scratch / "pkg.kwx"),
+            "link.kwx": (self.scratch / "real" / "pkg.kwx", self.scratch / "pkg.kwx"),
+        }
+        for given, (saved, untouched) in cases.items():
+            with self.subTest(given):
+                for each in (saved, untouched):
+                    each.write_bytes(data)
+                self.path = given
+                self.probe("set", 1, 0, 3, cwd=self.scratch)
+                self.assertEqual(untouched.read_bytes(), data)
+                listed = self.probe("list", cwd=self.scratch)
+                self.assertIn("One\tone\t0\tZoë\nTwo\ttwo\t3", listed)
+                self.assertNotEqual(saved.read_bytes(), data)
+        self.assertTrue((self.scratch / "link.kwx").is_symlink())
+        decoy.unlink()
+        self.assertIn("Two\ttwo\t3", self.probe("list", cwd=self.scratch))
 
     def test_a_job_that_was_not_done_is_a_failure(self):
         self.assertIn("alert 9: ", self.probe("list", status=1))

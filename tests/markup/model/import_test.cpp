@@ -40,7 +40,7 @@ TEST_F(Import, ReadsSheetsInPlotOrderWithAllTheyHold) {
 
   const MxKvSheetRecord& sheet = set.sheets[0];
   EXPECT_EQ(sheet.drawingFile, u"a.zrg");
-  EXPECT_EQ(sheet.lsqDrawingName, u"C:\\plans\\a.zrg");
+  EXPECT_EQ(sheet.lsqDrawingName, u"C:/plans/a.zrg");
   EXPECT_EQ(sheet.layoutName, u"Layout1");
   EXPECT_EQ(sheet.layoutHandle.value, 0x1Fu);
   EXPECT_EQ(sheet.sourceFolder, u"sheet2");

@@ -72,8 +72,9 @@ TEST(SetRecord, SortsAPlotOrderThatIsNoNumberAsZero) {
   std::u16string names;
   for (const MxKvSheetRecord& sheet : set.sheets) names += sheet.name;
   EXPECT_EQ(names, u"cbda");
-  EXPECT_EQ(set.folder, u"C:\\x/y\\");
-  EXPECT_EQ(set.fileName, u"pkg.kwx");
+  // The system finds the file "y\\pkg.kwx" in the folder "C:\\x".
+  EXPECT_EQ(set.folder, u"C:\\x/");
+  EXPECT_EQ(set.fileName, u"y\\pkg.kwx");
 }
 
 TEST(ObjectDefinition, IsWrittenByteForByte) {

@@ -6,6 +6,7 @@
 #include <set>
 
 #include "markup/file_checks.h"
+#include "markup/resources.h"
 #include "model_fixture.h"
 #include "os/file_system.h"
 #include "os/hooks.h"
@@ -250,6 +251,8 @@ TEST_F(Save, AsksForThePasswordOfEntriesThatTheOpenDidNotRead) {
     EXPECT_FALSE(set.saveToPackage());
     ASSERT_EQ(user.messages.size(), 1u);
     EXPECT_EQ(user.messages[0].alert.value_or(kPlainMessage), kPlainMessage);
+    // What happened at the save, not the notice of an open.
+    EXPECT_EQ(user.messages[0].text, formatResourceString(StringId::SaveWithoutPassword, {path}));
     EXPECT_EQ(contents(path), protectedBytes);
     EXPECT_TRUE(set.isModified());
 

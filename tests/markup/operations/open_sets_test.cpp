@@ -45,7 +45,7 @@ TEST_F(OpenSets, AnotherNameReadsAPackageAfreshUnlessItHasChanges) {
   EXPECT_FALSE(manager.sets[1].readOnly);
 
   changeSet(0);
-  EXPECT_TRUE(open(files.path() + u"\\A.kwx"));
+  EXPECT_TRUE(open(files.path() + u"//A.kwx"));
   EXPECT_EQ(manager.currentSet, 0);
   EXPECT_TRUE(manager.sets[0].isModified());
 }

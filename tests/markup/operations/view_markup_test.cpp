@@ -172,7 +172,7 @@ TEST_F(ViewMarkup, OffersToLookForADrawingAndFindsItWhenItTurnsUp) {
   openReview();
   os::removeFile(drawing);
   EXPECT_FALSE(view(0, 0));
-  EXPECT_EQ(plan().drawingFolder, u"C:\\old\\");
+  EXPECT_EQ(plan().drawingFolder, u"C:/old/");  // The sheet list's path, made local.
   EXPECT_EQ(plan().drawingSize, u"Not available");
 
   ASSERT_TRUE(sample::writeDrawing(files / u"moved.zrg", review.sheets));

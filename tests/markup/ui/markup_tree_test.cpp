@@ -115,6 +115,28 @@ TEST_F(MarkupTree, EachLevelHasItsMenu) {
   EXPECT_EQ(openMenu()->pos(), tree().viewport()->mapToGlobal(label));
 }
 
+// Wherever the pointer rests, even over another row, a menu from the keyboard acts on the
+// selected row and opens at its label.
+TEST_F(MarkupTree, TheKeyboardMenuIsThatOfTheSelectedRow) {
+  open(u"a.kwx");
+  const std::tuple<Qt::Key, Qt::KeyboardModifiers, const char*, MxKvMarkupStatus> keys[] = {
+      {Qt::Key_Menu, Qt::NoModifier, "Question", MxKvMarkupStatus::Question},
+      {Qt::Key_F10, Qt::ShiftModifier, "For Review", MxKvMarkupStatus::ForReview}};
+  for (const auto& [key, modifiers, entry, status] : keys) {
+    clickItem({0, 1, 0});
+    moveTo(*tree().viewport(), tree().labelRect(*tree().findItem({0, 1, 1})).center());
+    press(key, modifiers);
+    ASSERT_NE(openMenu(), nullptr);
+    const QPoint label = tree().labelRect(*tree().findItem({0, 1, 0})).topLeft();
+    EXPECT_EQ(openMenu()->pos(), tree().viewport()->mapToGlobal(label));
+    ASSERT_TRUE(clickMenuEntry("Status"));
+    ASSERT_TRUE(clickMenuEntry(entry));
+    EXPECT_EQ(manager().selection(), (Path{0, 1, 0}));
+    EXPECT_EQ(manager().findMarkup({0, 1, 0})->status, status);
+    EXPECT_EQ(manager().findMarkup({0, 1, 1})->status, MxKvMarkupStatus::Done);
+  }
+}
+
 TEST_F(MarkupTree, OffersToRestoreAViewOnlyOnceTheHostHasLeftIt) {
   open(u"a.kwx");
   view({0, 1, 1});
