@@ -179,7 +179,9 @@ VG_Result VG_Stream_File::write_ending() {
 }
 
 // A stream cannot be shortened, and readers look for the directory from its very end. When the new
-// ending stops short of the one it replaces, it is moved up behind white space.
+// ending stops short of the one it replaces, the end object moves on a line of its own, indented
+// as far as the old ending reached. The directory keeps its place right after the last object, so
+// the stream holds its ending in a form that every reader and the next append take.
 VG_Result VG_Stream_File::cover_old_ending() {
   if (stream_->open_mode != Block_Append) return VG_Result::Success;
   int64_t end = 0;
@@ -187,8 +189,10 @@ VG_Result VG_Stream_File::cover_old_ending() {
   const int64_t old_end = stream_->size_before_append;
   if (end >= old_end) return VG_Result::Success;
   VG_TRY(seek_to(stream_->directory->directory_offset()));
-  VG_TRY(write_text(std::string(static_cast<size_t>(old_end - end), ' ')));
-  return write_ending();
+  VG_TRY(stream_->directory->write(*this));
+  int64_t directory_end = 0;
+  VG_TRY(tell(directory_end));
+  return VG_End_Of_KWX::write_indented_text(*this, old_end - directory_end);
 }
 
 // The next stream starts from nothing that this one established.
