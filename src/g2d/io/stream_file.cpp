@@ -59,7 +59,10 @@ VG_Stream_File::Stream_State::Stream_State()
       layers(std::make_unique<VG_Layer_List>()),
       object_nodes(std::make_unique<VG_Object_Node_List>()),
       dash_patterns(std::make_unique<VG_Dash_Pattern_List>()),
-      directory(std::make_unique<VG_Directory>()) {}
+      directory(std::make_unique<VG_Directory>()) {
+  // Each stream begins with the colour map of the newest version marked as established.
+  drawing_state->change<VG_Color_Map>() = VG_Color_Map(VG_Version::kPackages);
+}
 
 VG_Stream_File::Stream_State::~Stream_State() = default;
 
@@ -69,7 +72,6 @@ VG_Stream_File::VG_Stream_File() try
       actions_(kActionSlotCount, default_action),
       desired_state_(std::make_unique<VG_Drawing_State>()),
       stream_(std::make_unique<Stream_State>()) {
-  reset_default_color_map(target_version());
 } catch (...) {
   throw vg_current_failure();
 }
@@ -107,6 +109,10 @@ void VG_Stream_File::set_action(VG_Type_Id type, VG_Object_Action action) {
 
 VG_Result VG_Stream_File::open() {
   if (stream_->open_mode != Closed) return VG_Result::Already_Open;
+  // Nothing done while the file was closed belongs to this stream: a write then may have synced
+  // attributes into the current state, held a drawable back (which would even come before the
+  // header), begun a compressed stretch or left a reader part of the way.
+  begin_afresh();
   VG_TRY(callbacks_.open(*this));
   stream_->open_mode = mode_;
   First_Failure steps;
@@ -117,12 +123,6 @@ VG_Result VG_Stream_File::open() {
 }
 
 VG_Result VG_Stream_File::begin_stream() {
-  // Nothing held back or set while the file was closed belongs to this stream: a pending drawable
-  // would even come before the header.
-  stream_->last_point = {};
-  stream_->object_count = 0;
-  stream_->pending_drawable.reset();
-  stream_->incomplete = VG_Result::Success;
   if (mode_ == Closed) return VG_Result::Open_Failed;
   if (mode_ == Write || mode_ == Block_Write) return VG_KWX_Header().write(*this);
   stream_->statistics = std::make_unique<VG_Opcode_Statistics>(*this);
@@ -197,11 +197,18 @@ VG_Result VG_Stream_File::cover_old_ending() {
 
 // The next stream starts from nothing that this one established.
 VG_Result VG_Stream_File::forget_stream() {
+  begin_afresh();
+  reset_writer();
+  return VG_Result::Success;
+}
+
+// What the stream has established, the readers' progress and a compressed stretch are made anew;
+// the settings stay, and so does the indentation level that the client set for the stream.
+void VG_Stream_File::begin_afresh() {
   drop_current_object();
   reset_reader();
-  reset_writer();
+  drop_compressor();
   stream_ = std::make_unique<Stream_State>();
-  return VG_Result::Success;
 }
 
 // --- Reading objects

@@ -37,8 +37,8 @@ VG_Result no_op_action(VG_Object&, VG_Stream_File&);
 // desired drawing state and the serial counter. `close` sets the mode back to Closed, so each
 // `open` needs its `set_mode`. Everything that one stream establishes (the current drawing state,
 // the lists, the directory, the current object and where reading and writing have got) is made
-// afresh at construction and at every `close`, and also when an `open` fails. `open` itself
-// begins at the first point, and drops a drawable held back while the file was closed.
+// afresh at construction, at every `open` and at every `close`, and also when an `open` fails, so
+// nothing that a call made while the file was closed counts for the next stream.
 class VG_Stream_File final : public VG_Byte_Reader, public VG_Byte_Writer {
  public:
   enum Mode { Closed = 0, Read = 1, Write = 2, Block_Write = 3, Block_Read = 4, Block_Append = 5 };
@@ -235,6 +235,7 @@ class VG_Stream_File final : public VG_Byte_Reader, public VG_Byte_Writer {
   bool has_unfinished_object() const;
   void drop_current_object();
   VG_Result forget_stream();
+  void begin_afresh();
 
   VG_Stream_String file_name_;
   Mode mode_ = Closed;
