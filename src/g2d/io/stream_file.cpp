@@ -4,8 +4,10 @@
 #include "g2d/attributes/dash_pattern.h"
 #include "g2d/attributes/layer.h"
 #include "g2d/attributes/object_node.h"
+#include "g2d/attributes/url_list.h"
 #include "g2d/blocks/block_access.h"
 #include "g2d/blocks/directory.h"
+#include "g2d/definitions/named_view.h"
 #include "g2d/framing/header.h"
 #include "g2d/io/disk_stream.h"
 #include "g2d/model/class_table.h"
@@ -59,7 +61,8 @@ VG_Stream_File::Stream_State::Stream_State()
       layers(std::make_unique<VG_Layer_List>()),
       object_nodes(std::make_unique<VG_Object_Node_List>()),
       dash_patterns(std::make_unique<VG_Dash_Pattern_List>()),
-      directory(std::make_unique<VG_Directory>()) {
+      directory(std::make_unique<VG_Directory>()),
+      member_memory(VG_Drawing_State::kIdCount) {
   // Each stream begins with the colour map of the newest version marked as established.
   drawing_state->change<VG_Color_Map>() = VG_Color_Map(VG_Version::kPackages);
 }
@@ -334,6 +337,26 @@ VG_Result VG_Stream_File::seek_to(int64_t position) {
 }
 
 // --- The state of the stream
+
+size_t VG_Stream_File::held_memory() {
+  Stream_State& stream = *stream_;
+  VG_Drawing_State& state = *stream.drawing_state;
+  return stream.members_held + stream.layers->held_memory() + stream.object_nodes->held_memory() +
+         stream.directory->held_memory() + state.get<VG_URL_List>().held_memory() +
+         state.get<VG_Named_View_List>().held_memory();
+}
+
+void VG_Stream_File::note_processed(const VG_Object& object) {
+  Stream_State& stream = *stream_;
+  if (&object != stream.current_object || !stream.drawing_state->has_member(object.type_id())) {
+    return;
+  }
+  Member_Memory& member = stream.member_memory[static_cast<size_t>(object.type_id())];
+  stream.members_held -= member.earlier + member.latest;
+  member.earlier = std::max(member.earlier, member.latest);
+  member.latest = object_memory();
+  stream.members_held += member.earlier + member.latest;
+}
 
 int32_t VG_Stream_File::stream_version() const {
   return stream_->drawing_state->drawing_info.version();
