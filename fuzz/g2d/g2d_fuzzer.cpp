@@ -1,7 +1,8 @@
 // Reads arbitrary bytes as a graphics stream, in every way in which a stream can be read, and
-// appends to it. The bytes are also taken as a stream whose last ones give the position of its
-// directory. Copies and appends are also written to a sink that fails once: a stream that closes
-// Success all the same must be the one written without the failure.
+// appends to it, and to what the append wrote. The bytes are also taken as a stream whose last
+// ones give the position of its directory. Copies and appends are also written to a sink that
+// fails once: a stream that closes Success all the same must be the one written without the
+// failure.
 
 #include <algorithm>
 #include <cstdlib>
@@ -97,14 +98,26 @@ bool readsToItsEnd(const std::string& stream) {
 }
 
 // Appends a block, and checks that a stream which closes whole can be opened again, and still
-// reads to its end if it did so before.
-void appendBlock(MemoryFile& file, const std::string& before) {
+// reads to its end if it did so before. The first append's stream must also take a second one,
+// which may end shorter than the first: it writes the other form, or closes less indented.
+void appendBlock(MemoryFile& file, const std::string& before, bool first = true) {
+  const size_t choice = before.size() >> (first ? 0 : 2);
+  if (!first && choice % 2 == 0) file.file.set_binary_switch(!file.file.binary_switch());
   (void)file.file.write_text("(Title more)");
   (void)VG_BlockRef().write(file.file);
+  file.file.set_indentation_level(static_cast<int32_t>(choice / 2 % 8));
   if (file.file.close() != VG_Result::Success) return;
   MemoryFile again(file.bytes);
   if (again.open(VG_Stream_File::Block_Read) != VG_Result::Success) std::abort();
   if (readsToItsEnd(before) && !readsToItsEnd(file.bytes)) std::abort();
+  if (!first) return;
+  MemoryFile next(file.bytes);
+  next.file.set_action(VG_Type_Id::Compressed_Data_Moniker, no_op_action);
+  const VG_Result reopened = next.open(VG_Stream_File::Block_Append);
+  // A stream that the bound let through once may hold too much with the first append's objects.
+  if (reopened == VG_Result::Out_Of_Memory) return;
+  if (reopened != VG_Result::Success) std::abort();
+  appendBlock(next, file.bytes, false);
 }
 
 void openBlocks(const std::string& stream, VG_Stream_File::Mode mode,

@@ -21,6 +21,17 @@ bool VG_URL_List::equals(const VG_URL_List& other) const {
   return std::ranges::equal(items_, other.items_, &VG_URL_Item::is_same_link);
 }
 
+VG_Result VG_URL_List::add(const VG_URL_Item& item) {
+  VG_TRY(VG_Item_List::add(item));
+  text_memory_ += sizeof(VG_URL_Item::Texts) + item.address().held_memory() +
+                  item.friendly_name().held_memory();
+  return VG_Result::Success;
+}
+
+size_t VG_URL_List::held_memory() const {
+  return items_.capacity() * sizeof(VG_URL_Item) + text_memory_ + by_index_.held_memory();
+}
+
 VG_URL_Item* VG_URL_List::find_to_change(int32_t index) {
   const auto position = by_index_.find(items_, index, std::mem_fn(&VG_URL_Item::index));
   return position ? &items_[*position] : nullptr;

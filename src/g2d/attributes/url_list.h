@@ -43,6 +43,9 @@ class VG_URL_List final : public VG_Item_List<VG_URL_Item>, public VG_List_Objec
 
   void assign(const VG_URL_List& source) { *this = source; }
   void remove_all() { *this = VG_URL_List(); }
+  VG_Result add(const VG_URL_Item& item);
+  // What the items, their texts and the index take.
+  size_t held_memory() const;
   // The same links in the same order, whatever their indexes.
   bool equals(const VG_URL_List& other) const;
   // The newest item with that index, or null. Valid until the list changes.
@@ -61,4 +64,5 @@ class VG_URL_List final : public VG_Item_List<VG_URL_Item>, public VG_List_Objec
   static VG_Result write_item(const VG_URL_Item& item, VG_Stream_File& file);
 
   VG_List_Index<int32_t, VG_Among_Equals::Newest_Wins> by_index_;
+  size_t text_memory_ = 0;  // Of the items' texts, once for each item, although some share them.
 };

@@ -3,7 +3,8 @@
 // Opening a stream in the two modes that start from its block directory. A stream with a directory
 // ends with the directory's own position, its closing bracket and the end object, which follows the
 // bracket directly or on a line of its own, indented as far as the writer's indentation stood at
-// close; the bracket tells whether the stream is binary, and sets the file's binary switch.
+// close (or further, where an append covered a longer ending); the bracket tells whether the stream
+// is binary, and sets the file's binary switch.
 
 #include <cstdint>
 

@@ -8,6 +8,10 @@
 class VG_Directory final : public VG_Object, public VG_Item_List<VG_BlockRef> {
  public:
   uint32_t directory_offset() const { return directory_offset_; }
+  // What the entries take, each as if its fields were its own.
+  size_t held_memory() const {
+    return items_.capacity() * (sizeof(VG_BlockRef) + sizeof(VG_Block_Fields) + kShareMemory);
+  }
 
   // The last block, if there is one, ends at `position`.
   void update_last_block_size(uint32_t position);
@@ -30,6 +34,9 @@ class VG_Directory final : public VG_Object, public VG_Item_List<VG_BlockRef> {
   VG_Reading read_entries(const VG_Opcode& opcode, VG_Stream_File& file, bool keep);
   VG_Result write_binary(VG_Stream_File& file);
   VG_Result write_ascii(VG_Stream_File& file);
+
+  // The count of owners that shared fields keep beside them.
+  static constexpr size_t kShareMemory = 2 * sizeof(void*);
 
   uint32_t directory_offset_ = 0;
 };

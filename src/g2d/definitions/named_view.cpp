@@ -71,6 +71,16 @@ VG_Reading VG_Named_View::read_operands(const VG_Opcode& opcode, VG_Stream_File&
   co_return VG_Result::Success;
 }
 
+VG_Result VG_Named_View_List::add(const VG_Named_View& view) {
+  VG_TRY(VG_Item_List::add(view));
+  name_memory_ += view.name().held_memory();
+  return VG_Result::Success;
+}
+
+size_t VG_Named_View_List::held_memory() const {
+  return items_.capacity() * sizeof(VG_Named_View) + name_memory_ + by_name_.held_memory();
+}
+
 VG_Named_View* VG_Named_View_List::find_by_name(const VG_Stream_String& name) {
   const auto key_of = [](const VG_Named_View& view) { return name_key(view.name()); };
   const auto position = by_name_.find(items_, name_key(name), key_of);

@@ -43,6 +43,9 @@ class VG_Named_View_List final : public VG_Item_List<VG_Named_View>, public VG_L
   VG_Type_Id type_id() const override { return kTypeId; }
 
   void remove_all() { *this = VG_Named_View_List(); }
+  VG_Result add(const VG_Named_View& view);
+  // What the views, their names and the index take.
+  size_t held_memory() const;
   // The first view of that name, or null. Valid until the list changes.
   VG_Named_View* find_by_name(const VG_Stream_String& name);
 
@@ -51,6 +54,7 @@ class VG_Named_View_List final : public VG_Item_List<VG_Named_View>, public VG_L
 
  private:
   VG_List_Index<std::string, VG_Among_Equals::First_Wins> by_name_;
+  size_t name_memory_ = 0;  // The names' characters.
 };
 
 // The box of a view as it is written: transformed, and with its minimum corner first.

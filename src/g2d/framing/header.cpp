@@ -6,6 +6,9 @@
 
 namespace {
 
+constexpr std::string_view kEndText = "(EndOfKWX)\r\n";
+constexpr std::string_view kLineBreak = "\r\n";
+
 // What follows the lead: "06.00)".
 using Version_Text = std::array<char, 6>;
 
@@ -68,8 +71,12 @@ VG_Result VG_End_Of_KWX::write_object(VG_Stream_File& file) {
   return write_text(file);
 }
 
-VG_Result VG_End_Of_KWX::write_text(VG_Stream_File& file) {
-  return file.write_line("(EndOfKWX)\r\n");
+VG_Result VG_End_Of_KWX::write_text(VG_Stream_File& file) { return file.write_line(kEndText); }
+
+VG_Result VG_End_Of_KWX::write_indented_text(VG_Stream_File& file, int64_t length) {
+  const int64_t bare = std::ssize(kLineBreak) + std::ssize(kEndText);
+  const auto spaces = static_cast<size_t>(std::max(length - bare, int64_t{0}));
+  return file.write_text(std::string(kLineBreak).append(spaces, ' ').append(kEndText));
 }
 
 VG_Reading VG_End_Of_KWX::read_operands(const VG_Opcode& opcode, VG_Stream_File& file) {

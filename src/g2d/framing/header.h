@@ -31,6 +31,9 @@ class VG_End_Of_KWX final : public VG_Object {
   VG_Result write_object(VG_Stream_File& file) override;
   // Without the prologue.
   static VG_Result write_text(VG_Stream_File& file);
+  // Without the prologue, in either form, on a line of its own behind as many spaces as make it at
+  // least `length` bytes long, as the end of a stream that was indented at close stands.
+  static VG_Result write_indented_text(VG_Stream_File& file, int64_t length);
   VG_Result apply(VG_Stream_File&) override { return VG_Result::End_Of_Stream; }
 
  private:

@@ -61,6 +61,7 @@ void VG_Byte_Source::reset_source() {
   position_ = 0;
   plain_since_ = 0;
   object_memory_ = 0;
+  stream_held_ = 0;
   decompressor_ = nullptr;
   lz_.reset();
   zlib_.reset();

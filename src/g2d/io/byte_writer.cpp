@@ -60,9 +60,11 @@ VG_Byte_Writer::VG_Byte_Writer() = default;
 VG_Byte_Writer::~VG_Byte_Writer() = default;
 
 void VG_Byte_Writer::reset_writer() {
-  compressor_.reset();
+  drop_compressor();
   indentation_ = 0;
 }
+
+void VG_Byte_Writer::drop_compressor() { compressor_.reset(); }
 
 bool VG_Byte_Writer::is_compressing() const { return compressor_ && compressor_->is_compressing(); }
 

@@ -144,7 +144,10 @@ class VG_Byte_Writer {
   virtual VG_Result write_prologue() = 0;
 
   VG_Result stop_compression();
+  // Forgets a compressed stretch without ending it, and sets the indentation level back to 0.
   void reset_writer();
+  // Forgets a compressed stretch without ending it.
+  void drop_compressor();
 
  private:
   bool is_compressing() const;

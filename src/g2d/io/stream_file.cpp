@@ -4,8 +4,10 @@
 #include "g2d/attributes/dash_pattern.h"
 #include "g2d/attributes/layer.h"
 #include "g2d/attributes/object_node.h"
+#include "g2d/attributes/url_list.h"
 #include "g2d/blocks/block_access.h"
 #include "g2d/blocks/directory.h"
+#include "g2d/definitions/named_view.h"
 #include "g2d/framing/header.h"
 #include "g2d/io/disk_stream.h"
 #include "g2d/model/class_table.h"
@@ -59,7 +61,11 @@ VG_Stream_File::Stream_State::Stream_State()
       layers(std::make_unique<VG_Layer_List>()),
       object_nodes(std::make_unique<VG_Object_Node_List>()),
       dash_patterns(std::make_unique<VG_Dash_Pattern_List>()),
-      directory(std::make_unique<VG_Directory>()) {}
+      directory(std::make_unique<VG_Directory>()),
+      member_memory(VG_Drawing_State::kIdCount) {
+  // Each stream begins with the colour map of the newest version marked as established.
+  drawing_state->change<VG_Color_Map>() = VG_Color_Map(VG_Version::kPackages);
+}
 
 VG_Stream_File::Stream_State::~Stream_State() = default;
 
@@ -69,7 +75,6 @@ VG_Stream_File::VG_Stream_File() try
       actions_(kActionSlotCount, default_action),
       desired_state_(std::make_unique<VG_Drawing_State>()),
       stream_(std::make_unique<Stream_State>()) {
-  reset_default_color_map(target_version());
 } catch (...) {
   throw vg_current_failure();
 }
@@ -107,6 +112,10 @@ void VG_Stream_File::set_action(VG_Type_Id type, VG_Object_Action action) {
 
 VG_Result VG_Stream_File::open() {
   if (stream_->open_mode != Closed) return VG_Result::Already_Open;
+  // Nothing done while the file was closed belongs to this stream: a write then may have synced
+  // attributes into the current state, held a drawable back (which would even come before the
+  // header), begun a compressed stretch or left a reader part of the way.
+  begin_afresh();
   VG_TRY(callbacks_.open(*this));
   stream_->open_mode = mode_;
   First_Failure steps;
@@ -117,12 +126,6 @@ VG_Result VG_Stream_File::open() {
 }
 
 VG_Result VG_Stream_File::begin_stream() {
-  // Nothing held back or set while the file was closed belongs to this stream: a pending drawable
-  // would even come before the header.
-  stream_->last_point = {};
-  stream_->object_count = 0;
-  stream_->pending_drawable.reset();
-  stream_->incomplete = VG_Result::Success;
   if (mode_ == Closed) return VG_Result::Open_Failed;
   if (mode_ == Write || mode_ == Block_Write) return VG_KWX_Header().write(*this);
   stream_->statistics = std::make_unique<VG_Opcode_Statistics>(*this);
@@ -179,7 +182,9 @@ VG_Result VG_Stream_File::write_ending() {
 }
 
 // A stream cannot be shortened, and readers look for the directory from its very end. When the new
-// ending stops short of the one it replaces, it is moved up behind white space.
+// ending stops short of the one it replaces, the end object moves on a line of its own, indented
+// as far as the old ending reached. The directory keeps its place right after the last object, so
+// the stream holds its ending in a form that every reader and the next append take.
 VG_Result VG_Stream_File::cover_old_ending() {
   if (stream_->open_mode != Block_Append) return VG_Result::Success;
   int64_t end = 0;
@@ -187,17 +192,26 @@ VG_Result VG_Stream_File::cover_old_ending() {
   const int64_t old_end = stream_->size_before_append;
   if (end >= old_end) return VG_Result::Success;
   VG_TRY(seek_to(stream_->directory->directory_offset()));
-  VG_TRY(write_text(std::string(static_cast<size_t>(old_end - end), ' ')));
-  return write_ending();
+  VG_TRY(stream_->directory->write(*this));
+  int64_t directory_end = 0;
+  VG_TRY(tell(directory_end));
+  return VG_End_Of_KWX::write_indented_text(*this, old_end - directory_end);
 }
 
 // The next stream starts from nothing that this one established.
 VG_Result VG_Stream_File::forget_stream() {
+  begin_afresh();
+  reset_writer();
+  return VG_Result::Success;
+}
+
+// What the stream has established, the readers' progress and a compressed stretch are made anew;
+// the settings stay, and so does the indentation level that the client set for the stream.
+void VG_Stream_File::begin_afresh() {
   drop_current_object();
   reset_reader();
-  reset_writer();
+  drop_compressor();
   stream_ = std::make_unique<Stream_State>();
-  return VG_Result::Success;
 }
 
 // --- Reading objects
@@ -323,6 +337,26 @@ VG_Result VG_Stream_File::seek_to(int64_t position) {
 }
 
 // --- The state of the stream
+
+size_t VG_Stream_File::held_memory() {
+  Stream_State& stream = *stream_;
+  VG_Drawing_State& state = *stream.drawing_state;
+  return stream.members_held + stream.layers->held_memory() + stream.object_nodes->held_memory() +
+         stream.directory->held_memory() + state.get<VG_URL_List>().held_memory() +
+         state.get<VG_Named_View_List>().held_memory();
+}
+
+void VG_Stream_File::note_processed(const VG_Object& object) {
+  Stream_State& stream = *stream_;
+  if (&object != stream.current_object || !stream.drawing_state->has_member(object.type_id())) {
+    return;
+  }
+  Member_Memory& member = stream.member_memory[static_cast<size_t>(object.type_id())];
+  stream.members_held -= member.earlier + member.latest;
+  member.earlier = std::max(member.earlier, member.latest);
+  member.latest = object_memory();
+  stream.members_held += member.earlier + member.latest;
+}
 
 int32_t VG_Stream_File::stream_version() const {
   return stream_->drawing_state->drawing_info.version();

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "g2d/io/byte_reader.h"
 #include "g2d/io/byte_writer.h"
@@ -37,8 +38,8 @@ VG_Result no_op_action(VG_Object&, VG_Stream_File&);
 // desired drawing state and the serial counter. `close` sets the mode back to Closed, so each
 // `open` needs its `set_mode`. Everything that one stream establishes (the current drawing state,
 // the lists, the directory, the current object and where reading and writing have got) is made
-// afresh at construction and at every `close`, and also when an `open` fails. `open` itself
-// begins at the first point, and drops a drawable held back while the file was closed.
+// afresh at construction, at every `open` and at every `close`, and also when an `open` fails, so
+// nothing that a call made while the file was closed counts for the next stream.
 class VG_Stream_File final : public VG_Byte_Reader, public VG_Byte_Writer {
  public:
   enum Mode { Closed = 0, Read = 1, Write = 2, Block_Write = 3, Block_Read = 4, Block_Append = 5 };
@@ -136,6 +137,13 @@ class VG_Stream_File final : public VG_Byte_Reader, public VG_Byte_Writer {
 
   // --- For the objects
 
+  // The current object begins to be read. Out_Of_Memory when what the stream has established takes
+  // as much as the bound on the memory of one stream.
+  VG_Result begin_object_reading() { return begin_object_memory(held_memory()); }
+  // The current object is being processed. A member of the current drawing state that it goes to
+  // holds what the object claimed while it was read.
+  void note_processed(const VG_Object& object);
+
   int32_t next_serial_number() {
     return std::exchange(serial_number_, wrapping_add(serial_number_, 1));
   }
@@ -194,6 +202,14 @@ class VG_Stream_File final : public VG_Byte_Reader, public VG_Byte_Writer {
   // Where no object is being written.
   static constexpr int64_t kNoObject = -1;
 
+  // What a member of the current drawing state holds, as the objects that went to it claimed: the
+  // latest, and since one that merges options may keep values of earlier ones, the largest of
+  // those.
+  struct Member_Memory {
+    size_t earlier = 0;
+    size_t latest = 0;
+  };
+
   // What one stream establishes, from `open` to `close`.
   struct Stream_State {
     Stream_State();
@@ -212,6 +228,8 @@ class VG_Stream_File final : public VG_Byte_Reader, public VG_Byte_Writer {
     std::unique_ptr<VG_Drawable> pending_drawable;
     int64_t object_boundary = kNoObject;  // Where the object being written begins its own bytes.
     VG_Result incomplete;  // The first failure of the sink, or one that left part of an object out.
+    std::vector<Member_Memory> member_memory;  // By class id.
+    size_t members_held = 0;                   // The sum of what `member_memory` counts.
 
     VG_Opcode opcode;
     VG_Object* current_object = nullptr;  // Owned unless the client-owned switch is on.
@@ -236,6 +254,8 @@ class VG_Stream_File final : public VG_Byte_Reader, public VG_Byte_Writer {
   bool has_unfinished_object() const;
   void drop_current_object();
   VG_Result forget_stream();
+  size_t held_memory();
+  void begin_afresh();
 
   VG_Stream_String file_name_;
   Mode mode_ = Closed;

@@ -22,6 +22,7 @@ class VG_Numbered_List : public VG_Item_List<Item>, public VG_List_Object {
       if (item.name().is_empty() && find(item.number())) return VG_Result::Success;
       if (!this->items_.empty() && this->items_.back().same_entry(item)) return VG_Result::Success;
       VG_TRY(VG_Item_List<Item>::add(item));
+      name_memory_ += item.name().held_memory();
       largest_number_ = std::max(largest_number_, item.number());
       return VG_Result::Success;
     });
@@ -32,6 +33,13 @@ class VG_Numbered_List : public VG_Item_List<Item>, public VG_List_Object {
     by_number_ = {};
     by_name_ = {};
     largest_number_ = 0;
+    name_memory_ = 0;
+  }
+
+  // What the entries and their indexes take.
+  size_t held_memory() const {
+    return this->items_.capacity() * sizeof(Item) + name_memory_ + by_number_.held_memory() +
+           by_name_.held_memory();
   }
 
   const Item* find(int32_t number) {
@@ -63,4 +71,5 @@ class VG_Numbered_List : public VG_Item_List<Item>, public VG_List_Object {
   VG_List_Index<int32_t, VG_Among_Equals::Newest_Wins> by_number_;
   VG_List_Index<std::string, VG_Among_Equals::Newest_Wins> by_name_;
   int32_t largest_number_ = 0;
+  size_t name_memory_ = 0;  // The names' characters.
 };

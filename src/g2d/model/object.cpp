@@ -7,7 +7,10 @@ VG_Object_Kind VG_Object::object_kind() const { return class_of(type_id()).kind;
 
 VG_Result VG_Object::read(const VG_Opcode& opcode, VG_Stream_File& file) {
   // What an object takes is counted from its first operand on; those nested in it count as its own.
-  if (this == file.current_object() && !reading_.under_way()) file.begin_object_memory();
+  if (this == file.current_object() && !reading_.under_way()) {
+    const VG_Result room = file.begin_object_reading();
+    if (room != VG_Result::Success) return end_read(room);
+  }
   return end_read(reading_.run([&] { return read_operands(opcode, file); }));
 }
 
@@ -42,6 +45,9 @@ VG_Result VG_Object::skip_ascii_or_read(const VG_Opcode& opcode, VG_Stream_File&
   return opcode.is_ascii() ? skip_ascii_form(opcode, file) : read(opcode, file);
 }
 
-VG_Result VG_Object::process(VG_Stream_File& file) { return file.action(type_id())(*this, file); }
+VG_Result VG_Object::process(VG_Stream_File& file) {
+  file.note_processed(*this);
+  return file.action(type_id())(*this, file);
+}
 
 VG_Result VG_Object::apply(VG_Stream_File&) { return VG_Result::Success; }

@@ -50,6 +50,10 @@ class VG_Drawing_State {
   }
   // The same by class id, which must be that of a member.
   VG_Object& member(VG_Type_Id id) { return *members_[static_cast<size_t>(id)]; }
+  bool has_member(VG_Type_Id id) const {
+    const auto position = static_cast<size_t>(id);
+    return position < kIdCount && members_[position] != nullptr;
+  }
   VG_Object& change_member(VG_Type_Id id);
 
   // For the desired state. Synchronises every changed rendering option, then those changed

@@ -37,6 +37,8 @@ class VG_Stream_String {
   Form form() const { return form_; }
   int32_t length() const;
   bool is_empty() const { return length() == 0; }
+  // The room that its characters take, in both forms.
+  size_t held_memory() const { return ascii_.capacity() + wide_.capacity() * sizeof(char16_t); }
 
   // Zero-terminated and valid until the string changes. Null for an empty string; `ascii` is also
   // null for the form Wide.

@@ -202,7 +202,10 @@ TEST(Appending, LeavesNothingOfALongerEnding) {
     file.set_binary_switch(true);
     return VG_Result();
   });
-  EXPECT_TRUE(mixed.ends_with("}" + kEnd));
+  // The end object stands indented on a line of its own, up to where the old ending reached.
+  EXPECT_EQ(mixed.size(), text.size());
+  const std::string ending = mixed.substr(mixed.rfind('}') + 1);
+  EXPECT_EQ(ending, "\r\n" + std::string(ending.size() - 2 - kEnd.size(), ' ') + kEnd);
   EXPECT_EQ(blocksOf(mixed).size(), 2u);
 }
 
@@ -434,6 +437,66 @@ TEST(BlockReading, AndAppendingTakeAStreamClosedWhileIndented) {
   EXPECT_EQ(same.size(), stream.size());
   EXPECT_EQ(titlesIn(same), Texts{"Plan"});
   EXPECT_EQ(blocksOf(same).size(), 2u);
+}
+
+// Each append leaves a stream that the next one takes, whatever came before: an ending that stops
+// short of the one it replaces, a switch between the two forms, blocks added, compression.
+TEST(Appending, TakesEveryStreamThatAnAppendClosed) {
+  struct Addition {
+    Writing write;
+    const char* title = nullptr;  // The title that it adds, if any.
+    bool block = false;
+  };
+  const Addition additions[] = {
+      {[](File&) { return VG_Result(); }},
+      {[](File& file) {
+         file.set_indentation_level(3);
+         return VG_Title("a").write(file);
+       },
+       "a"},
+      {[](File& file) { return VG_BlockRef().write(file); }, nullptr, true},
+      {[](File& file) {
+        file.set_binary_switch(!file.binary_switch());
+        return VG_Result();
+      }},
+      {[](File& file) {
+         file.set_indentation_level(7);
+         return VG_Title("b").write(file);
+       },
+       "b"},
+  };
+  constexpr size_t kChain = std::size(additions);
+  for (const int32_t target : {55, 400, 599}) {
+    for (const bool binary : {true, false}) {
+      for (const bool compress : {false, true}) {
+        for (const int32_t indentation : {0, 3, 7}) {
+          for (size_t first = 0; first < kChain; ++first) {
+            SCOPED_TRACE(testing::Message() << target << ' ' << binary << ' ' << compress << ' '
+                                            << indentation << ' ' << first);
+            std::string stream = written(
+                [&](File& file) {
+                  file.set_indentation_level(indentation);
+                  return twoBlocks(file);
+                },
+                {.target = target, .binary = binary, .compress = compress});
+            Texts titles{"Plan"};
+            size_t blocks = 2;
+            for (size_t step = 0; step < kChain; ++step) {
+              const Addition& addition = additions[(first + step) % kChain];
+              stream = appended(stream, [&](File& file) {
+                file.set_compression_switch(compress);
+                return addition.write(file);
+              });
+              if (addition.title) titles.emplace_back(addition.title);
+              blocks += addition.block ? 1 : 0;
+              ASSERT_EQ(titlesIn(stream), titles) << step;
+              ASSERT_EQ(blocksOf(stream).size(), blocks) << step;
+            }
+          }
+        }
+      }
+    }
+  }
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-// The bound on what one object may take while it is read.
+// The bounds on what one object, and what one stream, may take while they are read.
 
 #include <zlib.h>
 
@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <new>
 
+#include "g2d/attributes/layer.h"
 #include "g2d/drawables/contour_set.h"
 #include "g2d/framing/unknown.h"
 #include "g2d/framing/user_data.h"
@@ -240,6 +241,69 @@ TEST(ObjectMemory, ReadsAValueOfManyChunksWholeHoweverItsBytesArrive) {
       EXPECT_TRUE(std::ranges::equal(sets[0].points(), sums));
     }
   }
+}
+
+// Streams each of whose objects adds to what the stream keeps: an entry of a list, or a value of a
+// member of its drawing state. Unbounded, they hold several times `bound`.
+std::vector<Shape> growingStreams(size_t bound) {
+  const size_t mentions = bound / 25;
+  std::string new_layers;
+  for (size_t number = 1; number <= mentions; ++number) new_layers += "\xAC" + countOf(number);
+  const std::string value = "{" + le32(bound / 8) + std::string(bound / 4, 'v') + "}";
+  std::string members;
+  for (const char* member : {"Title", "Author", "Comments", "Description", "Keywords", "Subject",
+                             "Copyright", "Creator", "SourceFilename"}) {
+    members += "(" + std::string(member) + " " + value + ")";
+  }
+  return {
+      {"layers named by turns", repeated("(Layer 1 a)(Layer 2 b)", mentions / 2)},
+      {"a layer renamed by turns", repeated("(Layer 1 a)(Layer 1 b)", mentions / 2)},
+      {"bare mentions of new layers", new_layers},
+      {"object nodes named by turns", repeated("(Node 1 a)(Node 2 b)", mentions / 2)},
+      {"identical named views", repeated("(NamedView 0,0 1,1 home)", mentions)},
+      {"identical URL definitions", repeated("(URL (4 a n))", mentions)},
+      {"large values of many members", members},
+  };
+}
+
+TEST(StreamMemory, RefusesAStreamThatHoldsMoreThanTheBound) {
+  ASSERT_EQ(VG_Stream_File().stream_memory_limit(), size_t{256} << 20);
+  constexpr size_t kStreamBound = size_t{1} << 20;
+  for (const auto& [what, objects, inChunks] : growingStreams(kStreamBound)) {
+    SCOPED_TRACE(what);
+    MemoryFile in(kHeader + zlibStretch(objects) + kEnd);
+    in.file.set_stream_memory_limit(kStreamBound);
+    // The bound is a setting, so it holds for the next stream too.
+    for (int open = 0; open < 2; ++open) {
+      ASSERT_OK(in.open(VG_Stream_File::Read));
+      const size_t before = g_heap_peak = g_heap_in_use.load();
+      EXPECT_EQ(in.processAll(), VG_Result::Out_Of_Memory);
+      EXPECT_LT(g_heap_peak - before, 2 * kStreamBound);
+      EXPECT_OK(in.file.close());
+    }
+    in.file.set_stream_memory_limit(64 * kStreamBound);
+    ASSERT_OK(in.open(VG_Stream_File::Read));
+    const size_t before = g_heap_peak = g_heap_in_use.load();
+    EXPECT_EQ(in.processAll(), VG_Result::End_Of_Stream);
+    EXPECT_GT(g_heap_peak - before, 2 * kStreamBound);
+  }
+}
+
+// A writer names a layer once, and mentions it by its number after that, which adds no entry.
+TEST(StreamMemory, ReadsAStreamThatAWriterMadeOfManyMentions) {
+  constexpr size_t kStreamBound = 64 * 1024;
+  const std::string stream = written(
+      [](VG_Stream_File& file) -> VG_Result {
+        for (int mention = 0; mention < 100'000; ++mention) {
+          VG_TRY(VG_Layer(1 + mention % 2, mention % 2 == 0 ? "a" : "b").write(file));
+        }
+        return VG_Result::Success;
+      },
+      {.compress = true});
+  MemoryFile in(stream);
+  in.file.set_stream_memory_limit(kStreamBound);
+  ASSERT_OK(in.open(VG_Stream_File::Read));
+  EXPECT_EQ(in.processAll(), VG_Result::End_Of_Stream);
 }
 
 }  // namespace

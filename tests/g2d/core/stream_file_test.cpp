@@ -224,14 +224,49 @@ TEST(StreamFile, StartsAfreshAfterCloseButNotAfterASecondOpen) {
 
 TEST(StreamFile, OpensAStreamWithoutWhatWasDoneWhileItWasClosed) {
   const VG_Logical_Point points[] = {{10, 10}, {20, 20}};
-  const std::string fresh = written(writing(VG_Polyline(points)));
-  MemoryFile out;
-  out.file.set_last_point({5, 5});
-  ASSERT_OK(VG_Polyline(points).write(out.file));  // Held back, with no stream to go to.
-  ASSERT_OK(out.open(File::Write));
-  ASSERT_OK(VG_Polyline(points).write(out.file));
-  ASSERT_OK(out.file.close());
-  EXPECT_EQ(out.bytes, fresh);
+  const Writing red_line = [&](File& file) {
+    file.desired_drawing_state().change<VG_Color>() = VG_Color(VG_RGBA32(255, 0, 0));
+    VG_TRY(VG_Polyline(points).write(file));
+    return file.flush_pending_drawable();
+  };
+  const Writing compressed_title = [](File& file) {
+    file.set_compression_switch(true);
+    return VG_Title("a").write(file);
+  };
+  const struct {
+    const char* what;
+    Writing while_closed;
+    Writing in_stream;
+  } cases[] = {
+      // Held back, with no stream to go to.
+      {"a drawable",
+       [&](File& file) {
+         file.set_last_point({5, 5});
+         return VG_Polyline(points).write(file);
+       },
+       writing(VG_Polyline(points))},
+      // Synced into the current state, then refused.
+      {"an attribute",
+       [&](File& file) {
+         file.set_merge_switch(false);
+         return red_line(file);
+       },
+       red_line},
+      {"a compressed stretch", compressed_title, compressed_title},
+  };
+  for (const auto& [what, while_closed, in_stream] : cases) {
+    SCOPED_TRACE(what);
+    MemoryFile out;
+    (void)while_closed(out.file);
+    const bool merge = out.file.merge_switch();
+    ASSERT_OK(out.open(File::Write));
+    ASSERT_OK(in_stream(out.file));
+    ASSERT_OK(out.file.close());
+    EXPECT_EQ(out.bytes, written([&](File& file) {
+                file.set_merge_switch(merge);
+                return in_stream(file);
+              }));
+  }
 }
 
 TEST(StreamFile, ResumesObjectsThatTheClientOwns) {
