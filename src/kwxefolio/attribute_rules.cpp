@@ -66,9 +66,8 @@ KwxResult takeKeyword(const XmlStringAttribute& parsed, XmlStringAttribute& targ
   if (!parsed.hasValue()) return KwxResult::Ok;
   // A keyword with XML white space around it is that keyword, and is kept without it.
   const std::string_view text = trimXmlSpace(parsed.value().utf8View());
-  const auto* keyword = std::ranges::find(allowed, text, [](const char* each) {
-    return std::string_view(each);
-  });
+  const auto* keyword =
+      std::ranges::find(allowed, text, [](const char* each) { return std::string_view(each); });
   if (keyword == allowed.end()) return KwxResult::InvalidArgument;
   target.setValue(*keyword);
   return KwxResult::Ok;
