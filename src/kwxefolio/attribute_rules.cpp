@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <string_view>
 
+#include "kwxxml/xml_number.h"
+
 namespace KWXEFolio {
 
 using KWX::KwxResult;
@@ -61,8 +63,14 @@ KwxResult takeNumber(const XmlLongAttribute& parsed, XmlLongAttribute& target) {
 
 KwxResult takeKeyword(const XmlStringAttribute& parsed, XmlStringAttribute& target,
                       std::initializer_list<const char*> allowed) {
-  const auto isParsed = [&](const char* keyword) { return parsed.value() == keyword; };
-  return takeIf(std::ranges::any_of(allowed, isParsed), parsed, target);
+  if (!parsed.hasValue()) return KwxResult::Ok;
+  // A keyword with XML white space around it is that keyword, and is kept without it.
+  const std::string_view text = trimXmlSpace(parsed.value().utf8View());
+  const auto* keyword =
+      std::ranges::find(allowed, text, [](const char* each) { return std::string_view(each); });
+  if (keyword == allowed.end()) return KwxResult::InvalidArgument;
+  target.setValue(*keyword);
+  return KwxResult::Ok;
 }
 
 KwxResult takeTimestamp(const XmlStringAttribute& parsed, XmlStringAttribute& target) {

@@ -37,7 +37,7 @@ KWX::KwxResult readItems(const KWXXmlObjects::XmlListOfAttribute<Item>& list,
 KWX::KwxResult takeNumber(const KWXXmlObjects::XmlLongAttribute& parsed,
                           KWXXmlObjects::XmlLongAttribute& target);
 
-// Takes only one of the `allowed` texts.
+// Takes only one of the `allowed` texts, with XML white space around it or without.
 KWX::KwxResult takeKeyword(const KWXXmlObjects::XmlStringAttribute& parsed,
                            KWXXmlObjects::XmlStringAttribute& target,
                            std::initializer_list<const char*> allowed);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "kwxutil/kwx_result.h"
+#include "kwxxml/xml_number.h"
 
 namespace KWXXmlBuilder {
 
@@ -24,7 +25,10 @@ String declaredVersion(const XmlPrefixMappings& mappings, std::string_view names
   return {};
 }
 
-double majorVersion(const String& version) { return std::floor(version.toDouble()); }
+// White space around the version is no part of it: " 7.0" is as new as "7.0".
+double majorVersion(const String& version) {
+  return std::floor(String(KWXXmlObjects::trimXmlSpace(version.utf8View())).toDouble());
+}
 
 }  // namespace
 

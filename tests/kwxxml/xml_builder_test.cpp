@@ -61,6 +61,7 @@ TEST(XmlBuilderDriver, BuildsOrRefusesEachDocumentWhateverCameBefore) {
       {"<Tree version='3.9' xmlns:t='Trees:4'/>", R"(<Tree xmlns:t="Trees:4" version="3.9" />)"},
       {"<Tree xmlns:s='Treeses:9' xmlns:t='Trees:4'/>", "-25"},
       {"<Tree><Tree version='4'/></Tree>", "-25"},
+      {"<Tree version='&#9; 4.0'/>", "-25"},
       {"<Other xmlns:o='o'/>", "-2"},
       {"<Tree/><Tree/>", "-2"},
       {"<Tree><Tree></Other>", "-9"},

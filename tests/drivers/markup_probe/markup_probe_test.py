@@ -338,6 +338,7 @@ class Probe(unittest.TestCase):
             ("graphic", 'zOrder="2.0" effectiveResolution=" 3e2 "',
              {"zOrder": "2", "effectiveResolution": "300"}),
             ("graphic", 'zOrder="7.5" effectiveResolution="3x"', {"transform": identity}),
+            ("graphic", 'orientation=" decoupled&#9;"', {"orientation": "decoupled"}),
         ]
         package = Package()
         for number, (element, written, _) in enumerate(cases, 1):
