@@ -154,15 +154,15 @@ TEST_F(HostWindow, ASignalCancelsTheDialogThatShowsAndQuitsAsTheMenuDoes) {
 }
 
 // A closed terminal may send its hangup twice, and a logout may follow its request with another.
+// The run ends by the first of them, whatever its number.
 TEST_F(HostWindow, TakesSignalsAMomentApartForOneRequestToQuit) {
   start({.files = {package}});
   setDone();
   QTimer::singleShot(0, [] {
-    raise(SIGHUP);
-    raise(SIGTERM);
+    for (const int signal : {SIGTERM, SIGINT, SIGHUP}) raise(signal);
   });
   EXPECT_TRUE(waitFor([&] { return !window().isVisible(); }));
-  EXPECT_EQ(application->quitSignal(), SIGHUP);
+  EXPECT_EQ(application->quitSignal(), SIGTERM);
   EXPECT_EQ(savedStatus(), "Done");
 }
 
