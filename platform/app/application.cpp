@@ -7,6 +7,7 @@
 #include <QTimer>
 
 #include <cstdlib>
+#include <iostream>
 
 #include "app/command_line_view.h"
 #include "app/font_measurer.h"
@@ -231,7 +232,9 @@ void Application::quitWhenNoDialogShows() {
 void Application::quitWithoutDisplay() {
   running = nullptr;
   interface_.loseDisplay();
-  if (quit_ != Quit::Done) saveWork();
+  if (quit_ != Quit::Done && saveWork() != Saved::All) {
+    std::cerr << "mrdx: the display has gone, and some changes may not have been saved.\n";
+  }
   os::removeUnfinishedFiles();
   os::removeTemporaryFolder();
   // The destructors of the process's objects would run with the window still open.
