@@ -195,9 +195,9 @@ bool Application::stay() {
 }
 
 // A terminal that closes may send its hangup twice, a moment apart, and a desktop that logs out
-// may follow its request with another: those ask for the quit that runs already.
-// Any other signal while a quit runs, whether a signal or the menu asked for it, is a second
-// request. A save blocks the loop, so it finishes before the signal is read.
+// may follow its request with another: those ask for the quit that runs already. Any other signal
+// while a quit runs, whether a signal or the menu asked for it, is a second request. A save blocks
+// the loop, so it finishes before the signal is read.
 void Application::quitOnSignal(const os::QuitSignal& signal) {
   constexpr auto kSameRequest = std::chrono::milliseconds(250);
   if (quitSignal_ != 0) {
