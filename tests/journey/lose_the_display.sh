@@ -13,15 +13,25 @@ trap '[[ -z $host ]] || kill "$host" 2>/dev/null; [[ -z $server ]] || kill "$ser
 export TMPDIR=$work/temporary
 mkdir "$TMPDIR"
 
-# Starts an X server on a free display, which it names once it takes connections.
+# Starts an X server on a free display of a range that "xvfb-run -a" leaves to others, trying the
+# next one should another server take it first.
 start_server() {
-  : >"$work/display"
-  Xvfb -displayfd 3 -nolisten tcp -screen 0 1280x1024x24 3>"$work/display" 2>/dev/null &
-  server=$!
-  await test -s "$work/display"
-  DISPLAY=:$(<"$work/display")
-  export DISPLAY
+  for number in {400..499}; do
+    [[ ! -e /tmp/.X$number-lock ]] || continue
+    : >"$work/display"
+    Xvfb ":$number" -displayfd 3 -nolisten tcp -screen 0 1280x1024x24 3>"$work/display" 2>/dev/null &
+    server=$!
+    await server_settles
+    if [[ -s $work/display ]]; then
+      export DISPLAY=:$number
+      return
+    fi
+    wait "$server" || true
+  done
+  fail "no display is free"
 }
+# The server names its display once it takes connections, or ends.
+server_settles() { [[ -s $work/display ]] || ! kill -0 "$server"; }
 
 "$bin/make-sample" "$work"
 settings=$work/meridax/registry.txt
