@@ -68,6 +68,9 @@ class Application {
     Done,     // The window closes: nothing is left to save.
   };
 
+  // First, so that it goes last: a signal that comes after the quit, such as the rest of a burst,
+  // waits unread instead of ending the host in the middle of its teardown.
+  QuitSignalWatcher signals_{[this](const os::QuitSignal& signal) { quitOnSignal(signal); }};
   MainWindow window_;
   WindowInterface interface_{window_};
   os::ScopedTextMeasurer textMeasurer_;
@@ -76,7 +79,6 @@ class Application {
   Quit quit_ = Quit::None;
   int quitSignal_ = 0;  // Set while a quit that a signal asked for runs.
   std::chrono::steady_clock::duration quitSignalArrival_{};
-  QuitSignalWatcher signals_{[this](const os::QuitSignal& signal) { quitOnSignal(signal); }};
 };
 
 }  // namespace app
