@@ -166,6 +166,15 @@ TEST_F(HostWindow, TakesSignalsAMomentApartForOneRequestToQuit) {
   EXPECT_EQ(savedStatus(), "Done");
 }
 
+// The rest of a burst may come after the quit, while the host tears down: it must not end the
+// host there, before its temporary folder is gone.
+TEST_F(HostWindow, ASignalWhileTheHostTearsDownWaitsUnread) {
+  start({});
+  ASSERT_TRUE(window().close());
+  QObject::connect(&window(), &QObject::destroyed, [] { raise(SIGHUP); });
+  application.reset();
+}
+
 TEST_F(HostWindow, SaysWhyAFileWasNotOpened) {
   const ModalAnswers answers{clicks("OK"), clicks("OK")};
   start({.files = {files / u"missing.kwx", files.write(u"junk.zrg", "\x01\x02")}});
