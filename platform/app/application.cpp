@@ -6,6 +6,9 @@
 #include <QMenuBar>
 #include <QTimer>
 
+#include <cstdlib>
+#include <iostream>
+
 #include "app/command_line_view.h"
 #include "app/font_measurer.h"
 #include "host/application_services.h"
@@ -36,12 +39,19 @@ os::Path workspaceFile() {
   return os::joinPath(os::configurationFolder(), u"meridax/workspace.xml");
 }
 
+// The one whose window shows, for an exit that comes from the middle of its run.
+Application* running = nullptr;
+
 }  // namespace
 
 Application::Application() : textMeasurer_(FontMeasurer()), session_(interface_) {
   addMenus();
   window_.commandLine().onCommand = [this](const std::u16string& name) { runCommand(name); };
   window_.mayClose = [this] { return prepareToQuit(); };
+}
+
+Application::~Application() {
+  if (running == this) running = nullptr;
 }
 
 void Application::addMenus() {
@@ -80,6 +90,11 @@ void Application::start(const StartOptions& options) {
   loadWorkspace();
   if (options.showPalette) runCommand(kShowPalette);
   for (const std::u16string& file : options.files) openFile(file);
+  // Qt's display connection ends the process with exit() when the display goes away. Handlers run
+  // in the reverse order of their registration, so this one, registered once all that start-up
+  // makes is made, runs before the destructors that would tear the module down under the host.
+  static const bool registered = std::atexit(onExit) == 0;
+  if (registered) running = this;
 }
 
 void Application::runCommand(std::u16string_view name) {
@@ -140,13 +155,7 @@ bool Application::saveWorkspace() {
 }
 
 // Modules save their work when the last document goes, and raise an alert when they cannot.
-bool Application::prepareToQuit() {
-  if (window_.commandLine().isPrompting()) {
-    // The command that asks must end before its module can go.
-    window_.commandLine().cancel();
-    QTimer::singleShot(0, &window_, &QWidget::close);
-    return false;
-  }
+Application::Saved Application::saveWork() {
   if (!saveWorkspace()) {
     tell(u"The arrangement of the palettes could not be saved in\n" + workspaceFile());
   }
@@ -156,27 +165,46 @@ bool Application::prepareToQuit() {
   if (documents.documentCount() == 0) documents.newDocument();
   if (window_.findChild<QDockWidget*>()) runCommand(kShowPalette);
   const int messagesBefore = interface_.messageCount();
-  if (!documents.closeAllDocuments()) return stay();
-  if (interface_.messageCount() == messagesBefore || window_.confirmQuit()) return true;
+  if (!documents.closeAllDocuments()) return Saved::Refused;
+  return interface_.messageCount() == messagesBefore ? Saved::All : Saved::WithAlerts;
+}
 
-  documents.newDocument();
+bool Application::prepareToQuit() {
+  if (window_.commandLine().isPrompting()) {
+    // The command that asks must end before its module can go.
+    window_.commandLine().cancel();
+    QTimer::singleShot(0, &window_, &QWidget::close);
+    return false;
+  }
+  quit_ = Quit::Running;
+  const Saved saved = saveWork();
+  if (saved == Saved::Refused) return stay();
+  if (saved == Saved::All || window_.confirmQuit()) {
+    quit_ = Quit::Done;
+    return true;
+  }
+  mxDocManagerPtr()->newDocument();
   return stay();
 }
 
 // The user keeps the host: a later signal asks anew.
 bool Application::stay() {
+  quit_ = Quit::None;
   quitSignal_ = 0;
   return false;
 }
 
 // A terminal that closes may send its hangup twice, a moment apart, and a desktop that logs out
-// may follow its request with another: those ask for the quit that runs already.
+// may follow its request with another: those ask for the quit that runs already. Any other signal
+// while a quit runs, whether a signal or the menu asked for it, is a second request. A save blocks
+// the loop, so it finishes before the signal is read.
 void Application::quitOnSignal(const os::QuitSignal& signal) {
   constexpr auto kSameRequest = std::chrono::milliseconds(250);
   if (quitSignal_ != 0) {
     if (signal.arrival - quitSignalArrival_ >= kSameRequest) os::endBySignal(signal.number);
     return;
   }
+  if (quit_ != Quit::None) os::endBySignal(signal.number);
   quitSignal_ = signal.number;
   quitSignalArrival_ = signal.arrival;
   quitWhenNoDialogShows();
@@ -197,6 +225,24 @@ void Application::quitWhenNoDialogShows() {
     modal->close();
   }
   QTimer::singleShot(0, &window_, [this] { quitWhenNoDialogShows(); });
+}
+
+// The display has gone with everyone who could answer a dialog: the host saves what its quit
+// saves, with the alerts on standard error, and ends as a host whose terminal went.
+void Application::quitWithoutDisplay() {
+  running = nullptr;
+  interface_.loseDisplay();
+  if (quit_ != Quit::Done && saveWork() != Saved::All) {
+    std::cerr << "mrdx: the display has gone, and some changes may not have been saved.\n";
+  }
+  os::removeUnfinishedFiles();
+  os::removeTemporaryFolder();
+  // The destructors of the process's objects would run with the window still open.
+  std::_Exit(EXIT_FAILURE);
+}
+
+void Application::onExit() {
+  if (running) running->quitWithoutDisplay();
 }
 
 }  // namespace app

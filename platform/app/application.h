@@ -21,10 +21,14 @@ struct StartOptions {
 // One run of the host with its window: start-up, the menus' actions, and quitting.
 //
 // Needs a QApplication. The run is over when the window has closed. A signal that asks the host to
-// end starts the same quit as the menu's; a second one while that quit runs ends the host at once.
+// end starts the same quit as the menu's; a second one while a quit runs, the menu's or a signal's,
+// ends the host at once. A display that goes away ends the host too, after the quit's saves.
 class Application {
  public:
   Application();
+  Application(const Application&) = delete;
+  Application& operator=(const Application&) = delete;
+  ~Application();
 
   // Shows the window with an empty drawing, loads the markup module, brings back the palettes of
   // the last run and opens the files.
@@ -45,19 +49,36 @@ class Application {
   void tell(const std::u16string& text);
   void loadWorkspace();
   bool saveWorkspace();
+  enum class Saved {
+    All,
+    WithAlerts,  // Some work may be unsaved, as the alerts said.
+    Refused,     // A document stays open.
+  };
+  Saved saveWork();
   bool prepareToQuit();
   bool stay();
   void quitOnSignal(const os::QuitSignal& signal);
   void quitWhenNoDialogShows();
+  [[noreturn]] void quitWithoutDisplay();
+  static void onExit();
 
+  enum class Quit {
+    None,
+    Running,  // Its saves and questions are under way.
+    Done,     // The window closes: nothing is left to save.
+  };
+
+  // First, so that it goes last: a signal that comes after the quit, such as the rest of a burst,
+  // waits unread instead of ending the host in the middle of its teardown.
+  QuitSignalWatcher signals_{[this](const os::QuitSignal& signal) { quitOnSignal(signal); }};
   MainWindow window_;
   WindowInterface interface_{window_};
   os::ScopedTextMeasurer textMeasurer_;
   // Last: its modules' windows go before the main window does.
   host::Session session_;
+  Quit quit_ = Quit::None;
   int quitSignal_ = 0;  // Set while a quit that a signal asked for runs.
   std::chrono::steady_clock::duration quitSignalArrival_{};
-  QuitSignalWatcher signals_{[this](const os::QuitSignal& signal) { quitOnSignal(signal); }};
 };
 
 }  // namespace app

@@ -2,10 +2,12 @@
 
 #include <QApplication>
 
+#include <iostream>
 #include <utility>
 
 #include "app/command_line_view.h"
 #include "app/main_window.h"
+#include "os/text.h"
 #include "ui/controls.h"
 #include "ui/dialogs/alert_dialog.h"
 #include "ui/dialogs/file_dialog.h"
@@ -31,6 +33,10 @@ class ArrowCursor {
   const bool overrides_ = QApplication::overrideCursor() != nullptr;
 };
 
+void printOnStandardError(const host::Message& message) {
+  std::cerr << "mrdx: " << os::toUtf8(message.text) << '\n';
+}
+
 }  // namespace
 
 host::Frame* WindowInterface::frame() { return &window_; }
@@ -42,25 +48,35 @@ void WindowInterface::setBusy(bool busy) {
 }
 
 bool WindowInterface::showMessage(const host::Message& message) {
-  const ArrowCursor cursor;
   ++messageCount_;
+  if (!hasDisplay_) {
+    printOnStandardError(message);
+    return false;
+  }
+  const ArrowCursor cursor;
   // A file dialog's name check raises alerts, which belong above that dialog.
   QWidget* dialog = QApplication::activeModalWidget();
   return ui::showMessageBox(message, dialog ? dialog : &window_);
 }
 
 host::HideableAnswer WindowInterface::showHideableMessage(const host::HideableMessage& message) {
+  if (!hasDisplay_) {
+    printOnStandardError(message.message);
+    return {};
+  }
   const ArrowCursor cursor;
   return MxKvAlert(message, &window_).ask();
 }
 
 std::optional<std::u16string> WindowInterface::chooseFile(const host::FileDialog& dialog) {
   if (nextFile_) return std::exchange(nextFile_, std::nullopt);
+  if (!hasDisplay_) return std::nullopt;
   const ArrowCursor cursor;
   return ui::chooseFile(dialog, &window_);
 }
 
 std::optional<std::u16string> WindowInterface::askPassword(const std::u16string& packagePath) {
+  if (!hasDisplay_) return std::nullopt;
   const ArrowCursor cursor;
   return ui::askPassword(packagePath, &window_);
 }
@@ -70,6 +86,7 @@ void WindowInterface::printLine(std::u16string_view line) {
 }
 
 std::optional<std::u16string> WindowInterface::readLine(std::u16string_view prompt) {
+  if (!hasDisplay_) return std::nullopt;
   return window_.commandLine().ask(ui::toQString(prompt));
 }
 

@@ -15,6 +15,9 @@ class WindowInterface final : public host::UserInterface {
   void answerNextFileDialog(std::optional<std::u16string> path) { nextFile_ = std::move(path); }
   // How many message boxes have been shown.
   int messageCount() const { return messageCount_; }
+  // From now on no dialog shows: messages go to standard error, and every question is answered as
+  // a cancelled dialog answers it.
+  void loseDisplay() { hasDisplay_ = false; }
 
   host::Frame* frame() override;
   void repaintDrawing() override;
@@ -32,6 +35,7 @@ class WindowInterface final : public host::UserInterface {
   MainWindow& window_;
   std::optional<std::u16string> nextFile_;
   int messageCount_ = 0;
+  bool hasDisplay_ = true;
 };
 
 }  // namespace app

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -50,9 +51,13 @@ FolderClaim::~FolderClaim() {
 
 bool FolderClaim::isAbandoned(PathView folder) {
   const std::string claim = toSystemPath(joinPath(folder, kClaimFile));
-  const int descriptor = open(claim.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+  // Nothing that someone else put there may hold the caller: a FIFO would block a plain open.
+  const int descriptor = open(claim.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
   if (descriptor < 0) return false;
-  const bool abandoned = flock(descriptor, LOCK_EX | LOCK_NB) == 0;
+  struct stat status {};
+  // A claim is a regular file: anything else was not made by a claim.
+  const bool abandoned = fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode) &&
+                         flock(descriptor, LOCK_EX | LOCK_NB) == 0;
   close(descriptor);
   return abandoned;
 }

@@ -21,7 +21,8 @@ class FolderClaim {
   ~FolderClaim();
 
   // True only for a folder that was claimed and whose owner has let go since. A folder that was
-  // never claimed, as by an older program, and one whose claim cannot be tested, are not.
+  // never claimed, as by an older program, one whose claim is no regular file, and one whose claim
+  // cannot be tested, are not. Never blocks.
   static bool isAbandoned(PathView folder);
 
  private:

@@ -11,6 +11,7 @@
 
 #include "os/file_system.h"
 #include "os/hooks.h"
+#include "os/quit_signals.h"
 #include "os/text.h"
 
 namespace os {
@@ -71,6 +72,7 @@ void syncFolderOf(const std::filesystem::path& file) {
 template <class Fill>
 bool replaceWith(PathView destination, Fill fill) {
   TemporaryFile staged = stageBeside(destination, u".staged");
+  const UnfinishedFile unfinished(staged.path());
   File file(staged.path(), OpenMode::Update);
   if (!fill(file) || !file.close() || !replaceFile(staged.path(), destination)) return false;
   staged.release();

@@ -1,6 +1,7 @@
 #include "markup/palette_commands.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "host/application_services.h"
 #include "host/editor.h"
@@ -14,7 +15,9 @@ namespace {
 constexpr std::u16string_view markupPaletteToolId = u"{9403002C-2B99-4281-B9DD-F708E0858542}";
 
 PaletteFactory paletteFactory;
-std::unique_ptr<PaletteWindow> markupPaletteSet;
+// Not an owning static: the palette tells the host as it goes, so it must never be destroyed after
+// the host has gone, as by an exit that skips the module's unloading.
+PaletteWindow* markupPaletteSet = nullptr;
 
 }  // namespace
 
@@ -34,7 +37,7 @@ host::Rect defaultPaletteRect(const host::Rect& frame, int screenHeight) {
 
 bool createMarkupPalette(host::Frame& frame) {
   if (markupPaletteSet && markupPaletteSet->hasWindow()) return true;
-  if (!markupPaletteSet && paletteFactory) markupPaletteSet = paletteFactory();
+  if (!markupPaletteSet && paletteFactory) markupPaletteSet = paletteFactory().release();
   if (!markupPaletteSet || !markupPaletteSet->create(frame)) return false;
 
   markupPaletteSet->registerTool(markupPaletteToolId, u"MARKUP");
@@ -87,6 +90,6 @@ bool isPaletteVisible() {
 bool isPaletteStateSet() { return mxedGetVar(host::variable::kPaletteState).value_or(0) != 0; }
 
 void destroyPaletteAndManager() {
-  markupPaletteSet.reset();
+  delete std::exchange(markupPaletteSet, nullptr);
   MxKvMarkupManager::destroy();
 }

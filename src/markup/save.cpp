@@ -14,6 +14,7 @@
 #include "markup/set_record.h"
 #include "markup/temp_file.h"
 #include "os/file_system.h"
+#include "os/quit_signals.h"
 #include "os/replace.h"
 
 namespace {
@@ -79,6 +80,7 @@ Outcome writeBack(MxKvMarkupSetRecord& set, const std::u16string& destination,
   const auto asRead = os::fileInfo(source);
   os::TemporaryFile output = stageFor(destination);
   if (!output) return Outcome::Failed;
+  const os::UnfinishedFile unfinished(output.path());
   std::vector<RewrittenSheet> rewritten;
   const int result = rewritePackage(source, output.path(), password, set, rewritten);
   if (result == kRewriteNeedsPassword) return Outcome::NeedsPassword;

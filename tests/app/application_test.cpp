@@ -154,16 +154,25 @@ TEST_F(HostWindow, ASignalCancelsTheDialogThatShowsAndQuitsAsTheMenuDoes) {
 }
 
 // A closed terminal may send its hangup twice, and a logout may follow its request with another.
+// The run ends by the first of them, whatever its number.
 TEST_F(HostWindow, TakesSignalsAMomentApartForOneRequestToQuit) {
   start({.files = {package}});
   setDone();
   QTimer::singleShot(0, [] {
-    raise(SIGHUP);
-    raise(SIGTERM);
+    for (const int signal : {SIGTERM, SIGINT, SIGHUP}) raise(signal);
   });
   EXPECT_TRUE(waitFor([&] { return !window().isVisible(); }));
-  EXPECT_EQ(application->quitSignal(), SIGHUP);
+  EXPECT_EQ(application->quitSignal(), SIGTERM);
   EXPECT_EQ(savedStatus(), "Done");
+}
+
+// The rest of a burst may come after the quit, while the host tears down: it must not end the
+// host there, before its temporary folder is gone.
+TEST_F(HostWindow, ASignalWhileTheHostTearsDownWaitsUnread) {
+  start({});
+  ASSERT_TRUE(window().close());
+  QObject::connect(&window(), &QObject::destroyed, [] { raise(SIGHUP); });
+  application.reset();
 }
 
 TEST_F(HostWindow, SaysWhyAFileWasNotOpened) {

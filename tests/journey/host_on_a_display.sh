@@ -5,7 +5,7 @@
 work=$(mktemp -d)
 host=
 trap '[[ -z $host ]] || kill "$host" 2>/dev/null; rm -rf "$work"' EXIT
-export QT_QPA_PLATFORM=xcb XDG_CONFIG_HOME=$work XDG_STATE_HOME=$work
+export QT_QPA_PLATFORM=xcb HOME=$work XDG_CONFIG_HOME=$work XDG_STATE_HOME=$work
 # Keeps Qt from starting a desktop bus, which would outlive the test.
 export DBUS_SESSION_BUS_ADDRESS=disabled:
 package=$work/house-review.kwx
@@ -25,6 +25,12 @@ await() {
   fail "timed out: $*"
 }
 
+# The status of the first markup of the package's first sheet.
+first_status() {
+  unzip -p "$package" 'sheet2?markups.xml' | sed -n 's/.*name="Status".*value="\(.*\)".*/\1/p' |
+    sed -n 1p
+}
+
 holds_package() { [[ -n $(find "/proc/$host/fd" -lname "*/${package##*/}") ]]; }
 has_quit() { ! kill -0 "$host"; }
 
@@ -41,6 +47,13 @@ start_host() {
 }
 
 keys() { xdotool key --delay 200 "$@"; }
+
+# Sets the first markup's status with the keyboard, and waits until the host has a temporary
+# folder, which the preview of the markup's sheet needs. Needs $TMPDIR.
+set_first_status() {
+  keys Tab Tab Tab Tab Down Right Down Tab "$1"
+  await compgen -G "$TMPDIR/mrdx-*"
+}
 
 # Quits with Ctrl+Q, and fails unless the host ends well.
 quit_host() {

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Ends the real host with signals, as a closed terminal, Ctrl+C or a logout does: the first
-# quits as Ctrl+Q does, so a changed status reaches the package and the settings are written; a
-# second one while the quit asks ends the host at once. Neither leaves a temporary folder behind.
+# quits as Ctrl+Q does, so a changed status reaches the package and the settings are written, and a
+# burst of them is that one request; a second one while a quit asks, a signal's or Ctrl+Q's, ends
+# the host at once. Neither leaves a temporary folder behind.
 # Needs an X display.
 #   quit_on_a_signal.sh BIN_FOLDER
 set -euo pipefail
@@ -14,40 +15,32 @@ set -m
 export TMPDIR=$work/temporary
 mkdir "$TMPDIR"
 
-first_status() {
-  unzip -p "$package" 'sheet2?markups.xml' | sed -n 's/.*name="Status".*value="\(.*\)".*/\1/p' |
-    sed -n 1p
-}
-
-# Sets the first markup's status with the keyboard, and waits until the host has a temporary
-# folder, which the preview of the markup's sheet needs.
-set_first_status() {
-  keys Tab Tab Tab Tab Down Right Down Tab "$1"
-  await compgen -G "$TMPDIR/mrdx-*"
-}
-
-# Sends the signal, and at once any that follow it, and fails unless the host ends with the first
-# one's status.
+# Sends the signals at once, and fails unless the host ends with the status of one of them: the
+# first's, as the host's own test shows, unless a busy machine spread them over two requests.
 end_by() {
-  local signal=$1 status=0
-  for each in "$@"; do kill -s "$each" "$host"; done
+  local status=0 statuses=" "
+  for each in "$@"; do
+    kill -s "$each" "$host"
+    statuses+="$((128 + $(kill -l "$each"))) "
+  done
   await has_quit
   wait "$host" || status=$?
   host=
-  ((status == 128 + $(kill -l "$signal"))) || fail "SIG$signal ended the host with status $status"
-  ! compgen -G "$TMPDIR/mrdx-*" || fail "SIG$signal left $(ls -R "$TMPDIR")"
+  [[ $statuses == *" $status "* ]] || fail "SIG$1 ended the host with status $status"
+  ! compgen -G "$TMPDIR/mrdx-*" || fail "SIG$1 left $(ls -R "$TMPDIR")"
 }
 
 "$bin/make-sample" "$work"
 settings=$work/meridax/registry.txt
-for signal in TERM HUP INT; do
+# However many signals come in a burst, they are one request, which the quit answers.
+for burst in TERM HUP INT "HUP INT TERM HUP INT TERM HUP INT TERM"; do
+  read -ra signals <<<"$burst"
+  signal=${signals[0]}
   rm -f "$settings" "$work/meridax/workspace.xml"
   start_host "$palette" "$package"
   await holds_package
   set_first_status d
-  # Two signals a moment apart count as one request; the host's own test shows that, since two
-  # kills from here may arrive further apart on a busy machine.
-  end_by "$signal"
+  end_by "${signals[@]}"
   [[ $(first_status) == Done ]] || fail "after SIG$signal the status is '$(first_status)', not Done"
   grep -q MarkupSetCount "$settings" || fail "SIG$signal did not write the settings"
   [[ -s $work/meridax/workspace.xml ]] || fail "SIG$signal did not keep the palettes' places"
@@ -55,6 +48,7 @@ for signal in TERM HUP INT; do
   "$bin/make-sample" "$work"
 done
 
+asking() { (($(xdotool search --onlyvisible --name '^Meridax$' | wc -l) == 2)); }
 
 # A package that has gone cannot be saved, so the quit tells so and then asks whether to quit
 # anyway; a signal while it asks ends the host, the changes lost as the question warned.
@@ -65,13 +59,29 @@ mv "$package" "$work/moved.kwx"
 kill -s TERM "$host"
 await xdotool search --onlyvisible --name '^Markup Set Not Saved$'
 keys Return
-asking() { (($(xdotool search --onlyvisible --name '^Meridax$' | wc -l) == 2)); }
 await asking
 sleep 1 # A signal that follows the first at once only repeats it.
 end_by INT
+mv "$work/moved.kwx" "$package"
+
+# While Ctrl+Q's quit asks, at its alert or at "Quit Anyway / Stay", a signal is the second
+# request: it ends the host at once, and never answers "Stay".
+for question in alert quit-anyway; do
+  start_host "$palette" "$package"
+  await holds_package
+  set_first_status d
+  mv "$package" "$work/moved.kwx"
+  keys ctrl+q
+  await xdotool search --onlyvisible --name '^Markup Set Not Saved$'
+  if [[ $question == quit-anyway ]]; then
+    keys Return
+    await asking
+  fi
+  end_by TERM
+  mv "$work/moved.kwx" "$package"
+done
 
 # Nothing runs on SIGKILL: the next host removes what the killed one left.
-mv "$work/moved.kwx" "$package"
 start_host "$palette" "$package"
 await holds_package
 set_first_status r

@@ -7,11 +7,6 @@ bin=$1
 # shellcheck source-path=SCRIPTDIR source=host_on_a_display.sh
 source "$(dirname "$0")/host_on_a_display.sh"
 
-first_status() {
-  unzip -p "$package" 'sheet2?markups.xml' | sed -n 's/.*name="Status".*value="\(.*\)".*/\1/p' |
-    sed -n 1p
-}
-
 "$bin/make-sample" "$work"
 [[ $(first_status) == Question ]] || fail "the sample's first markup is no question"
 

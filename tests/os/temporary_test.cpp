@@ -1,6 +1,7 @@
 #include "os/temporary.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -40,7 +41,8 @@ TEST(TemporaryFolder, GoesWithAllItHoldsButNothingThatItsLinksLeadTo) {
   EXPECT_TRUE(TemporaryFile::create(u"file"));
 }
 
-// Only a folder whose owner staked a claim and has let go of it since is taken for abandoned.
+// Only a folder whose owner staked a claim and has let go of it since is taken for abandoned. A
+// claim that is no regular file was put there by someone else, and a FIFO must not hold the host.
 TEST(TemporaryFolder, RemovesTheFoldersOfProcessesThatWereKilled) {
   const support::TempDir shared;
   const auto folder = [&](std::u16string_view name) {
@@ -60,6 +62,13 @@ TEST(TemporaryFolder, RemovesTheFoldersOfProcessesThatWereKilled) {
   FolderClaim::stake(named);
   std::filesystem::create_directory_symlink(toSystemPath(killed),
                                             toSystemPath(shared / u"mrdx-link"));
+  const Path fifo = folder(u"mrdx-fifo");
+  ASSERT_EQ(mkfifo(toSystemPath(joinPath(fifo, u".owner")).c_str(), S_IRUSR | S_IWUSR), 0);
+  const Path claimedByFolder = folder(u"mrdx-folder");
+  ASSERT_TRUE(createFolders(joinPath(claimedByFolder, u".owner")));
+  const Path claimedByLink = folder(u"mrdx-linked");
+  std::filesystem::create_symlink(toSystemPath(joinPath(killed, u".owner")),
+                                  toSystemPath(joinPath(claimedByLink, u".owner")));
 
   const char* const set = std::getenv("TMPDIR");
   const std::optional<std::string> before = set ? std::optional<std::string>(set) : std::nullopt;
@@ -69,7 +78,7 @@ TEST(TemporaryFolder, RemovesTheFoldersOfProcessesThatWereKilled) {
   EXPECT_TRUE(isSameFile(folderOf(own), shared.path()));
   removeAbandonedTemporaryFolders();
   EXPECT_TRUE(isMissing(killed));
-  for (const Path& kept : {living, older, other, named})
+  for (const Path& kept : {living, older, other, named, fifo, claimedByFolder, claimedByLink})
     EXPECT_TRUE(isFolder(kept)) << toSystemPath(kept);
   EXPECT_FALSE(FolderClaim::isAbandoned(own));
 
