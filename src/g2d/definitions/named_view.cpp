@@ -34,10 +34,12 @@ void VG_Named_View::set_box(VG_Logical_Box box) {
   written_.clear();
 }
 
+// The current state holds each box as the stream has it, whether it was written or read before an
+// append, so a box is compared in the form that it would be written in.
 bool VG_Named_View::redefines(VG_Stream_File& file) const {
   const VG_Named_View* known =
       file.current_drawing_state().get<VG_Named_View_List>().find_by_name(name_);
-  return known && known->box_ != box_;
+  return known && box_ && known->box_ != view_box_to_write(*box_, file);
 }
 
 VG_Result VG_Named_View::write_object(VG_Stream_File& file) {
@@ -53,8 +55,9 @@ VG_Result VG_Named_View::write_object(VG_Stream_File& file) {
   const VG_Logical_Box box = view_box_to_write(*box_, file);
   VG_TRY(file.write_line("(NamedView ", box.minimum, ' ', box.maximum, ' ', name_, ')'));
   written_.set(file);
-  // A reader of the stream now knows the name, and so must the writer's current state.
-  return apply(file);
+  // A reader of the stream now knows the name with that box, and so must the writer's current
+  // state.
+  return VG_Named_View(box, name_).apply(file);
 }
 
 VG_Result VG_Named_View::apply(VG_Stream_File& file) {

@@ -24,7 +24,7 @@ class VG_Named_View final : public VG_Object {
   // A reader keeps the first definition of a name, so a name that the stream has defined with
   // another box is refused before the first byte, with Usage_Error: no reader would take it.
   VG_Result write_object(VG_Stream_File& file) override;
-  // Whether the stream has defined this name with another box.
+  // Whether the stream has defined this name with a box other than the one that this would write.
   bool redefines(VG_Stream_File& file) const;
   VG_Result apply(VG_Stream_File& file) override;
 

@@ -1,5 +1,7 @@
 #include "g2d/attributes/layer.h"
+#include "g2d/attributes/view.h"
 #include "g2d/blocks/directory.h"
+#include "g2d/definitions/named_view.h"
 #include "g2d/drawables/polyline.h"
 #include "g2d/framing/user_data.h"
 #include "g2d/state/drawing_state.h"
@@ -228,6 +230,41 @@ TEST(Appending, NamesANumberAgainOnlyWhereTheStreamNamedItOtherwise) {
       names.emplace_back(layer.name().ascii_view());
     }
     EXPECT_EQ(names, (Texts{"a", "b", "a", ""}));
+  }
+}
+
+// A reader keeps the first box of a name, as the stream has it: corners in order.
+TEST(Appending, TakesANamedViewAgainWithTheBoxThatTheStreamHasForIt) {
+  const VG_Logical_Box given = {{10, 20}, {5, 40}};
+  const auto viewOf = [](const VG_Logical_Box& box) {
+    return [box](File& file) {
+      VG_TRY(file.desired_drawing_state().get<VG_Named_View_List>().add({box, "home"}));
+      file.desired_drawing_state().change<VG_View>() = VG_View("home");
+      return VG_Polyline(std::vector<VG_Logical_Point>{{0, 0}}).write(file);
+    };
+  };
+  for (const bool binary : {true, false}) {
+    SCOPED_TRACE(binary ? "binary" : "ASCII");
+    const std::string stream = written(viewOf(given), {.target = 55, .binary = binary});
+    const std::string again = appended(stream, [&](File& file) {
+      VG_TRY(viewOf(given)(file));
+      return VG_Named_View({{5, 20}, {10, 40}}, "home").write(file);
+    });
+    const std::string other = appended(again, [&](File& file) {
+      int64_t before = 0;
+      int64_t after = 0;
+      EXPECT_OK(file.tell(before));
+      EXPECT_EQ(viewOf({{0, 0}, {1, 1}})(file), VG_Result::Usage_Error);
+      EXPECT_OK(file.tell(after));
+      EXPECT_EQ(after, before);
+      return VG_Result::Success;
+    });
+    std::vector<int32_t> boxes;
+    for (const VG_View& view : objectsIn<VG_View>(other)) {
+      EXPECT_TRUE(view.is_named());
+      boxes.push_back(view.box().minimum.x);
+    }
+    EXPECT_EQ(boxes, (std::vector<int32_t>{5, 5}));
   }
 }
 
