@@ -1,5 +1,7 @@
 #include "g2d/io/stream_file.h"
 
+#include <optional>
+
 #include "g2d/attributes/color_map.h"
 #include "g2d/attributes/dash_pattern.h"
 #include "g2d/attributes/layer.h"
@@ -51,6 +53,27 @@ size_t slot_of(VG_Type_Id type) {
 }
 
 VG_Result default_action(VG_Object& object, VG_Stream_File& file) { return object.apply(file); }
+
+// The parts of what a stream has left that an object which goes into what it keeps may take: the
+// object itself, a copy made on the way, its copy in a member of the drawing state, and its entry
+// in a list.
+constexpr size_t kKeptShares = 4;
+
+// The member of the drawing state that an object of class `type` sets, if any: its own, or for a
+// group's bounds the object node that they enter.
+std::optional<VG_Type_Id> member_set_by(VG_Type_Id type, const VG_Drawing_State& state) {
+  if (state.has_member(type)) return type;
+  if (type == VG_Type_Id::Group_Begin || type == VG_Type_Id::Group_End) {
+    return VG_Type_Id::Object_Node;
+  }
+  return std::nullopt;
+}
+
+// Whether an object of class `type` leaves a copy of what it holds in what the stream keeps.
+bool is_kept(VG_Type_Id type, const VG_Drawing_State& state) {
+  return member_set_by(type, state) || type == VG_Type_Id::Named_View ||
+         type == VG_Type_Id::Directory;
+}
 
 }  // namespace
 
@@ -346,12 +369,16 @@ size_t VG_Stream_File::held_memory() {
          state.get<VG_Named_View_List>().held_memory();
 }
 
+VG_Result VG_Stream_File::begin_object_reading() {
+  const bool kept = is_kept(stream_->current_object->type_id(), *stream_->drawing_state);
+  return begin_object_memory(held_memory(), kept ? kKeptShares : 1);
+}
+
 void VG_Stream_File::note_processed(const VG_Object& object) {
   Stream_State& stream = *stream_;
-  if (&object != stream.current_object || !stream.drawing_state->has_member(object.type_id())) {
-    return;
-  }
-  Member_Memory& member = stream.member_memory[static_cast<size_t>(object.type_id())];
+  const std::optional<VG_Type_Id> set = member_set_by(object.type_id(), *stream.drawing_state);
+  if (&object != stream.current_object || !set) return;
+  Member_Memory& member = stream.member_memory[static_cast<size_t>(*set)];
   stream.members_held -= member.earlier + member.latest;
   member.earlier = std::max(member.earlier, member.latest);
   member.latest = object_memory();
