@@ -54,6 +54,22 @@ size_t slot_of(VG_Type_Id type) {
 
 VG_Result default_action(VG_Object& object, VG_Stream_File& file) { return object.apply(file); }
 
+// Sets the writer's target version for a scope.
+class Target_Scope {
+ public:
+  Target_Scope(VG_Byte_Writer& file, int32_t version)
+      : file_(file), previous_(file.target_version()) {
+    file_.set_target_version(version);
+  }
+  ~Target_Scope() { file_.set_target_version(previous_); }
+  Target_Scope(const Target_Scope&) = delete;
+  Target_Scope& operator=(const Target_Scope&) = delete;
+
+ private:
+  VG_Byte_Writer& file_;
+  int32_t previous_;
+};
+
 // The parts of what a stream has left that an object which goes into what it keeps may take: the
 // object itself, a copy made on the way, its copy in a member of the drawing state, and its entry
 // in a list.
@@ -188,9 +204,12 @@ VG_Result VG_Stream_File::finish_writing() {
   steps.run([this] { return flush_pending_drawable(); });
   const VG_Compression_Scope uncompressed(*this, false);
   // Nothing may come between the directory and the end object, so what is due is written first.
-  steps.run([this] { return write_prologue(); })
-      .run([this] { return stop_compression(); })
-      .run([this] { return write_ending(); })
+  steps.run([this] { return write_prologue(); }).run([this] { return stop_compression(); });
+  // An append ends as the stream that it extends: with a directory in the forms of the stream's
+  // version, whatever target the client has set since.
+  const bool appending = stream_->open_mode == Block_Append;
+  const Target_Scope ending(*this, appending ? stream_version() : target_version());
+  steps.run([this] { return write_ending(); })
       .run([this] { return cover_old_ending(); })
       .run([this] { return stream_->directory->rewrite_block_references(*this); });
   return steps.result();
