@@ -62,6 +62,7 @@ void VG_Byte_Source::reset_source() {
   plain_since_ = 0;
   object_memory_ = 0;
   stream_held_ = 0;
+  stream_shares_ = 1;
   decompressor_ = nullptr;
   lz_.reset();
   zlib_.reset();

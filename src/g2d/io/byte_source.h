@@ -68,16 +68,18 @@ class VG_Byte_Source {
   // A setting, which survives `close`: the most memory that what one stream has established (its
   // lists and its current drawing state) and the object being read may take together. An object
   // whose read begins with the stream at or past it answers Out_Of_Memory, and so does a read that
-  // would take an object beyond what the stream has left.
+  // would take an object beyond its part of what the stream has left.
   static constexpr size_t kDefaultStreamMemoryLimit = size_t{256} << 20;
   size_t stream_memory_limit() const { return stream_memory_limit_; }
   void set_stream_memory_limit(size_t bytes) { stream_memory_limit_ = bytes; }
 
   // The stream file begins to read another object, which holds nothing yet, while the stream
-  // holds `held`. Out_Of_Memory when that leaves no room.
-  VG_Result begin_object_memory(size_t held) {
+  // holds `held`. The object may take the `shares`th part of what the stream has left, since it
+  // will stand beside as many copies of it. Out_Of_Memory when that leaves no room.
+  VG_Result begin_object_memory(size_t held, size_t shares) {
     object_memory_ = 0;
     stream_held_ = held;
+    stream_shares_ = shares;
     return held < stream_memory_limit_ ? VG_Result::Success : VG_Result::Out_Of_Memory;
   }
   // What the object being read has claimed.
@@ -131,7 +133,8 @@ class VG_Byte_Source {
   }
 
   size_t object_memory_left() const {
-    const size_t stream_left = stream_memory_limit_ - std::min(stream_held_, stream_memory_limit_);
+    const size_t stream_left =
+        (stream_memory_limit_ - std::min(stream_held_, stream_memory_limit_)) / stream_shares_;
     const size_t limit = std::min(object_memory_limit_, stream_left);
     return limit - std::min(object_memory_, limit);
   }
@@ -160,7 +163,8 @@ class VG_Byte_Source {
   size_t object_memory_limit_ = kDefaultObjectMemoryLimit;
   size_t object_memory_ = 0;  // What the object being read has claimed.
   size_t stream_memory_limit_ = kDefaultStreamMemoryLimit;
-  size_t stream_held_ = 0;  // What the stream held when the object began.
+  size_t stream_held_ = 0;    // What the stream held when the object began.
+  size_t stream_shares_ = 1;  // The part of what the stream has left that the object may take.
 
   uint16_t decompression_kind_ = 0;
   int64_t plain_since_ = 0;

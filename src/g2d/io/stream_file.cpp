@@ -1,5 +1,7 @@
 #include "g2d/io/stream_file.h"
 
+#include <optional>
+
 #include "g2d/attributes/color_map.h"
 #include "g2d/attributes/dash_pattern.h"
 #include "g2d/attributes/layer.h"
@@ -51,6 +53,43 @@ size_t slot_of(VG_Type_Id type) {
 }
 
 VG_Result default_action(VG_Object& object, VG_Stream_File& file) { return object.apply(file); }
+
+// Sets the writer's target version for a scope.
+class Target_Scope {
+ public:
+  Target_Scope(VG_Byte_Writer& file, int32_t version)
+      : file_(file), previous_(file.target_version()) {
+    file_.set_target_version(version);
+  }
+  ~Target_Scope() { file_.set_target_version(previous_); }
+  Target_Scope(const Target_Scope&) = delete;
+  Target_Scope& operator=(const Target_Scope&) = delete;
+
+ private:
+  VG_Byte_Writer& file_;
+  int32_t previous_;
+};
+
+// The parts of what a stream has left that an object which goes into what it keeps may take: the
+// object itself, a copy made on the way, its copy in a member of the drawing state, and its entry
+// in a list.
+constexpr size_t kKeptShares = 4;
+
+// The member of the drawing state that an object of class `type` sets, if any: its own, or for a
+// group's bounds the object node that they enter.
+std::optional<VG_Type_Id> member_set_by(VG_Type_Id type, const VG_Drawing_State& state) {
+  if (state.has_member(type)) return type;
+  if (type == VG_Type_Id::Group_Begin || type == VG_Type_Id::Group_End) {
+    return VG_Type_Id::Object_Node;
+  }
+  return std::nullopt;
+}
+
+// Whether an object of class `type` leaves a copy of what it holds in what the stream keeps.
+bool is_kept(VG_Type_Id type, const VG_Drawing_State& state) {
+  return member_set_by(type, state) || type == VG_Type_Id::Named_View ||
+         type == VG_Type_Id::Directory;
+}
 
 }  // namespace
 
@@ -165,9 +204,12 @@ VG_Result VG_Stream_File::finish_writing() {
   steps.run([this] { return flush_pending_drawable(); });
   const VG_Compression_Scope uncompressed(*this, false);
   // Nothing may come between the directory and the end object, so what is due is written first.
-  steps.run([this] { return write_prologue(); })
-      .run([this] { return stop_compression(); })
-      .run([this] { return write_ending(); })
+  steps.run([this] { return write_prologue(); }).run([this] { return stop_compression(); });
+  // An append ends as the stream that it extends: with a directory in the forms of the stream's
+  // version, whatever target the client has set since.
+  const bool appending = stream_->open_mode == Block_Append;
+  const Target_Scope ending(*this, appending ? stream_version() : target_version());
+  steps.run([this] { return write_ending(); })
       .run([this] { return cover_old_ending(); })
       .run([this] { return stream_->directory->rewrite_block_references(*this); });
   return steps.result();
@@ -346,12 +388,16 @@ size_t VG_Stream_File::held_memory() {
          state.get<VG_Named_View_List>().held_memory();
 }
 
+VG_Result VG_Stream_File::begin_object_reading() {
+  const bool kept = is_kept(stream_->current_object->type_id(), *stream_->drawing_state);
+  return begin_object_memory(held_memory(), kept ? kKeptShares : 1);
+}
+
 void VG_Stream_File::note_processed(const VG_Object& object) {
   Stream_State& stream = *stream_;
-  if (&object != stream.current_object || !stream.drawing_state->has_member(object.type_id())) {
-    return;
-  }
-  Member_Memory& member = stream.member_memory[static_cast<size_t>(object.type_id())];
+  const std::optional<VG_Type_Id> set = member_set_by(object.type_id(), *stream.drawing_state);
+  if (&object != stream.current_object || !set) return;
+  Member_Memory& member = stream.member_memory[static_cast<size_t>(*set)];
   stream.members_held -= member.earlier + member.latest;
   member.earlier = std::max(member.earlier, member.latest);
   member.latest = object_memory();

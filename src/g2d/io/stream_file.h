@@ -138,8 +138,10 @@ class VG_Stream_File final : public VG_Byte_Reader, public VG_Byte_Writer {
   // --- For the objects
 
   // The current object begins to be read. Out_Of_Memory when what the stream has established takes
-  // as much as the bound on the memory of one stream.
-  VG_Result begin_object_reading() { return begin_object_memory(held_memory()); }
+  // as much as the bound on the memory of one stream. An object that goes into what the stream
+  // keeps may take a quarter of what is left: while it is read and processed, it stands beside
+  // copies of it in the drawing state and in a list.
+  VG_Result begin_object_reading();
   // The current object is being processed. A member of the current drawing state that it goes to
   // holds what the object claimed while it was read.
   void note_processed(const VG_Object& object);

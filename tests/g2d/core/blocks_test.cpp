@@ -501,6 +501,11 @@ TEST(Appending, TakesEveryStreamThatAnAppendClosed) {
          return VG_Title("b").write(file);
        },
        "b"},
+      // A target that has no directory still ends the append as the stream ends.
+      {[](File& file) {
+        file.set_target_version(VG_Version::kPackages);
+        return VG_Result();
+      }},
   };
   constexpr size_t kChain = std::size(additions);
   for (const int32_t target : {55, 400, 599}) {

@@ -255,6 +255,9 @@ std::vector<Shape> growingStreams(size_t bound) {
                              "Copyright", "Creator", "SourceFilename"}) {
     members += "(" + std::string(member) + " " + value + ")";
   }
+  // A group's name stands in the object, in the node list and in the current node at once.
+  const size_t units = bound / 3;
+  const std::string long_group = "(GroupBegin {" + le32(units) + std::string(2 * units, 'g') + "})";
   return {
       {"layers named by turns", repeated("(Layer 1 a)(Layer 2 b)", mentions / 2)},
       {"a layer renamed by turns", repeated("(Layer 1 a)(Layer 1 b)", mentions / 2)},
@@ -263,6 +266,7 @@ std::vector<Shape> growingStreams(size_t bound) {
       {"identical named views", repeated("(NamedView 0,0 1,1 home)", mentions)},
       {"identical URL definitions", repeated("(URL (4 a n))", mentions)},
       {"large values of many members", members},
+      {"a group named at length", long_group + "(GroupEnd)"},
   };
 }
 
