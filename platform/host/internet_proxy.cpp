@@ -31,7 +31,7 @@ class CProxyInet::RemoteFile {
   // The copy has the remote file's name, all that follows its last "/".
   explicit RemoteFile(os::Path place)
       : place_(std::move(place)), folder_(os::createTemporaryFolder(u"remote")) {
-    const os::PathView name = os::PathView(place_).substr(os::systemFolderOf(place_).size());
+    const os::PathView name = os::systemFileNameOf(place_);
     if (!folder_.empty() && !name.empty()) local_ = os::joinPath(folder_, name);
   }
 

@@ -34,7 +34,7 @@ TEST_F(InternetProxy, TheLocalCopyFollowsTheRemoteFile) {
 
   files.write(u"x\\y.kwx", "named");  // A backslash is part of the name.
   const std::u16string named = host::localPath(u"file://" + (files / u"x%5Cy.kwx"));
-  EXPECT_EQ(named.substr(os::systemFolderOf(named).size()), u"x\\y.kwx");
+  EXPECT_EQ(os::systemFileNameOf(named), u"x\\y.kwx");
   EXPECT_EQ(contents(named), "named");
 }
 
