@@ -95,7 +95,7 @@ void DrawingArea::paintLegend(QPainter& painter) const {
   const char* shown = scene_->packageGraphicsVisible ? "the package's sheet"
                       : scene_->drawingVisible       ? "the drawing"
                                                      : "no graphics";
-  const QString text = ui::toQString(os::fileNameOf(scene_->drawingName)) + "  ·  " +
+  const QString text = ui::toQString(os::systemFileNameOf(scene_->drawingName)) + "  ·  " +
                        ui::toQString(scene_->layoutName) + "  ·  showing " + shown;
   QRect tag(QPoint(), tagSize(painter, text));
   tag.moveBottomRight(rect().bottomRight());

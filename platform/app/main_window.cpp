@@ -55,7 +55,7 @@ void MainWindow::takeFocus() { ui::giveFocus(*commandLine_); }
 void MainWindow::showDrawing() {
   const auto scene = host::currentScene();
   const QString product = ui::toQString(host::kProductName);
-  setWindowTitle(scene ? ui::toQString(os::fileNameOf(scene->drawingName)) + " – " + product
+  setWindowTitle(scene ? ui::toQString(os::systemFileNameOf(scene->drawingName)) + " – " + product
                        : product);
   drawingArea_->setScene(scene);
 }

@@ -4,6 +4,7 @@
 #include "os/environment.h"
 #include "os/file.h"
 #include "os/file_system.h"
+#include "os/path.h"
 #include "os/text.h"
 
 namespace host {
@@ -43,8 +44,9 @@ std::optional<std::u16string> mxedFindFile(const std::u16string& name) {
 
   const MxDbDatabase* database = host::workingDatabase();
   if (!database || database->originalFileName().empty()) return std::nullopt;
+  // The folder in which the system finds the drawing, whatever the drawing's name holds.
   const os::Path besideDrawing =
-      os::joinPath(os::folderOf(database->originalFileName()), os::fileNameOf(name));
+      os::joinPath(os::systemFolderOf(database->originalFileName()), os::fileNameOf(name));
   return os::isFile(besideDrawing) ? std::optional(besideDrawing) : std::nullopt;
 }
 

@@ -5,6 +5,7 @@
 #include "host/percent_coding.h"
 #include "os/file.h"
 #include "os/file_system.h"
+#include "os/path.h"
 #include "os/replace.h"
 #include "os/temporary.h"
 #include "os/text.h"
@@ -27,11 +28,11 @@ os::Path placeOf(std::u16string_view address) {
 // One remote file with its local copy, which lies in a private folder of its own.
 class CProxyInet::RemoteFile {
  public:
+  // The copy has the remote file's name, all that follows its last "/".
   explicit RemoteFile(os::Path place)
       : place_(std::move(place)), folder_(os::createTemporaryFolder(u"remote")) {
-    if (!folder_.empty() && !os::fileNameOf(place_).empty()) {
-      local_ = os::joinPath(folder_, os::fileNameOf(place_));
-    }
+    const os::PathView name = os::systemFileNameOf(place_);
+    if (!folder_.empty() && !name.empty()) local_ = os::joinPath(folder_, name);
   }
 
   ~RemoteFile() {

@@ -12,6 +12,8 @@ PathView fileNameOf(PathView path) { return path.substr(folderOf(path).size()); 
 
 PathView systemFolderOf(PathView path) { return path.substr(0, path.find_last_of(u'/') + 1); }
 
+PathView systemFileNameOf(PathView path) { return path.substr(systemFolderOf(path).size()); }
+
 Path joinPath(PathView folder, PathView name, char16_t separator) {
   Path joined(folder);
   if (!joined.empty() && !isSeparator(joined.back())) joined += separator;

@@ -23,6 +23,9 @@ PathView fileNameOf(PathView path);
 // local path, whatever its name holds.
 PathView systemFolderOf(PathView path);
 
+// Everything after the last "/": the name of the file of a local path, whatever it holds.
+PathView systemFileNameOf(PathView path);
+
 // `folder`, `separator` unless it is empty or ends in one, then `name`.
 Path joinPath(PathView folder, PathView name, char16_t separator = u'/');
 

@@ -7,8 +7,9 @@
 
 namespace {
 
+// Without trailing slashes. A trailing backslash is part of the file's name.
 std::u16string localPathOf(std::u16string_view path) {
-  while (path.size() > 1 && os::isSeparator(path.back())) path.remove_suffix(1);
+  while (path.size() > 1 && path.back() == u'/') path.remove_suffix(1);
   return host::localPath(std::u16string(path));
 }
 

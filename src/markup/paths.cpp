@@ -9,5 +9,5 @@ std::u16string joinPath(std::u16string_view folder, std::u16string_view name) {
 void splitPath(std::u16string_view path, std::u16string& name, std::u16string& folder) {
   const std::u16string whole(path);
   folder = os::systemFolderOf(whole);
-  name = whole.substr(folder.size());
+  name = os::systemFileNameOf(whole);
 }

@@ -31,6 +31,11 @@ TEST_F(InternetProxy, TheLocalCopyFollowsTheRemoteFile) {
   os::removeFile(remote);
   EXPECT_FALSE(os::exists(host::localPath(address)));
   EXPECT_FALSE(os::exists(host::localPath(u"file://elsewhere/etc/passwd")));
+
+  files.write(u"x\\y.kwx", "named");  // A backslash is part of the name.
+  const std::u16string named = host::localPath(u"file://" + (files / u"x%5Cy.kwx"));
+  EXPECT_EQ(os::systemFileNameOf(named), u"x\\y.kwx");
+  EXPECT_EQ(contents(named), "named");
 }
 
 TEST_F(InternetProxy, AFailedUploadDoesNotPassForTheRemoteFile) {

@@ -83,11 +83,23 @@ TEST_F(Zip, RefusesDamagedEndRecords) {
 }
 
 // A field of the end record at its largest, with the zip64 locator before the record, stands for
-// a count beyond what the record holds: a sound archive, too large to be read.
+// a count beyond what the record holds: a sound archive, too large to be read. Where the zip64 end
+// record counts what fits, as other tools write it for exactly 65,535 entries, it is read.
 TEST_F(Zip, TellsAnArchiveBeyondItsEndRecordFromADamagedOne) {
   const std::string good = helloArchive();
   const auto withLocator = [](std::string bytes) {
     return bytes.insert(bytes.rfind("PK\5\6"), "PK\6\7" + std::string(16, '\0'));
+  };
+  const auto withZip64Records = [&](uint32_t count) {
+    std::string records = support::fromHex(
+        "504b0606 2c00000000000000 2d002d00 00000000 00000000 0000000000000000 0000000000000000"
+        "3500000000000000 3800000000000000 504b0607 00000000 6d00000000000000 01000000");
+    constexpr size_t kCountsOffset = 24;
+    for (size_t i = 0; i < 2 * sizeof(uint64_t); ++i) {
+      records[kCountsOffset + i] = static_cast<char>(i % 8 < 4 ? count >> (8 * (i % 8)) : 0);
+    }
+    std::string bytes = with(good, kBothCounts, 0xFFFFFFFF);
+    return bytes.insert(bytes.rfind("PK\5\6"), records);
   };
   const std::tuple<const char*, std::string, int32_t> cases[] = {
       {"count", withLocator(with(good, kBothCounts, 0xFFFFFFFF)), kTooLarge},
@@ -95,12 +107,17 @@ TEST_F(Zip, TellsAnArchiveBeyondItsEndRecordFromADamagedOne) {
       {"offset", withLocator(with(good, kDirectoryOffset, 0xFFFFFFFF)), kTooLarge},
       {"offset without the locator", with(good, kDirectoryOffset, 0xFFFFFFFF), kFileError},
       {"locator with usual counts", withLocator(good), kOk},
+      {"zip64 records that count beyond", withZip64Records(0x10000), kTooLarge},
+      {"zip64 records that count what fits", withZip64Records(1), kOk},
   };
   for (const auto& [why, bytes, code] : cases) {
     int32_t failure = kOk;
     const bool opened = ZipReader::open(folder.write(u"archive", bytes), failure) != nullptr;
     EXPECT_EQ(opened ? kOk : failure, code) << why;
   }
+  const auto zip = open(withZip64Records(1));
+  ASSERT_EQ(zip->locateEntry("s\\a.txt"), kOk);
+  EXPECT_EQ(zip->goToNextEntry(), kEndOfList);
 }
 
 TEST_F(Zip, KeepsTheEntriesBeforeADamagedRecord) {

@@ -29,6 +29,7 @@ TEST(Path, ReachesTheSystemAsItStandsAndUncut) {
   EXPECT_EQ(toSystemPath(PathView(u"a\0b", 3)), "");
   EXPECT_EQ(fromWindowsPath(u"C:\\plans\\a b.zrg"), u"C:/plans/a b.zrg");
   EXPECT_EQ(systemFolderOf(u"/r/x\\y.kwx"), u"/r/");
+  EXPECT_EQ(systemFileNameOf(u"/r/x\\y.kwx"), u"x\\y.kwx");
 }
 
 }  // namespace

@@ -27,12 +27,15 @@ inline constexpr uint32_t kCentralRecordSignature = 0x02014B50;
 inline constexpr uint32_t kEndRecordSignature = 0x06054B50;
 // Stands just before the end record of an archive that counts beyond the end record's fields.
 inline constexpr uint32_t kZip64LocatorSignature = 0x07064B50;
+// Begins the zip64 end record, which holds those counts and stands just before the locator.
+inline constexpr uint32_t kZip64EndRecordSignature = 0x06064B50;
 
 // Sizes of the fixed parts; names, extra fields and comments follow them.
 inline constexpr size_t kLocalHeaderSize = 30;
 inline constexpr size_t kCentralRecordSize = 46;
 inline constexpr size_t kEndRecordSize = 22;
 inline constexpr size_t kZip64LocatorSize = 20;
+inline constexpr size_t kZip64EndRecordSize = 56;
 
 // The text "(KWX V06.00)" that stands before the archive from this version on.
 inline constexpr size_t kPackageHeaderSize = 12;

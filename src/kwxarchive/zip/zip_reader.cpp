@@ -26,6 +26,10 @@ class Fields {
     const uint32_t low = u16();
     return low | u16() << 16;
   }
+  uint64_t u64() {
+    const uint64_t low = u32();
+    return low | uint64_t{u32()} << 32;
+  }
   std::span<const uint8_t> take(size_t count) {
     const auto taken = bytes_.first(count);
     bytes_ = bytes_.subspan(count);
@@ -39,9 +43,10 @@ class Fields {
 
 struct EndRecord {
   uint64_t position;
-  uint32_t entryCount;
+  uint64_t entryCount;
   uint64_t directorySize;
   uint64_t directoryOffset;
+  uint64_t directoryEnd;  // The position of the end record, or of the zip64 end record.
 
   // A field at its largest stands for a larger value that only the zip64 records hold.
   bool saturated() const {
@@ -75,18 +80,43 @@ std::optional<EndRecord> readEndRecord(const ZipReader& archive) {
   const EndRecord record{.position = tailOffset + *start,
                          .entryCount = fields.u16(),
                          .directorySize = fields.u32(),
-                         .directoryOffset = fields.u32()};
+                         .directoryOffset = fields.u32(),
+                         .directoryEnd = tailOffset + *start};
   if (disk != 0 || directoryDisk != 0 || entriesOnDisk != record.entryCount) return std::nullopt;
   return record;
 }
 
-// Whether the zip64 locator stands before the end record: the record's fields then hold stand-ins,
-// and only the zip64 records the true counts.
-bool isBeyondEndRecord(const ZipReader& archive, const EndRecord& end) {
-  std::array<uint8_t, kSignatureSize> signature;
-  return end.saturated() && end.position >= kZip64LocatorSize &&
-         archive.readAt(end.position - kZip64LocatorSize, signature) &&
-         Fields(signature).u32() == kZip64LocatorSignature;
+// Where the zip64 locator stands before an end record whose fields stand at their largest, those
+// fields hold stand-ins, and the zip64 end record before the locator holds the true counts. Other
+// tools write one also when the counts fit, such as for exactly 65,535 entries: then its counts
+// are taken, and the directory ends where it begins. kTooLarge when they are beyond what the end
+// record's fields hold, or when that record is not found.
+int32_t takeZip64Counts(const ZipReader& archive, EndRecord& end) {
+  std::array<uint8_t, kSignatureSize> locator;
+  if (!end.saturated() || end.position < kZip64LocatorSize ||
+      !archive.readAt(end.position - kZip64LocatorSize, locator) ||
+      Fields(locator).u32() != kZip64LocatorSignature) {
+    return kOk;
+  }
+  std::array<uint8_t, kZip64EndRecordSize> record;
+  const uint64_t before = kZip64LocatorSize + kZip64EndRecordSize;
+  if (end.position < before || !archive.readAt(end.position - before, record)) return kTooLarge;
+  Fields fields(record);
+  constexpr size_t kCountsOffset = 24;  // After the signature, the size, two versions and disks.
+  if (fields.u32() != kZip64EndRecordSignature) return kTooLarge;
+  fields.take(kCountsOffset - kSignatureSize);
+  const uint64_t entriesOnDisk = fields.u64();
+  const EndRecord counted{.position = end.position,
+                          .entryCount = fields.u64(),
+                          .directorySize = fields.u64(),
+                          .directoryOffset = fields.u64(),
+                          .directoryEnd = end.position - before};
+  if (entriesOnDisk != counted.entryCount || counted.entryCount > 0xFFFF ||
+      counted.directorySize > 0xFFFFFFFF || counted.directoryOffset > 0xFFFFFFFF) {
+    return kTooLarge;
+  }
+  end = counted;
+  return kOk;
 }
 
 int32_t parseCentralRecord(Fields& fields, ZipEntryInfo& info, std::string& name) {
@@ -133,11 +163,11 @@ std::unique_ptr<ZipReader> ZipReader::open(std::u16string_view path, int32_t& fa
 }
 
 int32_t ZipReader::readDirectory() {
-  const auto end = readEndRecord(*this);
+  auto end = readEndRecord(*this);
   if (!end) return kFileError;
-  if (isBeyondEndRecord(*this, *end)) return kTooLarge;
-  if (end->position < end->directoryOffset + end->directorySize) return kFileError;
-  const uint64_t start = end->position - end->directorySize;
+  if (const int32_t counted = takeZip64Counts(*this, *end); counted != kOk) return counted;
+  if (end->directoryEnd < end->directoryOffset + end->directorySize) return kFileError;
+  const uint64_t start = end->directoryEnd - end->directorySize;
   bytesBeforeArchive_ = start - end->directoryOffset;
 
   // The end record is read along, so that a count which is too high meets a wrong signature.

@@ -188,8 +188,14 @@ TEST_F(FileChecks, NeitherCreateNorChangeAFile) {
   EXPECT_EQ(getFileStatus(files.path()), FileStatus::Missing);
   EXPECT_EQ(getFileStatus(file + u"/below"), FileStatus::Missing);
   EXPECT_EQ(getFileStatus(files / std::u16string(300, u'x')), FileStatus::Inaccessible);
+
+  // A backslash is part of a name: "file\\" is another file, which does not exist yet.
+  EXPECT_FALSE(fileExists(file + u"\\"));
+  const std::u16string named = files.write(u"file\\", "");
   ASSERT_TRUE(os::setReadOnly(file, true));
   EXPECT_TRUE(isReadOnlyFile(file));
+  EXPECT_FALSE(isReadOnlyFile(named));
+  EXPECT_EQ(getFileStatus(named), FileStatus::Writable);
   EXPECT_EQ(fileStatusText(u"file://" + file), loadResourceString(StringId::FileReadOnly));
 }
 

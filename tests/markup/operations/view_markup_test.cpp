@@ -186,6 +186,18 @@ TEST_F(ViewMarkup, OffersToLookForADrawingAndFindsItWhenItTurnsUp) {
   EXPECT_THAT(user.alerts(), ElementsAre(15, 15));
 }
 
+// The drawing open in the host, "x\open.zrg", lies in `files`, where the search finds "plan.zrg".
+TEST_F(ViewMarkup, LooksForADrawingInTheFolderOfTheOpenDrawing) {
+  ASSERT_TRUE(os::createFolders(files / u"elsewhere"));
+  ASSERT_TRUE(sample::writeDrawing(drawing, review.sheets));
+  ASSERT_TRUE(open(writePackage(u"elsewhere/review.kwx", review)));
+  const os::Path openDrawing = files / u"x\\open.zrg";
+  ASSERT_TRUE(sample::writeDrawing(openDrawing, review.sheets));
+  ASSERT_EQ(documents.openDocument({openDrawing}), Mrdx::ErrorStatus::Ok);
+  EXPECT_TRUE(view(0, 0));
+  EXPECT_EQ(plan().drawingPath(), drawing);
+}
+
 TEST_F(ViewMarkup, ARelocatedSheetLeavesItsOldDrawing) {
   openReview();
   ASSERT_TRUE(view(0, 0));
