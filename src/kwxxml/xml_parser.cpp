@@ -47,6 +47,11 @@ bool declaresPrefix(const XmlParser::Attribute& attribute) {
 
 constexpr size_t kRepeatedLocationBytes = 4096;
 
+// What a dead node keeps for the elements to come, which is not counted: at most this for each of
+// the nodes that nesting allows to be alive at once.
+constexpr size_t kRetainedBytes = 64;
+constexpr size_t kRetainedAttributes = 16;
+
 // Every open element holds a node, a builder and an object, so a document of a few kilobytes that
 // only nests would take gigabytes. Real documents nest a dozen levels at most.
 constexpr size_t kMaxOpenElements = 4096;
@@ -103,7 +108,10 @@ class SchemaLocations {
 class XmlParser::Run {
  public:
   Run(XmlParser& parser, IStream& stream)
-      : parser_(parser), callback_(parser.callback_), input_(stream) {}
+      : parser_(parser),
+        callback_(parser.callback_),
+        input_(stream, parser.budget_ ? *parser.budget_ : ownBudget_,
+               parser.budget_ ? XmlBudget::kParserRates : XmlBudget::kKeptRates) {}
 
   int32_t readDocument() {
     while (!input_.stopped()) {
@@ -133,7 +141,7 @@ class XmlParser::Run {
       return;
     }
     Node* node = nullptr;
-    if (!input_.hold(XmlBudget::kPerNode) || !allocate([&] { node = &newNode(); })) return;
+    if (!input_.holdNode() || !allocate([&] { node = &newNode(); })) return;
     readName(node->name);
     skipWhiteSpace();
     while (input_.nextIs(isNameStart)) readAttribute(*node);
@@ -162,7 +170,7 @@ class XmlParser::Run {
       input_.stop(KwxResult::MalformedXml);
       return;
     }
-    if (!input_.hold(XmlBudget::kPerAttribute)) return;
+    if (!input_.holdAttribute()) return;
     Attribute* attribute = nullptr;
     if (!allocate([&] { attribute = &node.attributes.reuseSlot(); })) return;
     attribute->value.clear();
@@ -250,11 +258,37 @@ class XmlParser::Run {
   // children nor siblings.
   void retire(Node& node) {
     if (node.parent) node.parent->firstChild = nullptr;
-    node.text.clear();
+    if (parser_.budget_) input_.release(heldBy(node));
+    empty(node.name);
+    empty(node.text);
     liveAttributes_ -= node.attributes.size();
-    while (!node.attributes.empty()) node.attributes.pop_back();
+    if (node.attributes.size() > kRetainedAttributes) node.attributes.clear();
+    while (!node.attributes.empty()) {
+      empty(node.attributes.back().name);
+      empty(node.attributes.back().value);
+      node.attributes.pop_back();
+    }
     node.started = false;
     --parser_.liveNodes_;
+  }
+
+  // What the parser counted for a node and its texts.
+  static XmlInput::Held heldBy(const Node& node) {
+    XmlInput::Held held{.nodes = 1, .attributes = node.attributes.size()};
+    const auto bytes = [](const String& text) { return text.utf8View().size(); };
+    held.bytes = bytes(node.name) + bytes(node.text);
+    for (const auto& [name, value] : node.attributes) held.bytes += bytes(name) + bytes(value);
+    return held;
+  }
+
+  // A dead node lends its buffers to the elements to come, but not those beyond the usual size,
+  // which the budget no longer counts once it has been given back.
+  static void empty(String& text) {
+    if (text.utf8View().size() > kRetainedBytes) {
+      text = String();
+    } else {
+      text.clear();
+    }
   }
 
   void endElement(Node& node) {
@@ -267,7 +301,8 @@ class XmlParser::Run {
   }
 
   void heed(int32_t answer) {
-    if (answer < 0) input_.stop(KwxResult::Failed);
+    // A callback that counts what it keeps refuses what does not fit in the budget.
+    if (answer < 0) input_.stop(input_.overBudget() ? KwxResult::MalformedXml : KwxResult::Failed);
   }
 
   void reportPrefixMappings(const Node& node) {
@@ -296,6 +331,7 @@ class XmlParser::Run {
 
   XmlParser& parser_;
   IXmlParserCallback* const callback_;
+  XmlBudget ownBudget_;
   XmlInput input_;
   Node* open_ = nullptr;       // the element whose content is being read
   Node* previous_ = nullptr;   // its last child so far, while that is alive
@@ -305,6 +341,9 @@ class XmlParser::Run {
 
 XmlParser::XmlParser(IXmlParserCallback* callback, bool keepTree)
     : callback_(callback), keepTree_(keepTree) {}
+
+XmlParser::XmlParser(IXmlParserCallback& callback, XmlBudget& budget)
+    : callback_(&callback), keepTree_(false), budget_(&budget) {}
 
 int32_t XmlParser::parse(IStream* stream) {
   if (stream_) return KwxResult::ParserBusy;
