@@ -67,12 +67,22 @@ class HostTextCopies {
 // taken for one that cannot be read, before its records are made. Each record counts at what it
 // takes, and a package may hold records in proportion to its own size beyond a floor: a real
 // package of 200,000 markups holds about 200 MB of them in 30 MB, while a package of a megabyte
-// holds no more than the floor.
+// holds no more than the floor. What the definitions take to read has a bound of the same kind:
+// a definition of a megabyte that names no markup, named by 30,000 sections, would take minutes.
 class MarkupAllowance {
  public:
   explicit MarkupAllowance(uint64_t packageBytes)
-      : left_(kFloorBytes +
-              std::min<uint64_t>(packageBytes, kMaxCountedPackageBytes) * kPerPackageByte) {}
+      : left_(kFloorBytes + counted(packageBytes) * kPerPackageByte),
+        readingLeft_(kFloorReadingBytes + counted(packageBytes) * kReadingPerPackageByte) {}
+
+  // Whether a definition of `size` bytes, as its entry states them, may still be read; the stated
+  // size is what its stream gives at most.
+  bool takeReading(uint64_t size) {
+    exceeded_ = exceeded_ || size > readingLeft_;
+    if (size > readingLeft_) return false;
+    readingLeft_ -= size;
+    return true;
+  }
 
   // Whether the records of `instances` fit in what is left; they count once they do.
   bool take(const std::vector<host::ObjectInstance>& instances) {
@@ -91,6 +101,13 @@ class MarkupAllowance {
   static constexpr uint64_t kFloorBytes = uint64_t{160} << 20;
   static constexpr uint64_t kPerPackageByte = 8;
   static constexpr uint64_t kMaxCountedPackageBytes = uint64_t{1} << 40;
+  // Real definitions take a tenth of their package's size when they are compressed.
+  static constexpr uint64_t kFloorReadingBytes = uint64_t{256} << 20;
+  static constexpr uint64_t kReadingPerPackageByte = 32;
+
+  static uint64_t counted(uint64_t packageBytes) {
+    return std::min(packageBytes, kMaxCountedPackageBytes);
+  }
   // Of each text held on the heap beside its characters: the heap block's own share.
   static constexpr size_t kPerText = 16;
 
@@ -111,6 +128,7 @@ class MarkupAllowance {
   }
 
   uint64_t left_;
+  uint64_t readingLeft_;
   bool exceeded_ = false;
 };
 
@@ -187,6 +205,9 @@ bool readSectionMarkups(const host::PageSection& section, PackageReader& package
   const host::PackageResource* definition = section.markupDefinition();
   if (!definition) return false;
   sheet.definitionStamp = package.stamp(definition->href);
+  if (!allowance.takeReading(sheet.definitionStamp ? sheet.definitionStamp->size : 0)) {
+    return false;
+  }
   std::vector<host::ObjectInstance> instances = package.instances(definition->href);
   if (!allowance.take(instances)) return false;
   return readMarkups(std::move(instances), sheet);
