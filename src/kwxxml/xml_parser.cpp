@@ -47,8 +47,8 @@ bool declaresPrefix(const XmlParser::Attribute& attribute) {
 
 constexpr size_t kRepeatedLocationBytes = 4096;
 
-// What a dead node keeps for the elements to come, which is not counted: at most this for each of
-// the nodes that nesting allows to be alive at once.
+// What a dead node keeps for the elements to come once it has given back what it held: at most
+// this for each of the nodes that nesting allows to be alive at once.
 constexpr size_t kRetainedBytes = 64;
 constexpr size_t kRetainedAttributes = 16;
 
@@ -258,37 +258,36 @@ class XmlParser::Run {
   // children nor siblings.
   void retire(Node& node) {
     if (node.parent) node.parent->firstChild = nullptr;
-    if (parser_.budget_) input_.release(heldBy(node));
-    empty(node.name);
-    empty(node.text);
+    if (parser_.budget_) giveBack(node);
+    node.text.clear();
     liveAttributes_ -= node.attributes.size();
-    if (node.attributes.size() > kRetainedAttributes) node.attributes.clear();
-    while (!node.attributes.empty()) {
-      empty(node.attributes.back().name);
-      empty(node.attributes.back().value);
-      node.attributes.pop_back();
-    }
+    while (!node.attributes.empty()) node.attributes.pop_back();
     node.started = false;
     --parser_.liveNodes_;
   }
 
-  // What the parser counted for a node and its texts.
-  static XmlInput::Held heldBy(const Node& node) {
-    XmlInput::Held held{.nodes = 1, .attributes = node.attributes.size()};
-    const auto bytes = [](const String& text) { return text.utf8View().size(); };
-    held.bytes = bytes(node.name) + bytes(node.text);
-    for (const auto& [name, value] : node.attributes) held.bytes += bytes(name) + bytes(value);
-    return held;
+  // Gives back what a dead node held, but for what it keeps for the elements to come: a buffer of
+  // the usual size stays, and the records of the attributes beyond the usual count stay counted.
+  void giveBack(Node& node) {
+    XmlInput::Held held{.nodes = 1};
+    held.bytes = release(node.name) + release(node.text);
+    for (auto& [name, value] : node.attributes) {
+      if (held.attributes == kRetainedAttributes) {
+        name = String();
+        value = String();
+        continue;
+      }
+      ++held.attributes;
+      held.bytes += release(name) + release(value);
+    }
+    input_.release(held);
   }
 
-  // A dead node lends its buffers to the elements to come, but not those beyond the usual size,
-  // which the budget no longer counts once it has been given back.
-  static void empty(String& text) {
-    if (text.utf8View().size() > kRetainedBytes) {
-      text = String();
-    } else {
-      text.clear();
-    }
+  // The bytes of `text`, of which a long buffer is freed.
+  static size_t release(String& text) {
+    const size_t bytes = text.utf8View().size();
+    if (bytes > kRetainedBytes) text = String();
+    return bytes;
   }
 
   void endElement(Node& node) {
