@@ -40,6 +40,11 @@ bool fitsTheModel(const QByteArray& xml) {
         held += kHeldPerNode +
                 kHeldPerByte * (attribute.qualifiedName().size() + attribute.value().size());
       }
+      // The reader tells namespace declarations apart, but the model holds each as an attribute.
+      for (const QXmlStreamNamespaceDeclaration& declaration : reader.namespaceDeclarations()) {
+        held += kHeldPerNode +
+                kHeldPerByte * (declaration.prefix().size() + declaration.namespaceUri().size());
+      }
     } else if (token == QXmlStreamReader::EndElement) {
       --depth;
     } else if (token == QXmlStreamReader::Characters) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 
 namespace KWXUtil {
@@ -8,7 +9,9 @@ namespace KWXUtil {
 // values of the parser, and the builders, objects and names that its callback keeps of them. Each
 // is counted at what it takes in memory, not at its bytes in the document, so that no shape of a
 // small document takes more than the budget: an empty element costs far more than its four bytes.
-// What is counted stays counted until the document ends, since a callback keeps what it is given.
+// What is counted stays counted until the document ends, since a callback keeps what it is given,
+// unless the callback counts what it keeps itself: the parser then gives back what a node held
+// once the node has died.
 class XmlBudget {
  public:
   // A real manifest of 10,000 sheets takes a third of it.
@@ -21,16 +24,40 @@ class XmlBudget {
   // text may stand twice while it grows.
   static constexpr size_t kPerByte = 4;
 
+  // What the parser counts for each thing that it reads.
+  struct Rates {
+    size_t perNode;
+    size_t perAttribute;
+    size_t perByte;
+  };
+  // For a callback that keeps what it is given.
+  static constexpr Rates kKeptRates{kPerNode, kPerAttribute, kPerByte};
+  // For a callback that counts what it keeps in the same budget: what the parser itself holds, a
+  // text as it grows included.
+  static constexpr Rates kParserRates{256, kPerAttribute, 3};
+
   // Counts `cost`; false, with nothing counted, when it does not fit in what is left.
   bool take(size_t cost) {
-    if (cost > left_) return false;
+    if (cost > left_) return refuse();
     left_ -= cost;
     return true;
   }
-  bool takeBytes(size_t count) { return count <= left_ / kPerByte && take(count * kPerByte); }
+  bool takeBytes(size_t count, size_t perByte = kPerByte) {
+    return count <= left_ / perByte ? take(count * perByte) : refuse();
+  }
+  // Gives back what was counted for something that is no longer held.
+  void give(size_t cost) { left_ = std::min(kBytes, left_ + cost); }
+  // Whether something did not fit.
+  bool exhausted() const { return exhausted_; }
 
  private:
+  bool refuse() {
+    exhausted_ = true;
+    return false;
+  }
+
   size_t left_ = kBytes;
+  bool exhausted_ = false;
 };
 
 }  // namespace KWXUtil

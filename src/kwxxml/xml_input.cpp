@@ -17,7 +17,7 @@ bool XmlInput::refill() {
 }
 
 void XmlInput::append(String& out, std::string_view bytes) {
-  if (!budget_.takeBytes(bytes.size())) {
+  if (!budget_.takeBytes(bytes.size(), rates_.perByte)) {
     stop(KWX::KwxResult::MalformedXml);
     return;
   }

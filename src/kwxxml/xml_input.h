@@ -17,7 +17,8 @@ namespace KWXUtil {
 // malformed.
 class XmlInput {
  public:
-  explicit XmlInput(IStream& stream) : stream_(stream) {}
+  XmlInput(IStream& stream, XmlBudget& budget, XmlBudget::Rates rates)
+      : stream_(stream), budget_(budget), rates_(rates) {}
 
   bool stopped() const { return result_.has_value(); }
   // Why the input stopped: 0 for the end of the stream.
@@ -41,10 +42,20 @@ class XmlInput {
     return true;
   }
 
-  // Counts `cost` against the budget, or stops the input as malformed.
-  bool hold(size_t cost) {
-    if (!budget_.take(cost)) stop(KWX::KwxResult::MalformedXml);
-    return !stopped();
+  // Count a node and an attribute against the budget, or stop the input as malformed.
+  bool holdNode() { return hold(rates_.perNode); }
+  bool holdAttribute() { return hold(rates_.perAttribute); }
+  bool overBudget() const { return budget_.exhausted(); }
+  // Gives back what was counted for a node that has died, when the budget is shared with a
+  // callback that counts what it keeps of it.
+  struct Held {
+    size_t nodes = 0;
+    size_t attributes = 0;
+    size_t bytes = 0;
+  };
+  void release(const Held& held) {
+    budget_.give(held.nodes * rates_.perNode + held.attributes * rates_.perAttribute +
+                 held.bytes * rates_.perByte);
   }
 
   // Consumes the bytes that `matches` accepts and appends them to `out`, if there is one.
@@ -65,9 +76,14 @@ class XmlInput {
 
   bool refill();
   void append(String& out, std::string_view bytes);
+  bool hold(size_t cost) {
+    if (!budget_.take(cost)) stop(KWX::KwxResult::MalformedXml);
+    return !stopped();
+  }
 
   IStream& stream_;
-  XmlBudget budget_;
+  XmlBudget& budget_;
+  const XmlBudget::Rates rates_;
   std::optional<int32_t> result_;
   const char* next_ = nullptr;
   const char* end_ = nullptr;

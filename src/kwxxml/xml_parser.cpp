@@ -47,6 +47,11 @@ bool declaresPrefix(const XmlParser::Attribute& attribute) {
 
 constexpr size_t kRepeatedLocationBytes = 4096;
 
+// What a dead node keeps for the elements to come once it has given back what it held: at most
+// this for each of the nodes that nesting allows to be alive at once.
+constexpr size_t kRetainedBytes = 64;
+constexpr size_t kRetainedAttributes = 16;
+
 // Every open element holds a node, a builder and an object, so a document of a few kilobytes that
 // only nests would take gigabytes. Real documents nest a dozen levels at most.
 constexpr size_t kMaxOpenElements = 4096;
@@ -103,7 +108,10 @@ class SchemaLocations {
 class XmlParser::Run {
  public:
   Run(XmlParser& parser, IStream& stream)
-      : parser_(parser), callback_(parser.callback_), input_(stream) {}
+      : parser_(parser),
+        callback_(parser.callback_),
+        input_(stream, parser.budget_ ? *parser.budget_ : ownBudget_,
+               parser.budget_ ? XmlBudget::kParserRates : XmlBudget::kKeptRates) {}
 
   int32_t readDocument() {
     while (!input_.stopped()) {
@@ -133,7 +141,7 @@ class XmlParser::Run {
       return;
     }
     Node* node = nullptr;
-    if (!input_.hold(XmlBudget::kPerNode) || !allocate([&] { node = &newNode(); })) return;
+    if (!input_.holdNode() || !allocate([&] { node = &newNode(); })) return;
     readName(node->name);
     skipWhiteSpace();
     while (input_.nextIs(isNameStart)) readAttribute(*node);
@@ -162,7 +170,7 @@ class XmlParser::Run {
       input_.stop(KwxResult::MalformedXml);
       return;
     }
-    if (!input_.hold(XmlBudget::kPerAttribute)) return;
+    if (!input_.holdAttribute()) return;
     Attribute* attribute = nullptr;
     if (!allocate([&] { attribute = &node.attributes.reuseSlot(); })) return;
     attribute->value.clear();
@@ -250,11 +258,36 @@ class XmlParser::Run {
   // children nor siblings.
   void retire(Node& node) {
     if (node.parent) node.parent->firstChild = nullptr;
+    if (parser_.budget_) giveBack(node);
     node.text.clear();
     liveAttributes_ -= node.attributes.size();
     while (!node.attributes.empty()) node.attributes.pop_back();
     node.started = false;
     --parser_.liveNodes_;
+  }
+
+  // Gives back what a dead node held, but for what it keeps for the elements to come: a buffer of
+  // the usual size stays, and the records of the attributes beyond the usual count stay counted.
+  void giveBack(Node& node) {
+    XmlInput::Held held{.nodes = 1};
+    held.bytes = release(node.name) + release(node.text);
+    for (auto& [name, value] : node.attributes) {
+      if (held.attributes == kRetainedAttributes) {
+        name = String();
+        value = String();
+        continue;
+      }
+      ++held.attributes;
+      held.bytes += release(name) + release(value);
+    }
+    input_.release(held);
+  }
+
+  // The bytes of `text`, of which a long buffer is freed.
+  static size_t release(String& text) {
+    const size_t bytes = text.utf8View().size();
+    if (bytes > kRetainedBytes) text = String();
+    return bytes;
   }
 
   void endElement(Node& node) {
@@ -267,7 +300,8 @@ class XmlParser::Run {
   }
 
   void heed(int32_t answer) {
-    if (answer < 0) input_.stop(KwxResult::Failed);
+    // A callback that counts what it keeps refuses what does not fit in the budget.
+    if (answer < 0) input_.stop(input_.overBudget() ? KwxResult::MalformedXml : KwxResult::Failed);
   }
 
   void reportPrefixMappings(const Node& node) {
@@ -296,6 +330,7 @@ class XmlParser::Run {
 
   XmlParser& parser_;
   IXmlParserCallback* const callback_;
+  XmlBudget ownBudget_;
   XmlInput input_;
   Node* open_ = nullptr;       // the element whose content is being read
   Node* previous_ = nullptr;   // its last child so far, while that is alive
@@ -305,6 +340,9 @@ class XmlParser::Run {
 
 XmlParser::XmlParser(IXmlParserCallback* callback, bool keepTree)
     : callback_(callback), keepTree_(keepTree) {}
+
+XmlParser::XmlParser(IXmlParserCallback& callback, XmlBudget& budget)
+    : callback_(&callback), keepTree_(false), budget_(&budget) {}
 
 int32_t XmlParser::parse(IStream* stream) {
   if (stream_) return KwxResult::ParserBusy;

@@ -6,6 +6,7 @@
 
 #include "kwxutil/string.h"
 #include "kwxutil/vector.h"
+#include "kwxxml/xml_budget.h"
 #include "os/stream.h"
 
 namespace KWXUtil {
@@ -40,6 +41,10 @@ class XmlParser {
   // A node dies once its end has been reported to `callback`, unless `keepTree` is set. Without a
   // callback the tree is always kept.
   explicit XmlParser(IXmlParserCallback* callback, bool keepTree = false);
+  // For a callback that counts what it keeps in `budget`, which must outlive the parse; the parser
+  // then counts there only what it holds itself. A callback's refusal once the budget is exhausted
+  // makes the document malformed.
+  XmlParser(IXmlParserCallback& callback, XmlBudget& budget);
 
   // Answers 0 when the stream has ended, even in the middle of the document. Otherwise answers the
   // first failure: the HRESULT of a read, or the `KwxResult` code `MalformedXml`, `Failed` (the
@@ -58,6 +63,7 @@ class XmlParser {
 
   IXmlParserCallback* callback_;
   bool keepTree_;
+  XmlBudget* budget_ = nullptr;  // shared with the callback; otherwise each parse has its own
   os::StreamPtr stream_;
   // A flat list owns the nodes, so that freeing them does not recurse as deep as the input nests.
   // Those from `liveNodes_` on are dead, and lend their buffers to the elements to come.

@@ -13,6 +13,7 @@
 #include "markup/manager.h"
 #include "markup/resources.h"
 #include "markup/source_drawing.h"
+#include "os/file_system.h"
 #include "os/path.h"
 #include "os/text.h"
 
@@ -63,13 +64,29 @@ class HostTextCopies {
 // What the markups of one package may hold together. Sections cost a package nothing, and any
 // number of them may name one definition, so each reading of one counts: 30,000 sections that name
 // a definition of 40 markups would hold 1.2 million records. A definition beyond what is left is
-// taken for one that cannot be read, before its records are made. A real package of 10,000 sheets
-// with a dozen markups each takes about half of the budget.
+// taken for one that cannot be read, before its records are made. Each record counts at what it
+// takes, and a package may hold records in proportion to its own size beyond a floor: a real
+// package of 200,000 markups holds about 200 MB of them in 30 MB, while a package of a megabyte
+// holds no more than the floor. What the definitions take to read has a bound of the same kind:
+// a definition of a megabyte that names no markup, named by 30,000 sections, would take minutes.
 class MarkupAllowance {
  public:
+  explicit MarkupAllowance(uint64_t packageBytes)
+      : left_(kFloorBytes + counted(packageBytes) * kPerPackageByte),
+        readingLeft_(kFloorReadingBytes + counted(packageBytes) * kReadingPerPackageByte) {}
+
+  // Whether a definition of `size` bytes, as its entry states them, may still be read; the stated
+  // size is what its stream gives at most.
+  bool takeReading(uint64_t size) {
+    exceeded_ = exceeded_ || size > readingLeft_;
+    if (size > readingLeft_) return false;
+    readingLeft_ -= size;
+    return true;
+  }
+
   // Whether the records of `instances` fit in what is left; they count once they do.
   bool take(const std::vector<host::ObjectInstance>& instances) {
-    size_t cost = 0;
+    uint64_t cost = 0;
     for (const host::ObjectInstance& instance : instances) cost += recordBytes(instance);
     exceeded_ = exceeded_ || cost > left_;
     if (cost > left_) return false;
@@ -81,12 +98,23 @@ class MarkupAllowance {
   bool exceeded() const { return exceeded_; }
 
  private:
-  static constexpr size_t kMaxBytes = size_t{192} << 20;
-  // Of each text beside its characters: the heap block it takes.
-  static constexpr size_t kPerText = 32;
+  static constexpr uint64_t kFloorBytes = uint64_t{160} << 20;
+  static constexpr uint64_t kPerPackageByte = 8;
+  static constexpr uint64_t kMaxCountedPackageBytes = uint64_t{1} << 40;
+  // Real definitions take a tenth of their package's size when they are compressed.
+  static constexpr uint64_t kFloorReadingBytes = uint64_t{256} << 20;
+  static constexpr uint64_t kReadingPerPackageByte = 32;
 
+  static uint64_t counted(uint64_t packageBytes) {
+    return std::min(packageBytes, kMaxCountedPackageBytes);
+  }
+  // Of each text held on the heap beside its characters: the heap block's own share.
+  static constexpr size_t kPerText = 16;
+
+  // A record keeps at most each text of its instance, and a short one within itself.
   static size_t textBytes(std::u16string_view text) {
-    return kPerText + text.size() * sizeof(char16_t);
+    static const size_t inRecord = std::u16string().capacity();
+    return text.size() <= inRecord ? 0 : kPerText + (text.size() + 1) * sizeof(char16_t);
   }
 
   static size_t recordBytes(const host::ObjectInstance& instance) {
@@ -95,13 +123,12 @@ class MarkupAllowance {
          {&instance.id, &instance.objectId, &instance.nodes, &instance.propertiesId}) {
       bytes += textBytes(text->value_or(u""));
     }
-    for (const auto& [name, value] : instance.properties) {
-      bytes += textBytes(name) + textBytes(value);
-    }
+    for (const auto& property : instance.properties) bytes += textBytes(property.value);
     return bytes;
   }
 
-  size_t left_ = kMaxBytes;
+  uint64_t left_;
+  uint64_t readingLeft_;
   bool exceeded_ = false;
 };
 
@@ -178,6 +205,9 @@ bool readSectionMarkups(const host::PageSection& section, PackageReader& package
   const host::PackageResource* definition = section.markupDefinition();
   if (!definition) return false;
   sheet.definitionStamp = package.stamp(definition->href);
+  if (!allowance.takeReading(sheet.definitionStamp ? sheet.definitionStamp->size : 0)) {
+    return false;
+  }
   std::vector<host::ObjectInstance> instances = package.instances(definition->href);
   if (!allowance.take(instances)) return false;
   return readMarkups(std::move(instances), sheet);
@@ -231,7 +261,8 @@ bool importOpenPackage(PackageReader& package, MxKvMarkupSetRecord set,
                        MxKvMarkupManager& manager) {
   set.setReadOnly(isReadOnlyFile(set.path));
   HostTextCopies copies(package);
-  MarkupAllowance allowance;
+  const auto file = os::fileInfo(set.path);
+  MarkupAllowance allowance(file ? file->size : 0);
   const bool hasMarkups = readSheets(package.sections(), package, copies, allowance, set);
   if (package.hasMetDamage() || allowance.exceeded()) {
     if (const int32_t form = package.unreadFormMet(); form != 0) {

@@ -238,5 +238,60 @@ TEST(XmlParser, RefusesADocumentThatWouldHoldMoreThanItsBudget) {
   }
 }
 
+// Counts `keeps` bytes an element in the budget that it shares with the parser.
+struct Counter final : IXmlParserCallback {
+  explicit Counter(XmlBudget& budget) : budget(budget) {}
+  int32_t startElement(const XmlParser::Node&) override {
+    return budget.take(keeps) ? S_OK : E_ABORT;
+  }
+  int32_t endElement(const XmlParser::Node&) override { return S_OK; }
+  int32_t startPrefixMapping(const String&, const String&, const String&) override { return 0; }
+  int32_t endPrefixMapping(const String&) override { return S_OK; }
+
+  XmlBudget& budget;
+  size_t keeps = 0;
+};
+
+// A callback that counts what it keeps shares the budget: the parser then counts only what it holds
+// itself, and gives back what an element held once it has ended. Far more elements than a builder
+// could take read, as long as each is small; what is alive at once, and what the callback keeps,
+// still has its bound, and a refusal for the budget makes the document malformed.
+TEST(XmlParser, SharesItsBudgetWithACallbackThatCountsWhatItKeeps) {
+  constexpr size_t kNodes = XmlBudget::kBytes / XmlBudget::kPerNode;
+  constexpr size_t kBytes = XmlBudget::kBytes / XmlBudget::kParserRates.perByte;
+  const auto repeated = [](std::string_view part, size_t count) {
+    std::string text;
+    text.reserve(part.size() * count);
+    for (size_t made = 0; made < count; ++made) text += part;
+    return text;
+  };
+  const std::string small = "<r>" + repeated("<a b='value' c=''>text</a>", kNodes * 2) + "</r>";
+  const std::string longTexts =
+      "<r>" + repeated("<a>" + std::string(1 << 20, 't') + "</a>", kBytes / (1 << 20) + 1) + "</r>";
+  const std::string wide = "<r a='" + std::string(kBytes, 'v') + "'/>";
+  constexpr size_t kKept = 256;
+  const std::string kept = "<r>" + repeated("<a/>", XmlBudget::kBytes / kKept) + "</r>";
+  const std::pair<const std::string*, int32_t> cases[] = {{&small, 0},
+                                                          {&longTexts, 0},
+                                                          {&wide, KwxResult::MalformedXml},
+                                                          {&kept, KwxResult::MalformedXml}};
+  for (const auto& [document, result] : cases) {
+    SCOPED_TRACE(document->substr(0, 40));
+    XmlBudget budget;
+    Counter counter(budget);
+    if (document == &kept) counter.keeps = kKept;
+    EXPECT_EQ(XmlParser(counter, budget).parse(os::memoryStream(*document).get()), result);
+  }
+  // A callback that refuses of its own accord has failed.
+  XmlBudget budget;
+  struct Refuser final : IXmlParserCallback {
+    int32_t startElement(const XmlParser::Node&) override { return E_ABORT; }
+    int32_t endElement(const XmlParser::Node&) override { return S_OK; }
+    int32_t startPrefixMapping(const String&, const String&, const String&) override { return 0; }
+    int32_t endPrefixMapping(const String&) override { return S_OK; }
+  } refuser;
+  EXPECT_EQ(XmlParser(refuser, budget).parse(os::memoryStream("<r/>").get()), KwxResult::Failed);
+}
+
 }  // namespace
 }  // namespace KWXUtil

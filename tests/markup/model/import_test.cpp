@@ -119,6 +119,28 @@ TEST_F(Import, TakesADefinitionBeyondWhatThePackagesMarkupsMayHoldForUnreadable)
   EXPECT_EQ(support::readEntry(reader, "sheet3\\markups.xml"), large);
 }
 
+// Each record counts at what it takes, so the markups of a package as large as real ones read in
+// full: two sheets of 100,000 markups with short texts hold far less than the bound.
+TEST_F(Import, ReadsEveryMarkupOfSheetsWhoseRecordsFitTogether) {
+  constexpr int kInstances = 100'000;
+  std::string definition = "<D><Instances>";
+  for (int count = 0; count < kInstances; ++count) {
+    definition += "<Instance id='i' object='o' nodes='1'><Properties id='p'>";
+    for (const char* name : {"Label", "Status", "Author", "Created", "Modified", "_view"})
+      definition += std::string("<Property name='") + name + "' value='Done'/>";
+    definition += "</Properties></Instance>";
+  }
+  definition += "</Instances></D>";
+  sample::ReviewPackage package;
+  for (const char16_t* name : {u"A", u"B"})
+    package.sheets.push_back({.name = name, .definition = definition});
+  const MxKvMarkupSetRecord& set = open(write(package));
+  ASSERT_EQ(set.sheets.size(), 2u);
+  for (const MxKvSheetRecord& sheet : set.sheets)
+    EXPECT_EQ(sheet.markups.size(), size_t{kInstances});
+  EXPECT_THAT(user.alerts(), IsEmpty());
+}
+
 TEST_F(Import, LeavesNoSetBehindWhenItGivesUp) {
   constexpr int kPlainMessage = -1;
   sample::ReviewPackage locked = sample::uniformPackage(1, 1);

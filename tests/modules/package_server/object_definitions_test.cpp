@@ -41,5 +41,45 @@ TEST(ObjectDefinition, DropsALeadingDeclarationAndRefusesZerosBeforeATag) {
   }
 }
 
+std::string repeated(std::string_view part, size_t count) {
+  std::string text;
+  text.reserve(part.size() * count);
+  for (size_t made = 0; made < count; ++made) text += part;
+  return text;
+}
+
+std::string definition(std::string_view instances) {
+  return "<PageObjectDefinition><Instances>" + std::string(instances) +
+         "</Instances></PageObjectDefinition>";
+}
+
+// What a definition makes its reader hold is counted at what the instances keep, so that a sheet
+// of tens of thousands of markups reads; instances, properties or values beyond what the budget
+// of one document allows are refused, however small the document.
+TEST(ObjectDefinition, ReadsRealSheetsAndRefusesWhatWouldHoldMoreThanItsBudget) {
+  const std::string property =
+      R"(        <eFolio:Property name="History" type="string" value="Robin Okafor&#x0D;&#x0A;)"
+      R"(Status changed to: For Review&#x0D;&#x0A;"/>)"
+      "\r\n";
+  const std::string markup =
+      R"(    <eFolio:Instance id="markup-1" object="__MarkupObject__" nodes="1">)"
+      "\r\n"
+      R"(      <eFolio:Properties id="properties-1">)"
+      "\r\n" +
+      repeated(property, 9) + "      </eFolio:Properties>\r\n    </eFolio:Instance>\r\n";
+  const std::pair<std::string, std::optional<size_t>> cases[] = {
+      {definition(repeated(markup, 60'000)), 60'000},
+      {definition(repeated("<Instance/>", 1'000'000)), std::nullopt},
+      {definition("<Instance>" + repeated("<Property/>", 2'000'000) + "</Instance>"), std::nullopt},
+      {definition("<Instance><Property value='" + repeated("&amp;", 8 << 20) + "'/></Instance>"),
+       std::nullopt},
+  };
+  for (const auto& [document, count] : cases) {
+    SCOPED_TRACE(document.substr(document.size() / 2, 24));
+    const auto instances = parseObjectDefinition(document);
+    EXPECT_EQ(instances ? std::optional(instances->size()) : std::nullopt, count);
+  }
+}
+
 }  // namespace
 }  // namespace package_server

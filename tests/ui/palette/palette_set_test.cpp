@@ -150,6 +150,11 @@ TEST(PaletteFrame, TakesAWorkspaceNestedFarDeeperOrFarLargerThanItsOwnForEmpty) 
               testing::ElementsAre(u"SHOW"));
   EXPECT_THAT(frame.loadWorkspace(workspace(QByteArray("<a/>").repeated(200'000))),
               testing::IsEmpty());
+  QByteArray declarations = "<a";
+  for (int count = 0; count < 1'000; ++count)
+    declarations += " xmlns:p" + QByteArray::number(count) + "='u'";
+  EXPECT_THAT(frame.loadWorkspace(workspace((declarations + "/>").repeated(200))),
+              testing::IsEmpty());
 }
 
 TEST(PaletteFrame, F6MovesTheKeyboardIntoThePaletteAndBack) {

@@ -165,17 +165,24 @@ bool isProperty(const Node& node) {
   return isNamed(node.name, "Property") || isNamed(node.name, "SimpleProperty");
 }
 
-// An instance inside another counts as one more, with properties of its own.
+// An instance inside another counts as one more, with properties of its own. What it keeps counts
+// against the document's budget, where the parser counts what it holds itself: the collector keeps
+// far less than the document's elements and texts, and the elements themselves die at their end.
 class InstanceCollector final : public KWXUtil::IXmlParserCallback {
  public:
+  explicit InstanceCollector(KWXUtil::XmlBudget& budget) : budget_(budget) {}
+
   int32_t startElement(const Node& node) override {
-    if (isNamed(node.name, "Instance")) {
-      beginInstance(node);
-    } else if (!open_.empty() && !open_.back().property) {
-      readInto(open_.back(), node);
-    }
     complete = false;
-    return 0;
+    const bool isInstance = isNamed(node.name, "Instance");
+    if (!isInstance && (open_.empty() || open_.back().property)) return 0;
+    // Decoding takes a few copies of a value for a moment.
+    size_t decoding = 0;
+    for (const auto& each : node.attributes) decoding += kDecodingPerByte * each.value.length();
+    if (!budget_.take(decoding)) return E_ABORT;
+    const bool kept = isInstance ? beginInstance(node) : readInto(open_.back(), node);
+    budget_.give(decoding);
+    return kept ? 0 : E_ABORT;
   }
 
   int32_t endElement(const Node& node) override {
@@ -198,35 +205,69 @@ class InstanceCollector final : public KWXUtil::IXmlParserCallback {
     const Node* property = nullptr;  // While it is open: what it holds is not the instance's.
   };
 
-  void beginInstance(const Node& node) {
-    open_.push_back({instances.size(), &node});
-    host::ObjectInstance& instance = instances.emplace_back();
+  // A list may stand twice its size while it grows.
+  template <class Item>
+  static constexpr size_t kPerItem = 2 * sizeof(Item);
+  static constexpr size_t kDecodingPerByte = 8;
+  // A kept text: its record's share of the heap beside its characters.
+  static constexpr size_t kPerText = 32;
+
+  static size_t textCost(std::u16string_view text) {
+    return kPerText + text.size() * sizeof(char16_t);
+  }
+  static size_t textCost(const std::optional<std::u16string>& text) {
+    return text ? textCost(std::u16string_view(*text)) : 0;
+  }
+
+  bool beginInstance(const Node& node) {
+    host::ObjectInstance instance;
     instance.id = attribute(node, "id");
     instance.objectId = attribute(node, "object");
     instance.nodes = attribute(node, "nodes");
+    if (!budget_.take(kPerItem<host::ObjectInstance> + kPerItem<OpenInstance> +
+                      textCost(instance.id) + textCost(instance.objectId) +
+                      textCost(instance.nodes))) {
+      return false;
+    }
+    open_.push_back({instances.size(), &node});
+    instances.push_back(std::move(instance));
+    return true;
   }
 
-  void readInto(OpenInstance& open, const Node& node) {
+  bool readInto(OpenInstance& open, const Node& node) {
     host::ObjectInstance& instance = instances[open.index];
     if (isProperty(node)) {
+      host::PackageProperty property{attribute(node, "name").value_or(u""),
+                                     attribute(node, "value").value_or(u"")};
+      const size_t list = instance.properties.empty()
+                              ? kUsualPropertyCount * sizeof(host::PackageProperty)
+                              : kPerItem<host::PackageProperty>;
+      if (!budget_.take(list + textCost(std::u16string_view(property.name)) +
+                        textCost(std::u16string_view(property.value))))
+        return false;
       open.property = &node;
       if (instance.properties.empty()) instance.properties.reserve(kUsualPropertyCount);
-      instance.properties.push_back(
-          {attribute(node, "name").value_or(u""), attribute(node, "value").value_or(u"")});
+      instance.properties.push_back(std::move(property));
     } else if (isNamed(node.name, "Properties") && !instance.propertiesId) {
       instance.propertiesId = attribute(node, "id");
+      if (!budget_.take(textCost(instance.propertiesId))) return false;
     }
+    return true;
   }
 
+  KWXUtil::XmlBudget& budget_;
   std::vector<OpenInstance> open_;  // The innermost last.
 };
 
 }  // namespace
 
 std::optional<std::vector<host::ObjectInstance>> parseObjectDefinition(IStream& document) {
-  InstanceCollector collector;
+  KWXUtil::XmlBudget budget;
+  InstanceCollector collector(budget);
   const os::StreamPtr body(new DocumentBody(document));
-  if (KWXUtil::XmlParser(&collector).parse(body.get()) != 0 || !collector.complete) return {};
+  if (KWXUtil::XmlParser(collector, budget).parse(body.get()) != 0 || !collector.complete) {
+    return {};
+  }
   return std::move(collector.instances);
 }
 
