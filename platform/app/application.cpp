@@ -232,6 +232,9 @@ void Application::quitWhenNoDialogShows() {
 void Application::quitWithoutDisplay() {
   running = nullptr;
   interface_.loseDisplay();
+  // The work that a dialog interrupted, a quit's own save among it, never resumes: its locks must
+  // not keep the documents open, or the modules would not save the rest of their work.
+  mxDocManagerPtr()->abandonLocks();
   if (quit_ != Quit::Done && saveWork() != Saved::All) {
     std::cerr << "mrdx: the display has gone, and some changes may not have been saved.\n";
   }

@@ -79,6 +79,10 @@ bool MxApDocManager::closeAllDocuments() {
   return true;
 }
 
+void MxApDocManager::abandonLocks() {
+  for (const auto& document : documents_) document->locks_ = 0;
+}
+
 ErrorStatus MxApDocManager::sendStringToExecute(MxApDocument* document, std::u16string_view text) {
   constexpr char16_t kCancel = 3;
   if (!document) return ErrorStatus::NoDocument;

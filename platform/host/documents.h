@@ -21,6 +21,7 @@ class MxApDocument {
 
  private:
   friend class MxApDocumentLock;
+  friend class MxApDocManager;
   std::u16string fileName_;
   std::unique_ptr<MxDbDatabase> database_;
   int locks_ = 0;
@@ -69,6 +70,9 @@ class MxApDocManager {
   Mrdx::ErrorStatus closeDocument(MxApDocument& document);
   // Closes the documents from the newest to the oldest. False when a locked one remains.
   bool closeAllDocuments();
+  // For a process that will never go back to the work that locked its documents, such as one that
+  // ends from inside a dialog: every document may be closed from now on.
+  void abandonLocks();
 
   // Activates the document and types into its command line, of which this host heeds only the
   // cancel character (code 3): it ends the prompt that is waiting.

@@ -33,26 +33,57 @@ start_server() {
 # The server names its display once it takes connections, or ends.
 server_settles() { [[ -s $work/display ]] || ! kill -0 "$server"; }
 
-"$bin/make-sample" "$work"
-settings=$work/meridax/registry.txt
-for signal in TERM KILL; do
+# Ends the X server with this signal, and fails unless the host ends with a plain failure, having
+# written its settings and the palettes' places and removed its temporary folder.
+lose_display() {
   rm -f "$settings" "$work/meridax/workspace.xml"
-  start_server
-  start_host "$palette" "$package"
-  await holds_package
-  set_first_status d
-  kill -s "$signal" "$server"
+  kill -s "$1" "$server"
   await has_quit
-  status=0
+  local status=0
   wait "$host" || status=$?
   host=
   wait "$server" || true
   server=
-  ((status == 1)) || fail "the X server's SIG$signal ended the host with status $status"
+  ((status == 1)) || fail "the X server's SIG$1 ended the host with status $status"
+  grep -q MarkupSetCount "$settings" || fail "SIG$1 did not write the settings"
+  [[ -s $work/meridax/workspace.xml ]] || fail "SIG$1 did not keep the palettes' places"
+  ! compgen -G "$TMPDIR/mrdx-*" || fail "SIG$1 left $(ls -R "$TMPDIR")"
+}
+
+"$bin/make-sample" "$work"
+settings=$work/meridax/registry.txt
+for signal in TERM KILL; do
+  start_server
+  start_host "$palette" "$package"
+  await holds_package
+  set_first_status d
+  lose_display "$signal"
   [[ $(first_status) == Done ]] || fail "after SIG$signal the status is '$(first_status)', not Done"
-  grep -q MarkupSetCount "$settings" || fail "SIG$signal did not write the settings"
-  [[ -s $work/meridax/workspace.xml ]] || fail "SIG$signal did not keep the palettes' places"
-  ! compgen -G "$TMPDIR/mrdx-*" || fail "SIG$signal left $(ls -R "$TMPDIR")"
   rm "$package"
   "$bin/make-sample" "$work"
 done
+
+# The display goes while the quit's own save tells that the first of two changed sets cannot be
+# saved: the other set is saved all the same.
+mkdir "$work/other"
+"$bin/make-sample" "$work/other"
+first=$work/first.kwx
+mv "$package" "$first"
+start_server
+start_host "$palette" "$first" "$work/other/house-review.kwx"
+package=$work/other/house-review.kwx
+set_first_status d
+palette_window=$(xdotool search --onlyvisible --name "$palette" | head -1)
+click() { xdotool mousemove --window "$palette_window" "$@" click 1 && sleep 1; }
+click 60 45 # The set selector's list,
+click 60 64 # its first set,
+click 60 96 # and the package at the top of the tree.
+keys Down Right Down Tab d
+mv "$first" "$work/gone.kwx"
+keys ctrl+q
+await xdotool search --onlyvisible --name '^Markup Set Not Saved$'
+lose_display TERM
+package=$work/other/house-review.kwx
+[[ $(first_status) == Done ]] || fail "the other set's status is '$(first_status)', not Done"
+package=$work/gone.kwx
+[[ $(first_status) == Question ]] || fail "the package that went was written"
