@@ -21,8 +21,9 @@ class XmlBudget {
   // The record of an attribute in its node and in its builder.
   static constexpr size_t kPerAttribute = 64;
   // A byte of a name, text or value is held by the parser, by a builder and by an object, and a
-  // text may stand twice while it grows.
-  static constexpr size_t kPerByte = 4;
+  // text may stand twice while it grows; a page's name is held once more in the package's reader,
+  // at two bytes a letter, and again in the list of its markups.
+  static constexpr size_t kPerByte = 7;
 
   // What the parser counts for each thing that it reads.
   struct Rates {

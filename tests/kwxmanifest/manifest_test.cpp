@@ -155,6 +155,31 @@ TEST(ManifestBuilder, RefusesOnlyALaterMajorVersion) {
   EXPECT_EQ(parse("<Manifest xmlns:k='KWX-Manifest:7.0'/>").code, KwxResult::NewerVersion);
 }
 
+// The budget of a document leaves room for the manifest of a real review of tens of thousands of
+// sheets, each section as a package's writer makes it.
+TEST(ManifestBuilder, ReadsTheManifestOfTwentyFiveThousandSheets) {
+  constexpr int kSheets = 25'000;
+  std::string sections;
+  for (int sheet = 1; sheet <= kSheets; ++sheet) {
+    const std::string name = "sheet" + std::to_string(sheet);
+    const auto resource = [&](std::string_view role, std::string_view mime, std::string_view file) {
+      return R"(<kwx:Resource kwx:role=")" + std::string(role) + R"(" kwx:mime=")" +
+             std::string(mime) + R"(" kwx:href=")" + name + '\\' + std::string(file) + R"(" />)";
+    };
+    sections += R"(<kwx:Section type="example.meridax.kwx.page" name=")" + name +
+                R"(" title="Sheet )" + std::to_string(sheet) +
+                R"("><kwx:Source provider="Meridax" kwx:href="plan.zrg" /><kwx:Toc>)" +
+                resource("thumbnail", "image/png", "thumbnail.png") +
+                resource("metadata", "application/x-zrg-state", "state.txt") +
+                resource("markup object definition", "text/xml", "markups.xml") +
+                resource("descriptor", "text/xml", "descriptor.xml") + "</kwx:Toc></kwx:Section>";
+  }
+  const auto [code, manifest] = parse(replaced(kSection, sections));
+  EXPECT_EQ(code, 0);
+  ASSERT_TRUE(manifest);
+  EXPECT_EQ(manifest->sections->items.size(), size_t{kSheets});
+}
+
 TEST(ManifestBuilder, GivesNoValidResultForAnIncompleteManifest) {
   std::vector<std::string> documents = {
       replaced(kInterface, ""),

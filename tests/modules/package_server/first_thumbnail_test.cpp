@@ -71,5 +71,19 @@ TEST(FirstThumbnail, GivesUpOnADocumentBeyondItsBudget) {
   EXPECT_EQ(descriptorOf(manifest + section(kPage, resource("descriptor", "d"))), std::nullopt);
 }
 
+// What stands before the sought is cheap to read only up to a point; past the first megabyte of a
+// document the scan gives up however little each thing there costs.
+TEST(FirstThumbnail, LooksOnlyInTheFirstMegabyteOfADocument) {
+  constexpr size_t kLimit = 1024 * 1024;
+  const std::string head = "<Manifest><Sections><Section a='";
+  const std::string page = "'/>" + section(kPage, resource("descriptor", "d"));
+  for (const auto& [padding, expected] :
+       {std::pair<size_t, std::optional<std::string>>{kLimit - head.size() - page.size(), "d"},
+        {kLimit - head.size() - page.size() + 1, std::nullopt}}) {
+    SCOPED_TRACE(padding);
+    EXPECT_EQ(descriptorOf(head + std::string(padding, 'x') + page + "</Sections>"), expected);
+  }
+}
+
 }  // namespace
 }  // namespace package_server

@@ -1,5 +1,6 @@
 #include "modules/package_server/preview/first_thumbnail.h"
 
+#include <algorithm>
 #include <array>
 #include <span>
 #include <string_view>
@@ -8,6 +9,7 @@
 #include "kwxefolio/efolio_constants.h"
 #include "kwxefolio/resource_role.h"
 #include "kwxxml/xml_parser.h"
+#include "os/stream.h"
 
 namespace package_server {
 namespace {
@@ -129,11 +131,39 @@ class FirstThumbnailScan final : public PathScan {
   }
 };
 
+// How much of a document the scan reads before it gives up. What precedes the sought in a real
+// document is a few kilobytes: a manifest names the global section first and its first page right
+// after it, however many sheets follow, and a page descriptor's properties and paper come before
+// its resources. Within the document's budget, megabytes of attributes or declarations would still
+// cost a tenth of a second or more at every selection of the dialog.
+constexpr uint32_t kScanLimit = 1024 * 1024;
+
+// The first `kScanLimit` bytes of a document; a parse that has not found the sought by then meets
+// the end of a truncated document.
+class DocumentHead final : public IStream {
+ public:
+  explicit DocumentHead(IStream& document) : document_(document) {}
+
+  HRESULT Read(void* buffer, uint32_t size, uint32_t* read) override {
+    uint32_t count = 0;
+    const uint32_t room = std::min(size, kScanLimit - taken_);
+    const HRESULT result = room == 0 ? S_OK : document_.Read(buffer, room, &count);
+    taken_ += count;
+    if (read) *read = count;
+    return result;
+  }
+
+ private:
+  IStream& document_;
+  uint32_t taken_ = 0;
+};
+
 // What the scan found before the parse ended, for whatever reason.
 template <class Scan>
 Scan scanned(IStream& document) {
   Scan scan;
-  static_cast<void>(XmlParser(&scan).parse(&document));
+  const os::StreamPtr head(new DocumentHead(document));
+  static_cast<void>(XmlParser(&scan).parse(head.get()));
   return scan;
 }
 
