@@ -258,28 +258,22 @@ class XmlParser::Run {
   // children nor siblings.
   void retire(Node& node) {
     if (node.parent) node.parent->firstChild = nullptr;
+    liveAttributes_ -= node.attributes.size();
     if (parser_.budget_) giveBack(node);
     node.text.clear();
-    liveAttributes_ -= node.attributes.size();
     while (!node.attributes.empty()) node.attributes.pop_back();
     node.started = false;
     --parser_.liveNodes_;
   }
 
-  // Gives back what a dead node held, but for what it keeps for the elements to come: a buffer of
-  // the usual size stays, and the records of the attributes beyond the usual count stay counted.
+  // Gives back all that a dead node held. What it keeps for the elements to come stays within the
+  // usual size: a longer buffer is freed, and so is a list of attributes grown beyond the usual
+  // count, which would otherwise stay, uncounted, for each node that nesting allows.
   void giveBack(Node& node) {
-    XmlInput::Held held{.nodes = 1};
+    XmlInput::Held held{.nodes = 1, .attributes = node.attributes.size()};
     held.bytes = release(node.name) + release(node.text);
-    for (auto& [name, value] : node.attributes) {
-      if (held.attributes == kRetainedAttributes) {
-        name = String();
-        value = String();
-        continue;
-      }
-      ++held.attributes;
-      held.bytes += release(name) + release(value);
-    }
+    for (auto& [name, value] : node.attributes) held.bytes += release(name) + release(value);
+    if (node.attributes.size() > kRetainedAttributes) node.attributes = {};
     input_.release(held);
   }
 

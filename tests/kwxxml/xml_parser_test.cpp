@@ -268,11 +268,19 @@ TEST(XmlParser, SharesItsBudgetWithACallbackThatCountsWhatItKeeps) {
   const std::string small = "<r>" + repeated("<a b='value' c=''>text</a>", kNodes * 2) + "</r>";
   const std::string longTexts =
       "<r>" + repeated("<a>" + std::string(1 << 20, 't') + "</a>", kBytes / (1 << 20) + 1) + "</r>";
+  // Elements of many attributes each, whose records together are beyond the budget.
+  constexpr size_t kAttributes = 1000;
+  const std::string manyAttributes =
+      "<r>" +
+      repeated("<a" + repeated(" b", kAttributes) + "/>",
+               XmlBudget::kBytes / (kAttributes * XmlBudget::kPerAttribute) + 1) +
+      "</r>";
   const std::string wide = "<r a='" + std::string(kBytes, 'v') + "'/>";
   constexpr size_t kKept = 256;
   const std::string kept = "<r>" + repeated("<a/>", XmlBudget::kBytes / kKept) + "</r>";
   const std::pair<const std::string*, int32_t> cases[] = {{&small, 0},
                                                           {&longTexts, 0},
+                                                          {&manyAttributes, 0},
                                                           {&wide, KwxResult::MalformedXml},
                                                           {&kept, KwxResult::MalformedXml}};
   for (const auto& [document, result] : cases) {
