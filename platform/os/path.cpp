@@ -16,7 +16,7 @@ PathView systemFileNameOf(PathView path) { return path.substr(systemFolderOf(pat
 
 Path joinPath(PathView folder, PathView name, char16_t separator) {
   Path joined(folder);
-  if (!joined.empty() && !isSeparator(joined.back())) joined += separator;
+  if (!joined.empty() && joined.back() != u'/' && joined.back() != separator) joined += separator;
   return joined.append(name);
 }
 

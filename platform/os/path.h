@@ -26,7 +26,8 @@ PathView systemFolderOf(PathView path);
 // Everything after the last "/": the name of the file of a local path, whatever it holds.
 PathView systemFileNameOf(PathView path);
 
-// `folder`, `separator` unless it is empty or ends in one, then `name`.
+// `folder`, `separator` unless it is empty or ends in "/" or in `separator`, then `name`. A local
+// folder that ends in "\" is a folder whose name ends in that character.
 Path joinPath(PathView folder, PathView name, char16_t separator = u'/');
 
 // The path as the system takes it: UTF-8, every other unit as it stands. A path that holds a zero

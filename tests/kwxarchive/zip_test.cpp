@@ -90,7 +90,12 @@ TEST_F(Zip, TellsAnArchiveBeyondItsEndRecordFromADamagedOne) {
   const auto withLocator = [](std::string bytes) {
     return bytes.insert(bytes.rfind("PK\5\6"), "PK\6\7" + std::string(16, '\0'));
   };
-  const auto withZip64Records = [&](uint32_t count) {
+  // Bytes of the zip64 records: the end record's disk, a byte that makes its directory 4 GB
+  // larger, and the locator's count of disks.
+  constexpr size_t kDiskOffset = 16;
+  constexpr size_t kBeyondFile = 44;
+  constexpr size_t kDiskCountOffset = 73;
+  const auto withZip64Records = [&](uint32_t count, size_t lieAt = 0) {
     std::string records = support::fromHex(
         "504b0606 2c00000000000000 2d002d00 00000000 00000000 0000000000000000 0000000000000000"
         "3500000000000000 3800000000000000 504b0607 00000000 6d00000000000000 01000000");
@@ -98,6 +103,7 @@ TEST_F(Zip, TellsAnArchiveBeyondItsEndRecordFromADamagedOne) {
     for (size_t i = 0; i < 2 * sizeof(uint64_t); ++i) {
       records[kCountsOffset + i] = static_cast<char>(i % 8 < 4 ? count >> (8 * (i % 8)) : 0);
     }
+    if (lieAt != 0) records[lieAt] = 1;
     std::string bytes = with(good, kBothCounts, 0xFFFFFFFF);
     return bytes.insert(bytes.rfind("PK\5\6"), records);
   };
@@ -109,6 +115,10 @@ TEST_F(Zip, TellsAnArchiveBeyondItsEndRecordFromADamagedOne) {
       {"locator with usual counts", withLocator(good), kOk},
       {"zip64 records that count beyond", withZip64Records(0x10000), kTooLarge},
       {"zip64 records that count what fits", withZip64Records(1), kOk},
+      {"zip64 records of another disk", withZip64Records(1, kDiskOffset), kFileError},
+      {"zip64 records of several disks", withZip64Records(1, kDiskCountOffset), kFileError},
+      {"zip64 records of a directory beyond the file", withZip64Records(1, kBeyondFile),
+       kFileError},
   };
   for (const auto& [why, bytes, code] : cases) {
     int32_t failure = kOk;

@@ -30,6 +30,9 @@ TEST(Path, ReachesTheSystemAsItStandsAndUncut) {
   EXPECT_EQ(fromWindowsPath(u"C:\\plans\\a b.zrg"), u"C:/plans/a b.zrg");
   EXPECT_EQ(systemFolderOf(u"/r/x\\y.kwx"), u"/r/");
   EXPECT_EQ(systemFileNameOf(u"/r/x\\y.kwx"), u"x\\y.kwx");
+  EXPECT_EQ(joinPath(u"/tmp/t\\", u"f"), u"/tmp/t\\/f");
+  EXPECT_EQ(joinPath(u"C:\\plans\\", u"a.zrg", u'\\'), u"C:\\plans\\a.zrg");
+  EXPECT_EQ(joinPath(u"C:/plans/", u"a.zrg", u'\\'), u"C:/plans/a.zrg");
 }
 
 }  // namespace

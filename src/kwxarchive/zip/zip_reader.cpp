@@ -89,30 +89,44 @@ std::optional<EndRecord> readEndRecord(const ZipReader& archive) {
 // Where the zip64 locator stands before an end record whose fields stand at their largest, those
 // fields hold stand-ins, and the zip64 end record before the locator holds the true counts. Other
 // tools write one also when the counts fit, such as for exactly 65,535 entries: then its counts
-// are taken, and the directory ends where it begins. kTooLarge when they are beyond what the end
-// record's fields hold, or when that record is not found.
+// are taken, and the directory ends where it begins. kFileError when they name another disk or a
+// directory that the file cannot hold; kTooLarge when they are beyond what the end record's fields
+// hold, or when that record is not found.
 int32_t takeZip64Counts(const ZipReader& archive, EndRecord& end) {
-  std::array<uint8_t, kSignatureSize> locator;
+  std::array<uint8_t, kZip64LocatorSize> locator;
   if (!end.saturated() || end.position < kZip64LocatorSize ||
-      !archive.readAt(end.position - kZip64LocatorSize, locator) ||
-      Fields(locator).u32() != kZip64LocatorSignature) {
+      !archive.readAt(end.position - kZip64LocatorSize, locator)) {
     return kOk;
   }
+  Fields locatorFields(locator);
+  if (locatorFields.u32() != kZip64LocatorSignature) return kOk;
+  const uint32_t recordDisk = locatorFields.u32();
+  locatorFields.take(sizeof(uint64_t));  // The record's offset: the record stands before it.
+  if (recordDisk != 0 || locatorFields.u32() > 1) return kFileError;
   std::array<uint8_t, kZip64EndRecordSize> record;
   const uint64_t before = kZip64LocatorSize + kZip64EndRecordSize;
   if (end.position < before || !archive.readAt(end.position - before, record)) return kTooLarge;
   Fields fields(record);
-  constexpr size_t kCountsOffset = 24;  // After the signature, the size, two versions and disks.
+  constexpr size_t kDisksOffset = 16;  // After the signature, the record's size and two versions.
   if (fields.u32() != kZip64EndRecordSignature) return kTooLarge;
-  fields.take(kCountsOffset - kSignatureSize);
+  fields.take(kDisksOffset - kSignatureSize);
+  const uint32_t disk = fields.u32();
+  const uint32_t directoryDisk = fields.u32();
   const uint64_t entriesOnDisk = fields.u64();
   const EndRecord counted{.position = end.position,
                           .entryCount = fields.u64(),
                           .directorySize = fields.u64(),
                           .directoryOffset = fields.u64(),
                           .directoryEnd = end.position - before};
-  if (entriesOnDisk != counted.entryCount || counted.entryCount > 0xFFFF ||
-      counted.directorySize > 0xFFFFFFFF || counted.directoryOffset > 0xFFFFFFFF) {
+  // Counts that name other disks, or a directory that the file cannot hold, are damage whatever
+  // their size.
+  if (disk != 0 || directoryDisk != 0 || entriesOnDisk != counted.entryCount ||
+      counted.directorySize > counted.directoryEnd ||
+      counted.directoryOffset > counted.directoryEnd - counted.directorySize) {
+    return kFileError;
+  }
+  if (counted.entryCount > 0xFFFF || counted.directorySize > 0xFFFFFFFF ||
+      counted.directoryOffset > 0xFFFFFFFF) {
     return kTooLarge;
   }
   end = counted;
