@@ -268,6 +268,33 @@ TEST(Appending, TakesANamedViewAgainWithTheBoxThatTheStreamHasForIt) {
   }
 }
 
+// Under a transform, an append compares a named view with the box that the stream holds.
+TEST(Appending, ComparesANamedViewUnderATransformWithTheBoxThatTheStreamHolds) {
+  const VG_Logical_Box held = {{10, 20}, {30, 40}};
+  for (const bool binary : {true, false}) {
+    SCOPED_TRACE(binary ? "binary" : "ASCII");
+    const std::string stream =
+        written(writing(VG_Named_View(held, "home")), {.target = 55, .binary = binary});
+    const struct {
+      VG_Logical_Box box;
+      VG_Result result;
+    } cases[] = {{{{5, 15}, {25, 35}}, VG_Result::Success},
+                 {{{25, 35}, {5, 15}}, VG_Result::Success},
+                 {held, VG_Result::Usage_Error}};
+    for (const auto& [box, result] : cases) {
+      MemoryFile file(stream);
+      file.file.set_transform_switch(true);
+      file.file.transform().translation = {5, 5};
+      ASSERT_OK(file.open(File::Block_Append));
+      EXPECT_EQ(VG_Named_View(box, "home").write(file.file), result);
+      EXPECT_OK(file.file.close());
+      for (const VG_Named_View& view : objectsIn<VG_Named_View>(file.bytes)) {
+        EXPECT_EQ(*view.box(), held);
+      }
+    }
+  }
+}
+
 // A stream with a directory, written in binary, without its ending.
 std::string withoutEnding(const Writing& write) {
   const std::string stream = written(write, {.target = 55});
