@@ -40,15 +40,16 @@ VG_Result VG_View::write_object(VG_Stream_File& file) {
 }
 
 VG_Result VG_View::sync(VG_Stream_File& file) {
-  // A reader of a named view holds the box of its definition, and so must the current state. A
-  // blank name refers to no definition, and leaves a reader with the box that it was given.
+  // A reader of a named view holds the box of its definition as written, and so must the current
+  // state. A blank name refers to no definition, and leaves a reader with the box that it was
+  // given.
   VG_View as_read = *this;
   VG_Named_View* definition = nullptr;
   if (named_ && !name_.is_empty()) {
     auto& views = file.desired_drawing_state().change<VG_Named_View_List>();
     definition = views.find_by_name(name_);
     if (!definition) return VG_Result::Named_View_Not_Found;
-    if (definition->box()) as_read.box_ = *definition->box();
+    if (definition->box()) as_read.box_ = view_box_to_write(*definition->box(), file);
   } else if (named_ && !is_defined(file)) {
     return VG_Result::Named_View_Not_Found;
   }

@@ -9,9 +9,11 @@ static_assert(std::is_nothrow_move_constructible_v<VG_Named_View>);
 
 namespace {
 
-// Unlike everything else that is read, a named view is translated first and never rotated.
+// Unlike everything else that is read, a named view is translated first and never rotated. The
+// objects that an append reads give the writer's current state each box as the stream holds it,
+// since that is the form its writes are compared in.
 VG_Logical_Point corner_as_read(VG_Logical_Point corner, VG_Stream_File& file) {
-  if (!file.transform_switch()) return corner;
+  if (!file.transform_switch() || file.mode() == VG_Stream_File::Block_Append) return corner;
   const VG_Transform& transform = file.transform();
   const auto convert = [](double value, int32_t translation, double scale) {
     return clamp_to_int32((value + translation) * scale);

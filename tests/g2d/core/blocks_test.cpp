@@ -264,7 +264,47 @@ TEST(Appending, TakesANamedViewAgainWithTheBoxThatTheStreamHasForIt) {
       EXPECT_TRUE(view.is_named());
       boxes.push_back(view.box().minimum.x);
     }
-    EXPECT_EQ(boxes, (std::vector<int32_t>{5, 5}));
+    // The view in force after the first append is the one asked for, so it is not written again.
+    EXPECT_EQ(boxes, (std::vector<int32_t>{5}));
+    for (const VG_Named_View& view : objectsIn<VG_Named_View>(other)) {
+      EXPECT_EQ(*view.box(), (VG_Logical_Box{{5, 20}, {10, 40}}));
+    }
+  }
+}
+
+// Under a transform, an append compares a named view with the box that the stream holds.
+TEST(Appending, ComparesANamedViewUnderATransformWithTheBoxThatTheStreamHolds) {
+  const VG_Logical_Box held = {{10, 20}, {30, 40}};
+  for (const bool binary : {true, false}) {
+    SCOPED_TRACE(binary ? "binary" : "ASCII");
+    // The stream holds the view and has it in force.
+    const auto inForce = [](const VG_Logical_Box& box) {
+      return [box](File& file) {
+        VG_TRY(file.desired_drawing_state().get<VG_Named_View_List>().add({box, "home"}));
+        file.desired_drawing_state().change<VG_View>() = VG_View("home");
+        return VG_Polyline(std::vector<VG_Logical_Point>{{0, 0}}).write(file);
+      };
+    };
+    const std::string stream = written(inForce(held), {.target = 55, .binary = binary});
+    const struct {
+      VG_Logical_Box box;
+      VG_Result result;
+    } cases[] = {{{{5, 15}, {25, 35}}, VG_Result::Success},
+                 {{{25, 35}, {5, 15}}, VG_Result::Success},
+                 {held, VG_Result::Usage_Error}};
+    for (const auto& [box, result] : cases) {
+      MemoryFile file(stream);
+      file.file.set_transform_switch(true);
+      file.file.transform().translation = {5, 5};
+      ASSERT_OK(file.open(File::Block_Append));
+      EXPECT_EQ(VG_Named_View(box, "home").write(file.file), result);
+      // Through the view that refers to it, the same.
+      EXPECT_EQ(inForce(box)(file.file), result);
+      EXPECT_OK(file.file.close());
+      for (const VG_Named_View& view : objectsIn<VG_Named_View>(file.bytes)) {
+        EXPECT_EQ(*view.box(), held);
+      }
+    }
   }
 }
 
