@@ -77,21 +77,13 @@ class MarkupAllowance {
 
   // Whether a definition of `size` bytes, as its entry states them, may still be read; the stated
   // size is what its stream gives at most.
-  bool takeReading(uint64_t size) {
-    exceeded_ = exceeded_ || size > readingLeft_;
-    if (size > readingLeft_) return false;
-    readingLeft_ -= size;
-    return true;
-  }
+  bool takeReading(uint64_t size) { return takeFrom(readingLeft_, size); }
 
   // Whether the records of `instances` fit in what is left; they count once they do.
   bool take(const std::vector<host::ObjectInstance>& instances) {
     uint64_t cost = 0;
     for (const host::ObjectInstance& instance : instances) cost += recordBytes(instance);
-    exceeded_ = exceeded_ || cost > left_;
-    if (cost > left_) return false;
-    left_ -= cost;
-    return true;
+    return takeFrom(left_, cost);
   }
 
   // Whether a definition was left unread for the budget.
@@ -125,6 +117,16 @@ class MarkupAllowance {
     }
     for (const auto& property : instance.properties) bytes += textBytes(property.value);
     return bytes;
+  }
+
+  // Counts `cost` against `left` when it fits; a cost that does not is remembered.
+  bool takeFrom(uint64_t& left, uint64_t cost) {
+    if (cost > left) {
+      exceeded_ = true;
+      return false;
+    }
+    left -= cost;
+    return true;
   }
 
   uint64_t left_;
