@@ -150,4 +150,8 @@ std::u16string localPath(const std::u16string& path) {
   return isWebAddress(path) && CProxyInet::GetProxyInet()->IsRemoteFile(path, local) ? local : path;
 }
 
+std::u16string wholePath(const std::u16string& path) {
+  return path.empty() || isWebAddress(path) ? path : os::absolutePath(path);
+}
+
 }  // namespace host

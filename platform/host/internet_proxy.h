@@ -43,4 +43,8 @@ bool isWebAddress(std::u16string_view path);
 // The name under which a file can be opened: the local copy for an address, else the path itself.
 std::u16string localPath(const std::u16string& path);
 
+// The name that keeps naming the same file from any working folder: an address as it stands, any
+// other path from the root, with "." and ".." taken as the system takes them and links kept.
+std::u16string wholePath(const std::u16string& path);
+
 }  // namespace host

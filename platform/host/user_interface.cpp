@@ -3,7 +3,7 @@
 #include "host/application_services.h"
 #include "host/internet_proxy.h"
 #include "host/registry.h"
-#include "os/file_system.h"
+#include "os/path.h"
 
 namespace host {
 
@@ -13,8 +13,12 @@ std::optional<std::u16string> runFileDialog(FileDialog dialog) {
     dialog.initialPath = registry().readText(*key, kDialogFolderValue).value_or(u"");
   }
   auto chosen = userInterface().chooseFile(dialog);
-  if (key && chosen && !chosen->empty() && !isWebAddress(*chosen)) {
-    registry().writeText(*key, kDialogFolderValue, os::systemFolderOf(os::absolutePath(*chosen)));
+  if (!chosen || chosen->empty()) return chosen;
+  // A name typed into the dialog is taken in the process's folder, which a later start may not
+  // share; from here on the file is known by a name that holds wherever the process runs.
+  *chosen = wholePath(*chosen);
+  if (key && !isWebAddress(*chosen)) {
+    registry().writeText(*key, kDialogFolderValue, os::systemFolderOf(*chosen));
   }
   return chosen;
 }

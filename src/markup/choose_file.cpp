@@ -3,6 +3,7 @@
 #include "host/command_line.h"
 #include "host/companions/project_service.h"
 #include "host/editor.h"
+#include "host/internet_proxy.h"
 #include "host/user_interface.h"
 #include "markup/alerts.h"
 #include "markup/file_checks.h"
@@ -110,6 +111,8 @@ bool promptForPackage(std::u16string& path) {
     path = withoutQuotes(*answer);
     if (path == u"~") return browseForFile(path, BrowseMode::Package);
     if (!os::toLower(path).ends_with(kPackageExtension)) path += kPackageExtension;
+    // Taken in this process's folder, and so named from here on.
+    path = host::wholePath(path);
     verdict = judgeTypedPackage(path);
   }
   if (verdict != Verdict::Accept) path.clear();

@@ -61,7 +61,8 @@ class MxKvMarkupManager {
 
   // Gives the position of the set opened under exactly that path.
   bool findOpenSet(std::u16string_view path, int& index) const;
-  // Opens or selects the package; `password` receives what the user entered. True means "stop
+  // Opens or selects the package, which is known from then on by its whole path (a relative one is
+  // taken in the process's folder). `password` receives what the user entered. True means "stop
   // asking": the package is open, or the user has been told why not.
   bool openPackage(std::u16string path, std::u16string& password);
   // Asks for packages until one opens (true) or the user cancels (false).

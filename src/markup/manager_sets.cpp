@@ -47,6 +47,9 @@ bool MxKvMarkupManager::findOpenSet(std::u16string_view path, int& index) const 
 }
 
 bool MxKvMarkupManager::openPackage(std::u16string path, std::u16string& password) {
+  // The set, the recent list and the republish name the package by this, also after the process
+  // has moved to another folder or a later start runs in one.
+  path = host::wholePath(path);
   int existing = kNoIndex;
   const bool sameName = findOpenSet(path, existing);
   if (!sameName) existing = findSetOfFile(*this, path);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <set>
 
+#include "host/internet_proxy.h"
 #include "host/whole_number.h"
 #include "markup/manager.h"
 #include "markup/recent_packages.h"
@@ -37,13 +38,23 @@ std::set<uint32_t> storedRecentNumbers(uint32_t count) {
   return numbers;
 }
 
+// A relative name, which earlier versions kept when one was typed, names whatever file has it in
+// the folder that the host now runs in: most likely another package than the one once opened. The
+// folder it was taken in is not known, so such an entry is passed over, and left out when the list
+// is next written.
+bool namesOneFile(std::u16string_view path) {
+  return path.starts_with(u'/') || host::isWebAddress(path);
+}
+
 // False when the profile holds no list.
 bool readRecentPackages(std::deque<std::u16string>& list) {
   uint32_t count = 0;
   if (!readModuleDword(kRecentCount, count)) return false;
   for (const uint32_t number : storedRecentNumbers(count)) {
     std::u16string path;
-    if (readModuleString(recentValueName(number), path)) addRecentPackage(path, list);
+    if (readModuleString(recentValueName(number), path) && namesOneFile(path)) {
+      addRecentPackage(path, list);
+    }
   }
   return true;
 }

@@ -22,16 +22,12 @@ bool isFile(const std::u16string& path) {
   return CProxyInet::GetProxyInet()->TransferFile(path, local, CProxyInet::Transfer::Download);
 }
 
-std::u16string fullPath(const std::u16string& path) {
-  return host::isWebAddress(path) ? path : os::absolutePath(path);
-}
-
 // A remote drawing is given by its address.
 std::optional<std::u16string> searchDrawing(const MxKvSheetRecord& sheet,
                                             const std::u16string& basePath) {
   if (isFile(sheet.lsqDrawingName)) return sheet.lsqDrawingName;
   const std::u16string stored = sheet.drawingPath();
-  if (isFile(stored)) return fullPath(stored);
+  if (isFile(stored)) return host::wholePath(stored);
 
   // A search that fails leaves a folder in the stored path, so the bare name is tried as well.
   for (const std::u16string& name : {stored, sheet.drawingFile}) {
@@ -55,7 +51,7 @@ std::optional<std::u16string> askForDrawing(const MxKvSheetRecord& sheet, bool& 
 bool resolveSourcePath(const MxKvSheetRecord& sheet, const std::u16string& basePath,
                        std::u16string& path) {
   const auto found = searchDrawing(sheet, basePath);
-  if (found) path = host::localPath(*found);
+  if (found) path = host::localPath(host::wholePath(*found));
   return found.has_value();
 }
 
@@ -64,7 +60,7 @@ bool locateSourceDrawing(MxKvSheetRecord& sheet, bool* cancelled, const std::u16
   if (!found && cancelled) found = askForDrawing(sheet, *cancelled);
 
   if (found) {
-    splitPath(fullPath(*found), sheet.drawingFile, sheet.drawingFolder);
+    splitPath(host::wholePath(*found), sheet.drawingFile, sheet.drawingFolder);
     describeFile(*found, sheet.drawingSize, sheet.drawingTime);
   } else {
     if (!sheet.lsqDrawingName.empty()) {

@@ -8,7 +8,9 @@ struct MxKvSheetRecord;
 // sheet list gives, under the sheet's stored path, beside `basePath` (the package), and by the
 // host's file search.
 
-// Asks nothing and leaves the sheet as it is.
+// Asks nothing and leaves the sheet as it is. `path` is the whole path of the file that opening the
+// sheet's drawing would open (its local copy, for a remote one), so that it names that file
+// wherever it is read.
 bool resolveSourcePath(const MxKvSheetRecord& sheet, const std::u16string& basePath,
                        std::u16string& path);
 

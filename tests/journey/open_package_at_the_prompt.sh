@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Starts the real host, turns its file dialogs off at the command line and opens the sample review
-# there by typing its path, all with real key presses. Needs an X display.
+# there by typing its name, all with real key presses; the recent packages name it by its whole
+# path. Needs an X display.
 #   open_package_at_the_prompt.sh BIN_FOLDER
 set -euo pipefail
 bin=$1
@@ -15,6 +16,8 @@ enter() {
 }
 
 "$bin/make-sample" "$work"
+# The package is typed as a name in the host's folder, which a later start may not share.
+cd "$work"
 start_host 'Meridax$'
 [[ $(shown_windows) == 1 ]] || fail "the host shows $(shown_windows) windows at its start"
 
@@ -23,7 +26,9 @@ enter 0
 enter OPENKWXMARKUP
 sleep 1
 [[ $(shown_windows) == 1 ]] || fail "a dialog asks for the package"
-enter "$package"
+enter house-review
 await holds_package
 await xdotool search --onlyvisible --name "$palette"
 quit_host
+grep -qxF "MarkupSet1=text:$package" "$work/meridax/registry.txt" ||
+  fail "the recent packages do not name $package"

@@ -99,18 +99,24 @@ TEST_F(Manager, FindsItsSettingsAgain) {
   EXPECT_FALSE(manager.descriptionShown);
   manager.togglePreview();
   manager.descriptionShown = true;
-  manager.rememberRecentPackage(u"a");
-  manager.rememberRecentPackage(u"b");
+  manager.rememberRecentPackage(u"/a");
+  manager.rememberRecentPackage(u"file://host/b");
   EXPECT_TRUE(manager.saveSettings());
   writeModuleDword(u"MarkupSetCount", 0xFFFFFFFE);
-  writeModuleString(u"MarkupSet10", u"after a gap");
-  writeModuleString(u"MarkupSet4294967295", u"beyond the count");
+  writeModuleString(u"MarkupSet10", u"/after a gap");
+  writeModuleString(u"MarkupSet4294967295", u"/beyond the count");
+  // Typed at a prompt of an earlier version, which kept the name as it was typed: the folder in
+  // which it was taken is not known.
+  writeModuleString(u"MarkupSet11", u"typed.kwx");
 
   MxKvMarkupManager::destroy();
   MxKvMarkupManager& next = MxKvMarkupManager::get();
   EXPECT_TRUE(next.loadSettings());
   EXPECT_TRUE(next.previewMode && next.descriptionShown);
-  EXPECT_THAT(next.recentPackages, ElementsAre(u"a", u"b", u"after a gap"));
+  EXPECT_THAT(next.recentPackages, ElementsAre(u"/a", u"file://host/b", u"/after a gap"));
+  EXPECT_TRUE(next.saveSettings());
+  uint32_t count = 0;
+  EXPECT_TRUE(readModuleDword(u"MarkupSetCount", count) && count == 3);
 
   next.previewMode = false;
   EXPECT_TRUE(next.loadSettings());

@@ -1,6 +1,11 @@
+#include <filesystem>
+
+#include "host/editor.h"
 #include "markup/file_checks.h"
+#include "markup/settings.h"
 #include "operations_fixture.h"
 #include "os/file_system.h"
+#include "os/text.h"
 
 namespace {
 
@@ -31,6 +36,64 @@ TEST_F(OpenSets, APackageThatCannotBeReadEndsTheLoopAndCountsAsRecent) {
   EXPECT_EQ(manager.currentSet, kNoIndex);
 }
 
+TEST_F(OpenSets, APackageIsKnownByItsWholePathWhicheverRoadOpensIt) {
+  namespace fs = std::filesystem;
+  const std::string root = os::toSystemPath(files.path());
+  fs::create_directories(root + "/real/sub");
+  fs::create_directory_symlink(root + "/real/sub", root + "/alias");
+  fs::create_symlink("real/pkg.kwx", root + "/link.kwx");
+  fs::create_directory(root + "/x");
+  for (const auto name : {u"pkg.kwx", u"real/pkg.kwx", u"x\\y.kwx", u"x/y.kwx"}) {
+    writePackage(name);
+  }
+  // A backslash is part of a name, ".." after a link leaves its target, and a link stays a link.
+  const std::pair<std::u16string, os::Path> kNames[] = {
+      {u"pkg.kwx", files / u"pkg.kwx"},
+      {u"x\\y.kwx", files / u"x\\y.kwx"},
+      {u"alias/../pkg.kwx", files / u"real/pkg.kwx"},
+      {u"./link.kwx", files / u"link.kwx"},
+  };
+  const std::pair<const char*, std::function<void(const std::u16string&)>> kRoads[] = {
+      {"the dialog",
+       [&](const auto& name) {
+         user.files = {name};
+         run(u"OPENKWXMARKUP");
+       }},
+      {"the prompt",
+       [&](const auto& name) {
+         mxedSetVar(u"FILEDIA", 0);
+         user.lines = {name};
+         run(u"OPENKWXMARKUP");
+       }},
+      {"the prompt's dialog",
+       [&](const auto& name) {
+         mxedSetVar(u"FILEDIA", 0);
+         user.lines = {u"~"};
+         user.files = {name};
+         run(u"OPENKWXMARKUP");
+       }},
+      // As the recent list and the host's command line hand it over.
+      {"a caller", [&](const auto& name) { EXPECT_TRUE(open(name)); }},
+  };
+  const InFolder here(files.path());
+  for (const auto& [road, openBy] : kRoads) {
+    for (const auto& [name, whole] : kNames) {
+      mxedSetVar(u"FILEDIA", 1);
+      openBy(name);
+      ASSERT_EQ(manager.sets.size(), 1u) << road << ' ' << os::toUtf8(name);
+      EXPECT_EQ(manager.sets[0].path, whole) << road << ' ' << os::toUtf8(name);
+      EXPECT_EQ(manager.recentPackages.back(), whole) << road << ' ' << os::toUtf8(name);
+      manager.closeSet(0);
+    }
+  }
+  EXPECT_TRUE(manager.saveSettings());
+  uint32_t count = 0;
+  std::u16string newest;
+  EXPECT_TRUE(readModuleDword(u"MarkupSetCount", count) &&
+              readModuleString(u"MarkupSet" + os::toDecimal(count), newest));
+  EXPECT_EQ(newest, files / u"link.kwx");
+}
+
 TEST_F(OpenSets, AnotherNameReadsAPackageAfreshUnlessItHasChanges) {
   ASSERT_TRUE(open(writePackage(u"a.kwx")) && open(writePackage(u"A.kwx")));
   ASSERT_EQ(manager.sets.size(), 2u);
@@ -39,13 +102,17 @@ TEST_F(OpenSets, AnotherNameReadsAPackageAfreshUnlessItHasChanges) {
   EXPECT_TRUE(open(files / u"a.kwx"));
   EXPECT_EQ(manager.setAt(manager.currentSet).serial, serial);
 
-  EXPECT_TRUE(open(files / u"./a.kwx"));
+  // A link is another name of the file.
+  for (const auto& [target, link] : {std::pair{"a.kwx", u"a-link.kwx"}, {"A.kwx", u"A-link.kwx"}}) {
+    std::filesystem::create_symlink(target, os::toSystemPath(files / link));
+  }
+  EXPECT_TRUE(open(files / u"a-link.kwx"));
   ASSERT_EQ(manager.sets.size(), 2u);
-  EXPECT_EQ(manager.sets[1].path, files / u"./a.kwx");
+  EXPECT_EQ(manager.sets[1].path, files / u"a-link.kwx");
   EXPECT_FALSE(manager.sets[1].readOnly);
 
   changeSet(0);
-  EXPECT_TRUE(open(files.path() + u"//A.kwx"));
+  EXPECT_TRUE(open(files / u"A-link.kwx"));
   EXPECT_EQ(manager.currentSet, 0);
   EXPECT_TRUE(manager.sets[0].isModified());
 }

@@ -2,11 +2,14 @@
 
 #include <gmock/gmock.h>
 
+#include <filesystem>
+
 #include "host/commands.h"
 #include "host/documents.h"
 #include "markup/control_id.h"
 #include "markup/manager.h"
 #include "markup/palette_window.h"
+#include "os/path.h"
 #include "sample/review_package.h"
 #include "support/markup/markup_host.h"
 
@@ -14,6 +17,20 @@
 
 using testing::ElementsAre;
 using testing::IsEmpty;
+
+// Keeps the process in a folder for as long as it lives, where relative names are taken.
+class InFolder {
+ public:
+  explicit InFolder(const os::Path& folder) {
+    std::filesystem::current_path(os::toSystemPath(folder));
+  }
+  InFolder(const InFolder&) = delete;
+  InFolder& operator=(const InFolder&) = delete;
+  ~InFolder() { std::filesystem::current_path(before_); }
+
+ private:
+  std::filesystem::path before_ = std::filesystem::current_path();
+};
 
 struct FakePalette : PaletteWindow {
   bool hasWindow() const override { return created; }

@@ -3,6 +3,7 @@
 #include "host/dynamic_linker.h"
 #include "host/editor.h"
 #include "markup/file_checks.h"
+#include "markup/source_drawing.h"
 #include "operations_fixture.h"
 #include "os/file_system.h"
 #include "os/hooks.h"
@@ -78,6 +79,30 @@ TEST_F(Republish, HandsOverTheSheetsInPlotOrderWithTheirMarkups) {
   const MxPlLSQData marked = request();
   ASSERT_THAT(marked.entries, ElementsAre(titled(u"Sheet 1"), titled(u"Sheet 3")));
   EXPECT_EQ(marked.entries[0].zrgName, u"opened.zrg");
+}
+
+TEST_F(Republish, NamesEachDrawingByTheFileThatTheSheetWouldOpenWhereverTheUserClicked) {
+  sample::ReviewPackage review = sample::uniformPackage(2, 1);
+  review.sheets[0].drawing = u"pct%41.zrg";
+  review.sheets[1].drawing = u"absent.zrg";
+  const os::Path drawing = files.write(u"pct%41.zrg", "");
+  writePackage(u"review.kwx", review);
+  // Where the relative names lead to the files too, but may lead elsewhere for the publisher.
+  const InFolder here(files.path());
+  ASSERT_TRUE(open(u"review.kwx"));
+
+  std::vector<std::u16string> drawings[2];
+  for (auto& names : drawings) {
+    ASSERT_TRUE(manager.republish(true));
+    for (const MxPlLSQEntry& entry : request().entries) {
+      names.push_back(entry.zrgName);
+      EXPECT_EQ(entry.parentPackagePath, package);
+    }
+    // What selecting the sheet does, for the details that show its drawing.
+    locateSourceDrawing(manager.sheetAt(0, 0), nullptr, package);
+  }
+  EXPECT_THAT(drawings[0], ElementsAre(drawing, u"absent.zrg"));
+  EXPECT_EQ(drawings[1], drawings[0]);
 }
 
 TEST_F(Republish, AnotherSheetTypePublishesTheFirstEntryIntoThePackage) {
