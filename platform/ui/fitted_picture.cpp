@@ -10,6 +10,15 @@ bool isWithin(const QSize& size, const QSize& room) {
   return size.width() <= room.width() && size.height() <= room.height();
 }
 
+// A picture too large to be read whole is not read scaled either: its rows would still all have to
+// be unpacked, which for a small file of a vast picture takes seconds.
+bool isWithinAllocationLimit(const QSize& size) {
+  constexpr qint64 kBytesPerPixel = 4;
+  constexpr qint64 kMegabyte = 1024 * 1024;
+  const qint64 limit = QImageReader::allocationLimit() * kMegabyte;
+  return limit == 0 || qint64(size.width()) * size.height() * kBytesPerPixel <= limit;
+}
+
 }  // namespace
 
 void FittedPicture::setBytes(QByteArray bytes) {
@@ -19,6 +28,7 @@ void FittedPicture::setBytes(QByteArray bytes) {
   QBuffer buffer(&bytes_);
   QImageReader reader(&buffer);
   size_ = reader.canRead() ? reader.size() : QSize();
+  if (!isWithinAllocationLimit(size_)) size_ = QSize();
 }
 
 void FittedPicture::fit(const QSize& room) {

@@ -8,14 +8,15 @@ namespace ui {
 
 // A picture from the bytes of an image file, read no larger than the room that shows it: a large
 // one is scaled down as it is read, so that it costs the pixels shown and never those it has.
-// A picture that fits keeps its own size.
+// A picture that fits keeps its own size. One that Qt's image reader would refuse to read whole,
+// by its allocation limit, is refused here too.
 class FittedPicture {
  public:
   // Takes the bytes and reads only what tells the kind and the size of the picture.
   void setBytes(QByteArray bytes);
 
-  // Whether the bytes are of an image of a known kind, as far as its header tells and no read
-  // has failed.
+  // Whether the bytes are of an image of a known kind and an allowed size, as far as its header
+  // tells, and no read has failed.
   bool isKnown() const { return size_.isValid(); }
   // Null until `fit` read one, and when the bytes cannot be read as a picture.
   const QImage& image() const { return image_; }

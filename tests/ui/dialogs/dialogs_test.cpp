@@ -6,6 +6,7 @@
 #include <QFileIconProvider>
 #include <QFileSystemModel>
 #include <QHeaderView>
+#include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -185,15 +186,18 @@ TEST_F(Dialogs, TheOpenDialogShowsTheFirstSheetOfTheSelectedPackage) {
   ui::chooseFile({.initialPath = host.files.path(), .preview = true}, nullptr);
 }
 
-// A picture is read at most at the size of its room, and again only when a larger room shows more.
-TEST(FittedPicture, ReadsAPictureAtTheSizeItIsShown) {
+QByteArray pngOf(const QSize& size) {
   QByteArray png;
   QBuffer buffer(&png);
-  ASSERT_TRUE(buffer.open(QIODevice::WriteOnly));
-  ASSERT_TRUE(QImage(400, 300, QImage::Format_RGB32).save(&buffer, "PNG"));
+  buffer.open(QIODevice::WriteOnly);
+  QImage(size, QImage::Format_RGB32).save(&buffer, "PNG");
+  return png;
+}
 
+// A picture is read at most at the size of its room, and again only when a larger room shows more.
+TEST(FittedPicture, ReadsAPictureAtTheSizeItIsShown) {
   ui::FittedPicture picture;
-  picture.setBytes(png);
+  picture.setBytes(pngOf({400, 300}));
   EXPECT_TRUE(picture.isKnown());
   EXPECT_TRUE(picture.image().isNull());
   const std::pair<QSize, QSize> rooms[] = {{{0, 0}, {0, 0}},           {{100, 100}, {100, 75}},
@@ -205,10 +209,16 @@ TEST(FittedPicture, ReadsAPictureAtTheSizeItIsShown) {
     EXPECT_EQ(picture.image().size(), read);
   }
 
-  picture.setBytes("no picture");
-  picture.fit({100, 100});
-  EXPECT_FALSE(picture.isKnown());
-  EXPECT_TRUE(picture.image().isNull());
+  // Not a picture, and one too large to be read whole, which would cost seconds even if scaled.
+  const int limit = QImageReader::allocationLimit();
+  QImageReader::setAllocationLimit(1);  // In megabytes: less than 1000 by 1000 pixels take.
+  for (const QByteArray& refused : {QByteArray("no picture"), pngOf({1000, 1000})}) {
+    picture.setBytes(refused);
+    picture.fit({100, 100});
+    EXPECT_FALSE(picture.isKnown());
+    EXPECT_TRUE(picture.image().isNull());
+  }
+  QImageReader::setAllocationLimit(limit);
 }
 
 TEST_F(Dialogs, TheOpenDialogShowsTheSizeAndDateOfALongNameInFull) {
