@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "os/path.h"
+#include "os/shown_text.h"
 #include "ui/controls.h"
 
 namespace app {
@@ -84,8 +85,8 @@ void DrawingArea::paintFrame(QPainter& painter, const host::Scene::Frame& frame)
   painter.setBrush(Qt::NoBrush);
   painter.drawPolygon(outline);
 
-  const QString label =
-      fontMetrics().elidedText(ui::toQString(frame.label), Qt::ElideRight, width() / 2);
+  const QString label = fontMetrics().elidedText(ui::toQString(os::shownText(frame.label)),
+                                                 Qt::ElideRight, width() / 2);
   QRect tag(QPoint(), tagSize(painter, label));
   tag.moveBottomLeft(outline.boundingRect().topLeft().toPoint() - QPoint(1, 0));
   paintTag(painter, tag, label, kRedline);
@@ -95,8 +96,9 @@ void DrawingArea::paintLegend(QPainter& painter) const {
   const char* shown = scene_->packageGraphicsVisible ? "the package's sheet"
                       : scene_->drawingVisible       ? "the drawing"
                                                      : "no graphics";
-  const QString text = ui::toQString(os::systemFileNameOf(scene_->drawingName)) + "  ·  " +
-                       ui::toQString(scene_->layoutName) + "  ·  showing " + shown;
+  const QString text = ui::toQString(os::shownText(os::systemFileNameOf(scene_->drawingName))) +
+                       "  ·  " + ui::toQString(os::shownText(scene_->layoutName)) +
+                       "  ·  showing " + shown;
   QRect tag(QPoint(), tagSize(painter, text));
   tag.moveBottomRight(rect().bottomRight());
   paintTag(painter, tag, text, kLegendBackground);

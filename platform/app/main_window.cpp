@@ -11,6 +11,7 @@
 #include "app/drawing_area.h"
 #include "host/application_services.h"
 #include "os/path.h"
+#include "os/shown_text.h"
 #include "ui/controls.h"
 
 namespace app {
@@ -55,7 +56,8 @@ void MainWindow::takeFocus() { ui::giveFocus(*commandLine_); }
 void MainWindow::showDrawing() {
   const auto scene = host::currentScene();
   const QString product = ui::toQString(host::kProductName);
-  setWindowTitle(scene ? ui::toQString(os::systemFileNameOf(scene->drawingName)) + " – " + product
+  setWindowTitle(scene ? ui::toQString(os::shownText(os::systemFileNameOf(scene->drawingName))) +
+                             " – " + product
                        : product);
   drawingArea_->setScene(scene);
 }

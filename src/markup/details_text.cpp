@@ -4,6 +4,7 @@
 #include "markup/iso_time.h"
 #include "markup/manager.h"
 #include "markup/resources.h"
+#include "os/shown_text.h"
 #include "os/text.h"
 
 namespace {
@@ -14,46 +15,63 @@ std::u16string timeText(std::u16string_view isoTime) {
   return text;
 }
 
-}  // namespace
+template <class Record>
+std::u16string_view fieldOf(const Record* record, std::u16string Record::*field) {
+  return record ? std::u16string_view(record->*field) : std::u16string_view();
+}
 
-std::u16string detailsValueText(const MxKvSelectionPath& path, DetailsValue value) {
+// A record's own text, or one made for the value and kept in `made`.
+std::u16string_view valueText(const MxKvSelectionPath& path, DetailsValue value,
+                              std::u16string& made) {
   MxKvMarkupManager& manager = MxKvMarkupManager::get();
   const MxKvMarkupSetRecord* set = manager.findSet(path);
   const MxKvSheetRecord* sheet = manager.findSheet(path);
   const MxKvMarkupRecord* markup = manager.findMarkup(path);
   switch (value) {
     case DetailsValue::SetFileName:
-      return set ? set->fileName : u"";
+      return fieldOf(set, &MxKvMarkupSetRecord::fileName);
     case DetailsValue::SetFolder:
-      return set ? set->folder : u"";
+      return fieldOf(set, &MxKvMarkupSetRecord::folder);
     case DetailsValue::SetStatus:
-      return set ? fileExistenceText(set->path) : u"";
+      return made = set ? fileExistenceText(set->path) : u"";
     case DetailsValue::DrawingStatus:
-      return sheet ? fileStatusText(sheet->drawingPath()) : u"";
+      return made = sheet ? fileStatusText(sheet->drawingPath()) : u"";
     case DetailsValue::DrawingFile:
-      return sheet ? sheet->drawingFile : u"";
+      return fieldOf(sheet, &MxKvSheetRecord::drawingFile);
     case DetailsValue::DrawingFolder:
-      return sheet ? sheet->drawingFolder : u"";
+      return fieldOf(sheet, &MxKvSheetRecord::drawingFolder);
     case DetailsValue::DrawingSize:
-      return sheet ? sheet->drawingSize : u"";
+      return fieldOf(sheet, &MxKvSheetRecord::drawingSize);
     case DetailsValue::DrawingTime:
-      return sheet ? timeText(sheet->drawingTime) : u"";
+      return made = sheet ? timeText(sheet->drawingTime) : u"";
     case DetailsValue::SheetAuthor:
-      return sheet ? sheet->author : u"";
+      return fieldOf(sheet, &MxKvSheetRecord::author);
     case DetailsValue::MarkupStatus:
-      return markup ? os::toDecimal(static_cast<int>(shownStatus(markup->status))) : u"";
+      return made = markup ? os::toDecimal(static_cast<int>(shownStatus(markup->status))) : u"";
     case DetailsValue::MarkupAuthor:
-      return markup ? markup->author : u"";
+      return fieldOf(markup, &MxKvMarkupRecord::author);
     case DetailsValue::MarkupCreated:
-      return markup ? timeText(markup->created) : u"";
+      return made = markup ? timeText(markup->created) : u"";
     case DetailsValue::History:
-      return markup ? markup->history : u"";
+      return fieldOf(markup, &MxKvMarkupRecord::history);
     case DetailsValue::Notes:
-      return markup ? markup->comment : u"";
+      return fieldOf(markup, &MxKvMarkupRecord::comment);
     case DetailsValue::HistoryHeading:
-      return loadResourceString(StringId::HistoryHeading);
+      return made = loadResourceString(StringId::HistoryHeading);
     case DetailsValue::NotesHeading:
-      return loadResourceString(StringId::NotesHeading);
+      return made = loadResourceString(StringId::NotesHeading);
   }
   return {};
+}
+
+}  // namespace
+
+size_t shownLengthOf(DetailsValue value) {
+  const bool manyLines = value == DetailsValue::History || value == DetailsValue::Notes;
+  return manyLines ? os::kShownTextLength : os::kShownLineLength;
+}
+
+std::u16string detailsValueText(const MxKvSelectionPath& path, DetailsValue value) {
+  std::u16string made;
+  return os::shownText(valueText(path, value, made), shownLengthOf(value));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 #include "markup/selection_path.h"
@@ -24,5 +25,10 @@ enum class DetailsValue {
   Notes = 15,
 };
 
-// The text of one value. Empty when `path` does not lead to the record that holds it.
+// How much the pane shows of a value: of the history and the notes `os::kShownTextLength`
+// characters, of every other value `os::kShownLineLength` (os/shown_text.h).
+size_t shownLengthOf(DetailsValue value);
+
+// The text of one value, as far as the pane shows it. Empty when `path` does not lead to the
+// record that holds it.
 std::u16string detailsValueText(const MxKvSelectionPath& path, DetailsValue value);

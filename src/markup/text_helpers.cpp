@@ -2,6 +2,7 @@
 
 #include "markup/ql_string/ql_string.h"
 #include "markup/resources.h"
+#include "os/shown_text.h"
 #include "os/surrogates.h"
 
 namespace {
@@ -28,6 +29,19 @@ bool fitTextToWidth(std::u16string& text, const TextMeasure& measure, int width)
   text.resize(os::isLowSurrogate(text[fits]) ? fits + 1 : fits);
   for (size_t count = 0; count < kEllipsis.size(); ++count) removeLastCharacter(text);
   text += kEllipsis;
+  return true;
+}
+
+bool fitTextToWidthInMiddle(std::u16string& text, const TextMeasure& measure, int width) {
+  if (os::isShownWhole(text, 0) || measure(text) <= width) return false;
+  // The longest cut text that fits lies between the shortest and the whole, which does not fit.
+  size_t fits = 0;
+  size_t tooLong = text.size();
+  while (tooLong - fits > 1) {
+    const size_t middle = fits + (tooLong - fits) / 2;
+    (measure(os::shownText(text, middle)) <= width ? fits : tooLong) = middle;
+  }
+  text = os::shownText(text, fits);
   return true;
 }
 

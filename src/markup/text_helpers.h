@@ -10,6 +10,9 @@ using TextMeasure = std::function<int(std::u16string_view)>;
 // Shortens a text that is wider than `width` and ends it with "...". At least one character
 // stays. True when it was shortened.
 bool fitTextToWidth(std::u16string& text, const TextMeasure& measure, int width);
+// The same, but the text keeps its beginning and its end around "...", so that names that differ
+// only near their end stay told apart. At least its first and last character stay.
+bool fitTextToWidthInMiddle(std::u16string& text, const TextMeasure& measure, int width);
 
 // Unless it is the only one. A surrogate pair is one character.
 void removeLastCharacter(std::u16string& text);

@@ -3,6 +3,9 @@
 #include <QFileInfo>
 #include <QPainter>
 
+#include <optional>
+#include <string>
+
 #include "ui/controls.h"
 
 namespace ui {
@@ -28,32 +31,33 @@ void FilePreview::follow(const QString& path) {
   pending_.start();
 }
 
-QString FilePreview::text() const { return picture_.isNull() ? toQString(kNoPreview) : QString(); }
+QString FilePreview::text() const { return picture_.isKnown() ? QString() : toQString(kNoPreview); }
 
 void FilePreview::load() {
   shown_ = path_;
-  picture_ = QImage();
-  if (QFileInfo(path_).isFile()) {
-    if (const auto bytes = server_.firstThumbnail(path_.toStdU16String())) {
-      picture_ = QImage::fromData(QByteArrayView(bytes->data(), std::ssize(*bytes)));
-    }
-  }
+  std::optional<std::string> bytes;
+  if (QFileInfo(path_).isFile()) bytes = server_.firstThumbnail(path_.toStdU16String());
+  picture_.setBytes(bytes ? QByteArray(bytes->data(), std::ssize(*bytes)) : QByteArray());
+  picture_.fit(room().size() * devicePixelRatio());
   update();
 }
+
+QRect FilePreview::room() const { return rect().adjusted(kMargin, kMargin, -kMargin, -kMargin); }
 
 void FilePreview::paintEvent(QPaintEvent* /*event*/) {
   QPainter painter(this);
   painter.fillRect(rect(), palette().base());
   painter.setPen(palette().mid().color());
   painter.drawRect(rect().adjusted(0, 0, -1, -1));
-  const QRect room = rect().adjusted(kMargin, kMargin, -kMargin, -kMargin);
-  if (picture_.isNull()) {
+  const QRect room = this->room();
+  picture_.fit(room.size() * devicePixelRatio());  // The room may have grown.
+  if (picture().isNull()) {
     painter.setPen(palette().placeholderText().color());
     painter.drawText(room, Qt::AlignCenter | Qt::TextWordWrap, text());
     return;
   }
   // A small picture keeps its size; a large one shrinks to fit.
-  QSize size = picture_.size();
+  QSize size = picture().size();
   if (size.width() > room.width() || size.height() > room.height()) {
     size.scale(room.size(), Qt::KeepAspectRatio);
   }
@@ -61,7 +65,7 @@ void FilePreview::paintEvent(QPaintEvent* /*event*/) {
   QRect target(QPoint(), size);
   target.moveCenter(room.center());
   painter.setRenderHint(QPainter::SmoothPixmapTransform);
-  painter.drawImage(target, picture_);
+  painter.drawImage(target, picture());
 }
 
 }  // namespace ui

@@ -1,7 +1,7 @@
 #include "ui/inspector/control_rows.h"
 
 #include <QComboBox>
-#include <QImageReader>
+#include <QFile>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
@@ -9,6 +9,7 @@
 
 #include "os/path.h"
 #include "ui/controls.h"
+#include "ui/fitted_picture.h"
 #include "ui/painting.h"
 
 namespace ui {
@@ -121,17 +122,18 @@ class TextRow : public PropertyRow {
   QPlainTextEdit* edit_;
 };
 
-// Its value is the path of a picture file.
+// Its value is the path of a picture file, which is read at once: the file may soon hold another.
+// The picture is read at the size that it is shown, once the row has its room.
 class PictureRow : public PropertyRow {
  public:
   using PropertyRow::PropertyRow;
 
  protected:
   void load() override {
-    QImageReader reader(QString::fromStdString(os::toSystemPath(text().toStdU16String())));
-    reader.setDecideFormatFromContent(true);
-    image_ = text().isEmpty() ? QImage() : reader.read();
-    setText(image_.isNull() ? QStringLiteral("No Preview Available") : QString());
+    QFile file(QString::fromStdString(os::toSystemPath(text().toStdU16String())));
+    picture_.setBytes(!text().isEmpty() && file.open(QIODevice::ReadOnly) ? file.readAll()
+                                                                          : QByteArray());
+    showsPicture();
   }
 
   void paintEvent(QPaintEvent*) override {
@@ -139,21 +141,28 @@ class PictureRow : public PropertyRow {
     QPainter painter(this);
     painter.fillRect(rect(), look()[InspectorColor::Background]);
     const QRect room = rect().adjusted(kMargin, kMargin, -kMargin, -kMargin);
-    if (image_.isNull()) {
+    picture_.fit(room.size() * devicePixelRatio());
+    if (!showsPicture()) {
       painter.setPen(look()[InspectorColor::ReadOnlyText]);
       painter.drawText(room, Qt::AlignCenter | Qt::TextWordWrap, text());
       return;
     }
-    QRect target(QPoint(), image_.size().scaled(room.size(), Qt::KeepAspectRatio));
+    const QImage& image = picture_.image();
+    QRect target(QPoint(), image.size().scaled(room.size(), Qt::KeepAspectRatio));
     if (target.isEmpty()) return;
     target.moveCenter(room.center());
-    painter.drawImage(target, image_.scaled(target.size() * devicePixelRatio(),
-                                            Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    painter.drawImage(target, image.scaled(target.size() * devicePixelRatio(),
+                                           Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
     drawFrame(painter, target.adjusted(-1, -1, 1, 1), look()[InspectorColor::CategoryBorder]);
   }
 
  private:
-  QImage image_;
+  bool showsPicture() {
+    setText(picture_.isKnown() ? QString() : QStringLiteral("No Preview Available"));
+    return picture_.isKnown();
+  }
+
+  FittedPicture picture_;
 };
 
 class DialogRow : public PropertyRow {

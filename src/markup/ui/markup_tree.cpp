@@ -10,6 +10,7 @@
 #include "markup/ui/sheet_filter.h"
 #include "markup/ui/ui_resources.h"
 #include "markup/view_markup.h"
+#include "os/shown_text.h"
 #include "ui/controls.h"
 #include "ui/picture.h"
 #include "ui/popup_menu.h"
@@ -49,11 +50,12 @@ void checkStatus(const QMenu& menu, MxKvMarkupStatus status) {
 
 }  // namespace
 
-// Label and icon are plain members: a set can have tens of thousands of items.
+// Label and icon are plain members: a set can have tens of thousands of items. The label is as
+// much of the name as a window shows, however long the name is.
 class MxKvMarkupTreeCtrl::Item : public QTreeWidgetItem {
  public:
   Item(const MxKvSelectionPath& path, std::u16string_view label, const QIcon& icon)
-      : path_(path), label_(ui::toQString(label)), icon_(&icon) {}
+      : path_(path), label_(ui::toQString(os::shownText(label))), icon_(&icon) {}
 
   const MxKvSelectionPath& path() const { return path_; }
 

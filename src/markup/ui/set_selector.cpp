@@ -214,7 +214,7 @@ QRect MxKvComboBox::fieldRect() const {
 }
 
 QString MxKvComboBox::fittedFieldText() const {
-  return fittedText(fieldText(), fontMetrics(), fieldRect().width());
+  return fittedText(fieldText(), fontMetrics(), fieldRect().width(), Cut::InMiddle);
 }
 
 void MxKvComboBox::paintEvent(QPaintEvent*) {

@@ -14,7 +14,9 @@ class PopupMenu;
 }
 
 // The drop-down list at the top of the palette: the open sets, an entry with the menu of recent
-// packages, and one that opens a package. Its field always names the manager's current set.
+// packages, and one that opens a package. Its field always names the manager's current set. A name
+// too wide for the field or the list loses its middle, since names of one review often differ only
+// near their end; a tip shows it whole.
 class MxKvComboBox : public QComboBox {
  public:
   struct Entry {

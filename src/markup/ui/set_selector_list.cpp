@@ -74,7 +74,7 @@ class EntryDelegate : public QStyledItemDelegate {
     painter->setFont(option.font);
     painter->setPen(ink);
     painter->drawText(text, Qt::AlignVCenter | Qt::TextSingleLine,
-                      fittedText(entry->text, option.fontMetrics, text.width()));
+                      fittedText(entry->text, option.fontMetrics, text.width(), Cut::InMiddle));
   }
 
  private:

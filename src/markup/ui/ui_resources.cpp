@@ -32,11 +32,11 @@ std::vector<host::MenuEntry> loadMenu(MenuId id) {
   return resources ? resources->menu(static_cast<int>(id)) : std::vector<host::MenuEntry>{};
 }
 
-QString fittedText(const QString& text, const QFontMetrics& metrics, int width) {
+QString fittedText(const QString& text, const QFontMetrics& metrics, int width, Cut cut) {
   std::u16string fitted = text.toStdU16String();
-  fitTextToWidth(
-      fitted,
-      [&](std::u16string_view part) { return metrics.horizontalAdvance(ui::toQString(part)); },
-      width);
+  const TextMeasure measure = [&](std::u16string_view part) {
+    return metrics.horizontalAdvance(ui::toQString(part));
+  };
+  (cut == Cut::AtEnd ? fitTextToWidth : fitTextToWidthInMiddle)(fitted, measure, width);
   return ui::toQString(fitted);
 }

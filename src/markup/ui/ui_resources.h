@@ -17,5 +17,9 @@ const host::Picture* loadIcon(IconId id);
 const host::Picture* loadBitmap(std::u16string_view name);
 std::vector<host::MenuEntry> loadMenu(MenuId id);
 
+// Where a text that is too wide loses characters.
+enum class Cut { AtEnd, InMiddle };
+
 // The text, cut short with "..." when it is wider than `width`.
-QString fittedText(const QString& text, const QFontMetrics& metrics, int width);
+QString fittedText(const QString& text, const QFontMetrics& metrics, int width,
+                   Cut cut = Cut::AtEnd);

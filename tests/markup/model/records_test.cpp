@@ -173,6 +173,22 @@ TEST(FitTextToWidth, EndsWhatIsTooWideWithDots) {
   }
 }
 
+TEST(FitTextToWidth, KeepsBothEndsWhenCutInTheMiddle) {
+  const std::tuple<std::u16string, int, std::u16string> cases[] = {
+      {u"house-review-rev1.kwx", 21, u"house-review-rev1.kwx"},
+      {u"house-review-rev1.kwx", 14, u"house-...1.kwx"},
+      {u"house-review-rev2.kwx", 14, u"house-...2.kwx"},
+      {u"house-review-rev2.kwx", 1, u"h...x"},
+      {u"ab\U0001F600cdef\U0001F600", 7, u"ab...\U0001F600"},
+  };
+  const auto length = [](std::u16string_view text) { return static_cast<int>(text.size()); };
+  for (const auto& [given, width, fitted] : cases) {
+    std::u16string text = given;
+    EXPECT_EQ(fitTextToWidthInMiddle(text, length, width), given != fitted);
+    EXPECT_EQ(text, fitted);
+  }
+}
+
 using FileChecks = ModelTest;
 
 TEST_F(FileChecks, NeitherCreateNorChangeAFile) {

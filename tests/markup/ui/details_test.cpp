@@ -2,6 +2,7 @@
 
 #include "markup/ui/details/details_pane.h"
 #include "markup/ui/details/dyn_prop.h"
+#include "os/shown_text.h"
 #include "palette_fixture.h"
 #include "ui/inspector/category_heading.h"
 
@@ -15,6 +16,8 @@ constexpr MxKvSelectionPath kDoor{0, 1, 0};
 constexpr MxKvSelectionPath kWall{0, 1, 1};
 constexpr MxKvSelectionPath kScan{0, 2};
 constexpr int kLocationRow = 2;
+constexpr int kSheetAuthorRow = 5;
+constexpr int kHistoryRow = 5;
 constexpr int kNotesRow = 7;
 
 class DetailsPane : public PaletteTest {
@@ -95,6 +98,30 @@ TEST_F(DetailsPane, APropertyIgnoresWrongValuesAndASetThatIsGone) {
   status.SetCurrentValueData(5);
   notes.SetCurrentValueData(u"late");
   EXPECT_FALSE(manager().setAt(0).isModified());
+}
+
+// A row shows both ends of a text too long to show whole, and never writes the cut text back.
+TEST_F(DetailsPane, ShowsOfAVeryLongTextItsBothEndsAndKeepsTheWhole) {
+  sample::ReviewPackage package = review();
+  package.sheets[1].author = u"Dana " + std::u16string(100'000, u'x') + u" Whitfield";
+  package.sheets[1].markups[0].history = std::u16string(100'000, u'h') + u"\r\n";
+  open(u"a.kwx", package);
+  clickItem(kPlan);
+  const QString author = inspector().row(kSheetAuthorRow).text();
+  EXPECT_EQ(author.size(), os::kShownLineLength);
+  EXPECT_TRUE(author.startsWith("Dana xxx"));
+  EXPECT_TRUE(author.endsWith("xxx Whitfield"));
+
+  MxKvMarkupRecord& door = *manager().findMarkup(kDoor);
+  const std::u16string note(os::kShownTextLength + 1, u'n');
+  door.setComment(note);
+  clickItem(kDoor);
+  EXPECT_EQ(inspector().row(kHistoryRow).text().size(), os::kShownTextLength);
+  EXPECT_EQ(inspector().row(kNotesRow).text().size(), os::kShownTextLength);
+  inspector().row(kNotesRow).setFocus();
+  type("a");
+  MxKvDynProp(DetailsValue::Notes, kDoor).SetCurrentValueData(u"short");
+  EXPECT_EQ(door.comment, note);
 }
 
 TEST_F(DetailsPane, OnlyAListedDrawingCanBeRelocated) {

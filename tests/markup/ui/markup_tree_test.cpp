@@ -6,6 +6,7 @@
 #include "host/view.h"
 #include "markup/settings.h"
 #include "markup/ui/ui_resources.h"
+#include "os/shown_text.h"
 #include "palette_fixture.h"
 #include "ui/picture.h"
 
@@ -194,6 +195,17 @@ TEST_F(MarkupTree, ALongLabelShowsWholeAndAsItIsInATip) {
   tree().expandAll();
   const QRect row = tree().visualItemRect(tree().findItem({0, 0, 0}));
   EXPECT_EQ(tipAt(*tree().viewport(), row.center()), label);
+}
+
+// The record keeps the whole name; the tree holds and draws only what a window can show of it.
+TEST_F(MarkupTree, ShowsOfAVeryLongNameItsBothEnds) {
+  const std::u16string name = u"Plan " + std::u16string(100'000, u'x') + u" rev2";
+  open(u"a.kwx", {.sheets = {{.name = name, .markups = {{.label = u"Door"}}}}});
+  const QString label = tree().findItem({0, 0})->text(0);
+  EXPECT_EQ(label.size(), os::kShownLineLength);
+  EXPECT_TRUE(label.startsWith("Plan xxx"));
+  EXPECT_TRUE(label.endsWith("xxx rev2"));
+  EXPECT_EQ(manager().findSheet({0, 0})->name, name);
 }
 
 }  // namespace

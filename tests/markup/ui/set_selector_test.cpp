@@ -113,4 +113,26 @@ TEST_F(SetSelector, ALongNameShowsWholeInATip) {
   EXPECT_EQ(tipAt(*list.viewport(), pointOf(0)), name);
 }
 
+// Cut at their end, both would read alike in the field and in the list.
+TEST_F(SetSelector, NamesThatDifferNearTheirEndStayToldApart) {
+  const QString names[] = {"Second review of the ground floor and the stairs, rev1.kwx",
+                           "Second review of the ground floor and the stairs, rev2.kwx"};
+  for (const QString& name : names) open(name.toStdU16String());
+  const QRect field = selector.rect().adjusted(3, 0, -20, 0);
+  QImage shown[2];
+  for (const int set : {0, 1}) {
+    choose(set);
+    EXPECT_EQ(tipAt(selector, {30, 10}), names[set]);
+    shown[set] = selector.grab(field).toImage();
+  }
+  EXPECT_NE(shown[0], shown[1]);
+
+  click(selector);
+  const auto row = [&](int index) {
+    return list.viewport()->grab({17, 16 * index, list.viewport()->width() - 17, 16}).toImage();
+  };
+  EXPECT_NE(row(0), row(1));
+  EXPECT_EQ(tipAt(*list.viewport(), pointOf(0)), names[0]);
+}
+
 }  // namespace

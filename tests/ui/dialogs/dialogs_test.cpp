@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <QBuffer>
 #include <QCheckBox>
 #include <QFileDialog>
 #include <QFileIconProvider>
 #include <QFileSystemModel>
 #include <QHeaderView>
+#include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -25,6 +27,7 @@
 #include "ui/dialogs/file_preview.h"
 #include "ui/dialogs/message_box.h"
 #include "ui/dialogs/password_dialog.h"
+#include "ui/fitted_picture.h"
 
 namespace {
 
@@ -140,15 +143,21 @@ TEST_F(Dialogs, TheOpenDialogShowsTheFirstSheetOfTheSelectedPackage) {
   package = sample::uniformPackage(1, 0);
   package.sheets[0].name = std::u16string(17 * 1024 * 1024, u'n');
   host.writePackage(u"long name.kwx", package);
+  package = sample::uniformPackage(1, 0);
+  package.sheets[0].thumbnailWidth = 3000;
+  host.writePackage(u"large.kwx", package);
   host.files.write(u"plan.zrg", "drawing");
   ASSERT_TRUE(os::createFolders(host.files / u"folder"));
 
+  constexpr int kFitted = -1;  // Read no wider than the preview.
   const struct {
     const char16_t* name;
     int width;  // 0: no picture.
-  } cases[] = {{u"review.kwx", 100}, {u"first without.kwx", 0}, {u"review.kwx", 100},
-               {u"locked.kwx", 0},   {u"damaged.kwx", 0},       {u"huge.kwx", 0},
-               {u"review.kwx", 100}, {u"long name.kwx", 0},     {u"plan.zrg", 0},
+  } cases[] = {{u"review.kwx", 100},    {u"first without.kwx", 0},
+               {u"review.kwx", 100},    {u"locked.kwx", 0},
+               {u"damaged.kwx", 0},     {u"huge.kwx", 0},
+               {u"review.kwx", 100},    {u"long name.kwx", 0},
+               {u"large.kwx", kFitted}, {u"plan.zrg", 0},
                {u"folder", 0}};
   const ModalAnswers answers{[&](QWidget& widget) {
     auto& dialog = dynamic_cast<QFileDialog&>(widget);
@@ -156,7 +165,7 @@ TEST_F(Dialogs, TheOpenDialogShowsTheFirstSheetOfTheSelectedPackage) {
         dialog.findChild<QWidget*>(ui::toQString(ui::FilePreview::kObjectName)));
     ASSERT_NE(preview, nullptr);
     EXPECT_EQ(preview->parentWidget(), dialog.findChild<QSplitter*>(QStringLiteral("splitter")));
-    ASSERT_TRUE(listsAll(dialog, 8));
+    ASSERT_TRUE(listsAll(dialog, 9));
     auto* tree = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
     const auto* model = dialog.findChild<QFileSystemModel*>();
     for (const auto& [name, width] : cases) {
@@ -164,12 +173,52 @@ TEST_F(Dialogs, TheOpenDialogShowsTheFirstSheetOfTheSelectedPackage) {
       const QString path = QFileInfo(ui::toQString(host.files / name)).absoluteFilePath();
       tree->setCurrentIndex(model->index(path));  // As a click or an arrow key does.
       ASSERT_TRUE(support::waitFor([&] { return preview->shownPath() == path; }));
-      EXPECT_EQ(preview->picture().width(), width);
+      if (width == kFitted) {
+        EXPECT_GT(preview->picture().width(), 0);
+        EXPECT_LE(preview->picture().width(), preview->width());
+      } else {
+        EXPECT_EQ(preview->picture().width(), width);
+      }
       EXPECT_EQ(preview->text(), width == 0 ? "No Preview Available" : "");
     }
     dialog.close();
   }};
   ui::chooseFile({.initialPath = host.files.path(), .preview = true}, nullptr);
+}
+
+QByteArray pngOf(const QSize& size) {
+  QByteArray png;
+  QBuffer buffer(&png);
+  buffer.open(QIODevice::WriteOnly);
+  QImage(size, QImage::Format_RGB32).save(&buffer, "PNG");
+  return png;
+}
+
+// A picture is read at most at the size of its room, and again only when a larger room shows more.
+TEST(FittedPicture, ReadsAPictureAtTheSizeItIsShown) {
+  ui::FittedPicture picture;
+  picture.setBytes(pngOf({400, 300}));
+  EXPECT_TRUE(picture.isKnown());
+  EXPECT_TRUE(picture.image().isNull());
+  const std::pair<QSize, QSize> rooms[] = {{{0, 0}, {0, 0}},           {{100, 100}, {100, 75}},
+                                           {{50, 50}, {100, 75}},      {{200, 100}, {133, 100}},
+                                           {{1000, 1000}, {400, 300}}, {{100, 100}, {400, 300}}};
+  for (const auto& [room, read] : rooms) {
+    SCOPED_TRACE(room.width());
+    picture.fit(room);
+    EXPECT_EQ(picture.image().size(), read);
+  }
+
+  // Not a picture, and one too large to be read whole, which would cost seconds even if scaled.
+  const int limit = QImageReader::allocationLimit();
+  QImageReader::setAllocationLimit(1);  // In megabytes: less than 1000 by 1000 pixels take.
+  for (const QByteArray& refused : {QByteArray("no picture"), pngOf({1000, 1000})}) {
+    picture.setBytes(refused);
+    picture.fit({100, 100});
+    EXPECT_FALSE(picture.isKnown());
+    EXPECT_TRUE(picture.image().isNull());
+  }
+  QImageReader::setAllocationLimit(limit);
 }
 
 TEST_F(Dialogs, TheOpenDialogShowsTheSizeAndDateOfALongNameInFull) {

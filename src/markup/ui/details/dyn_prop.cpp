@@ -8,6 +8,7 @@
 #include "markup/resources.h"
 #include "markup/sheet_preview.h"
 #include "markup/source_drawing.h"
+#include "os/shown_text.h"
 #include "os/text.h"
 
 namespace {
@@ -126,7 +127,9 @@ HRESULT MxKvDynProp::GetDisplayName(std::u16string* name) const { return give(na
 HRESULT MxKvDynProp::IsPropertyEnabled(bool* enabled) const { return give(enabled, true); }
 
 HRESULT MxKvDynProp::IsPropertyReadOnly(bool* readOnly) const {
-  return give(readOnly, !isStatus() && propertyId != DetailsValue::Notes && !canRelocateDrawing());
+  const bool editable =
+      isStatus() || (propertyId == DetailsValue::Notes && !isCutShort()) || canRelocateDrawing();
+  return give(readOnly, !editable);
 }
 
 HRESULT MxKvDynProp::GetDescription(std::u16string* text) const { return give(text, description); }
@@ -155,9 +158,18 @@ void MxKvDynProp::setStatus(int32_t number) {
   value = os::toDecimal(status);
 }
 
+// A text that the row shows cut short is never written back over the whole one.
+bool MxKvDynProp::isCutShort() const {
+  const MxKvMarkupRecord* markup = MxKvMarkupManager::get().findMarkup(path);
+  if (!markup) return false;
+  const size_t shown = shownLengthOf(propertyId);
+  if (propertyId == DetailsValue::Notes) return !os::isShownWhole(markup->comment, shown);
+  return propertyId == DetailsValue::History && !os::isShownWhole(markup->history, shown);
+}
+
 void MxKvDynProp::setText(const std::u16string& text) {
   MxKvMarkupRecord* markup = MxKvMarkupManager::get().findMarkup(path);
-  if (!markup) return;
+  if (!markup || isCutShort()) return;
   if (propertyId == DetailsValue::Notes) {
     markup->setComment(value = text);
   } else if (propertyId == DetailsValue::History) {

@@ -52,6 +52,7 @@ class MxKvDynProp final : public InspectedProperty {
  private:
   bool isStatus() const { return propertyId == DetailsValue::MarkupStatus; }
   bool canRelocateDrawing() const;
+  bool isCutShort() const;
   void setStatus(int32_t number);
   void setText(const std::u16string& text);
 
