@@ -148,9 +148,15 @@ TEST(ManifestBuilder, RefusesOnlyALaterMajorVersion) {
   const auto codeFor = [](const std::string& version) {
     return parse(replaced(R"(version="6.0")", "version='" + version + "'")).code;
   };
-  for (const char* version : {"6.9", "1.0", "x", ""}) EXPECT_EQ(codeFor(version), 0) << version;
-  for (const char* version : {"7", "7,0", "1e1"}) {
+  for (const char* version : {"6.9", "1.0", " 6.0\n", "", " "}) {
+    EXPECT_EQ(codeFor(version), 0) << version;
+  }
+  for (const char* version : {"7", "7,0", "1e1", " 7.0"}) {
     EXPECT_EQ(codeFor(version), KwxResult::NewerVersion) << version;
+  }
+  // A version that is no number may be any, and is never taken for an older one.
+  for (const char* version : {"x", "v7", "new", "\u00A07.0", "7.0x", "1e400"}) {
+    EXPECT_EQ(codeFor(version), KwxResult::BadData) << version;
   }
   EXPECT_EQ(parse("<Manifest xmlns:k='KWX-Manifest:7.0'/>").code, KwxResult::NewerVersion);
 }
