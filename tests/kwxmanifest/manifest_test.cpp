@@ -129,7 +129,6 @@ TEST(ManifestBuilder, DropsWhatIsUnknownIncompleteOrRepeated) {
       replaced(R"( version="6.0")", ""),
       replaced(R"( provider="")", ""),
       replaced(kSection, kSection + "<Unknown>" + kSection + "</Unknown>"),
-      replaced(kSection, "<Section>" + kSource + "<Toc/></Section>" + kSection),
       replaced(kProperties, "<Sections>" + kSection + kSection + "</Sections>" + kProperties),
       replaced(kResource, kResource + kResource),
       replaced(kInterface, kInterface + R"(<Interface objectId="I" name="later"/>)"),
@@ -142,6 +141,27 @@ TEST(ManifestBuilder, DropsWhatIsUnknownIncompleteOrRepeated) {
   }
   EXPECT_EQ(written(parse(replaced(kDependency, "<Dependency sectionIndex='2147483648'/>")).valid),
             replaced(kDependency, R"(<kwx:Dependency kwx:sectionIndex="0" />)"));
+}
+
+// A dropped section takes the dependencies that name it along, and those after it move up, so that
+// each dependency that stays names the section it named.
+TEST(ManifestBuilder, KeepsEachDependencyOnTheSectionItNamed) {
+  const std::string dropped = "<Section>" + kSource + "<Toc/></Section>";
+  const std::string other = replaced(R"(name="s")", R"(name="u")", kSection);
+  const std::string read = replaced(
+      kSection + "</kwx:Sections>" + kDependencies,
+      dropped + kSection + other + "</kwx:Sections>" +
+          R"(<Dependencies sectionIndex="3"><Dependency sectionIndex="2"/>)"
+          R"(<Dependency sectionIndex="1"/></Dependencies>)"
+          R"(<Dependencies sectionIndex="1"><Dependency sectionIndex="2"/></Dependencies>)"
+          R"(<Dependencies sectionIndex="2"><Dependency sectionIndex="0"/></Dependencies>)");
+  const std::string kept = replaced(
+      kSection + "</kwx:Sections>" + kDependencies,
+      kSection + other + "</kwx:Sections>" +
+          R"(<kwx:Dependencies kwx:sectionIndex="2"><kwx:Dependency kwx:sectionIndex="1" />)"
+          R"(</kwx:Dependencies><kwx:Dependencies kwx:sectionIndex="1">)"
+          R"(<kwx:Dependency kwx:sectionIndex="0" /></kwx:Dependencies>)");
+  EXPECT_EQ(written(parse(read).valid), kept);
 }
 
 TEST(ManifestBuilder, RefusesOnlyALaterMajorVersion) {
