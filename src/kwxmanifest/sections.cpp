@@ -42,7 +42,7 @@ void Section::writeChildren(XmlWriter& writer) { writeAll(writer, source, toc); 
 int32_t Sections::indexOfPlace(int32_t place) const {
   const auto before = std::ranges::lower_bound(droppedPlaces, place);
   if (before != droppedPlaces.end() && *before == place) return 0;
-  if (place < 1) return place;
+  if (place < 1 || static_cast<size_t>(place) > items.size() + droppedPlaces.size()) return place;
   return place - static_cast<int32_t>(before - droppedPlaces.begin());
 }
 

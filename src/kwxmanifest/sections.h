@@ -52,7 +52,8 @@ class Sections : public KWXXmlObjects::XmlObjectList<Section> {
   std::vector<int32_t> droppedPlaces;
 
   // The index in `items`, counted from 1, of the section at `place` in the document: 0 for one
-  // that was dropped. A place that names no section of the document names none of `items`.
+  // that was dropped. A place that names no section of the document stays as it is, and so names
+  // none of `items` either.
   int32_t indexOfPlace(int32_t place) const;
 };
 

@@ -161,7 +161,11 @@ TEST(ManifestBuilder, KeepsEachDependencyOnTheSectionItNamed) {
           R"(<kwx:Dependencies kwx:sectionIndex="2"><kwx:Dependency kwx:sectionIndex="1" />)"
           R"(</kwx:Dependencies><kwx:Dependencies kwx:sectionIndex="1">)"
           R"(<kwx:Dependency kwx:sectionIndex="0" /></kwx:Dependencies>)");
-  EXPECT_EQ(written(parse(read).valid), kept);
+  const auto manifest = parse(read).valid;
+  ASSERT_TRUE(manifest);
+  EXPECT_EQ(written(manifest), kept);
+  // A place beyond the document's sections never comes to name one that was kept.
+  for (const int32_t place : {4, 5, -1}) EXPECT_EQ(manifest->sections->indexOfPlace(place), place);
 }
 
 TEST(ManifestBuilder, RefusesOnlyALaterMajorVersion) {
