@@ -56,7 +56,7 @@ bool MxKvMarkupRecord::setProperty(std::u16string_view property, std::u16string_
   for (const auto& [knownName, field] : kTextProperties) {
     if (!os::equalsIgnoreCase(name, knownName)) continue;
     // A property and its older name are one: a blank one of them leaves the other's text.
-    if (isBlank(value) && hasOtherName(field)) return true;
+    if (isBlank(value) && hasOtherName(field) && !(this->*field).empty()) return true;
     this->*field = value;
     if (field == &MxKvMarkupRecord::history) normalizeLineEnds(history);
     if (field == &MxKvMarkupRecord::view) viewParsed = parseView(view);

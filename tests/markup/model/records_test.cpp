@@ -70,6 +70,8 @@ TEST(MarkupRecord, TakesTheLaterTextOfAPropertyAndItsOtherName) {
           {{{u"CreateDate", u"2006"}, {u"Created", u"\t"}}, &MxKvMarkupRecord::created, u"2006"},
           {{{u"ModifiedDate", u"2007"}, {u"Modified", u" "}}, &MxKvMarkupRecord::modified, u"2007"},
           {{{u"History", u" "}, {u"Remark", u"\r\nnew"}}, &MxKvMarkupRecord::history, u"\r\nnew"},
+          // Blanks that replace no text are kept.
+          {{{u"History", u""}, {u"Remark", u" \n"}}, &MxKvMarkupRecord::history, u" \n"},
           {{{u"_Name", u"n"}, {u"Name", u""}}, &MxKvMarkupRecord::name, u"n"},
           {{{u"Label", u"a"}, {u"Label", u""}}, &MxKvMarkupRecord::label, u""},
       };
