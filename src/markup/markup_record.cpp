@@ -66,7 +66,7 @@ bool MxKvMarkupRecord::setProperty(std::u16string_view property, std::u16string_
 }
 
 bool MxKvMarkupRecord::parseView(std::u16string_view text) {
-  // Each of the four is a whole item of the list; more items are left unread.
+  // Each number is a whole item of the list; items beyond the fourth are numbers too, not kept.
   const auto numbers = os::readListItems<double>(os::toUtf8(text), &os::readDecimal);
   if (!numbers || numbers->size() < viewBox.size()) return false;
   std::copy_n(numbers->begin(), viewBox.size(), viewBox.begin());

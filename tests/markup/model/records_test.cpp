@@ -82,6 +82,14 @@ TEST(MarkupRecord, TakesTheLaterTextOfAPropertyAndItsOtherName) {
   }
 }
 
+// A raw tab or line end in a name is a space to an XML reader.
+TEST(SheetRecord, ReadsAPropertyNameAsXmlDoes) {
+  MxKvSheetRecord sheet(u"s");
+  EXPECT_TRUE(sheet.setProperty(u"Layout\r\nName", u"L"));
+  EXPECT_FALSE(sheet.setProperty(u"Layout\t\tName", u"M"));
+  EXPECT_EQ(sheet.layoutName, u"L");
+}
+
 TEST(SetRecord, SortsAPlotOrderThatIsNoNumberAsZero) {
   MxKvMarkupSetRecord set(u"C:\\x/y\\pkg.kwx");
   for (const double order : {2.0, std::nan(""), -1.0, 1.0}) {
