@@ -6,8 +6,8 @@
 #include "host/editor.h"
 #include "host/key_value.h"
 #include "host/user_interface.h"
-#include "host/whole_number.h"
 #include "os/file_system.h"
+#include "os/number.h"
 #include "os/text.h"
 
 namespace {
@@ -44,7 +44,7 @@ std::unique_ptr<MxDbLayout> readLayout(const host::KeyValueSection& section) {
 }  // namespace
 
 MxDbHandle MxDbHandle::fromText(std::u16string_view text) {
-  return {host::wholeNumber<uint64_t>(os::toUtf8(os::trim(text)), 16).value_or(0)};
+  return {os::readExactDigits<uint64_t>(os::toUtf8(os::trim(text)), 16).value_or(0)};
 }
 
 MxDbObject::MxDbObject(MxDbHandle handle) : id_(newObjectId()), handle_(handle) {}

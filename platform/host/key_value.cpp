@@ -5,8 +5,8 @@
 #include <cmath>
 
 #include "host/percent_coding.h"
-#include "host/whole_number.h"
 #include "os/file_system.h"
+#include "os/number.h"
 #include "os/text.h"
 
 namespace host {
@@ -145,12 +145,11 @@ std::optional<std::u16string> KeyValueSection::text(std::u16string_view key) con
 }
 
 std::optional<int32_t> KeyValueSection::integer(std::u16string_view key) const {
-  return wholeNumber<int32_t>(os::toUtf8(text(key).value_or(u"")));
+  return os::readExactDigits<int32_t>(os::toUtf8(text(key).value_or(u"")));
 }
 
 std::optional<double> KeyValueSection::real(std::u16string_view key) const {
-  const auto number = wholeNumber<double>(os::toUtf8(text(key).value_or(u"")));
-  return number && std::isfinite(*number) ? number : std::nullopt;
+  return os::readExactDigits<double>(os::toUtf8(text(key).value_or(u"")));
 }
 
 std::optional<bool> KeyValueSection::flag(std::u16string_view key) const {
@@ -166,7 +165,7 @@ std::optional<std::vector<uint8_t>> KeyValueSection::bytes(std::u16string_view k
   const std::string digits = os::toUtf8(*value);
   std::vector<uint8_t> result;
   for (size_t at = 0; at < digits.size(); at += 2) {
-    const auto byte = wholeNumber<uint8_t>(std::string_view(digits).substr(at, 2), 16);
+    const auto byte = os::readExactDigits<uint8_t>(std::string_view(digits).substr(at, 2), 16);
     if (!byte) return std::nullopt;
     result.push_back(*byte);
   }

@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "host/whole_number.h"
 #include "os/digits.h"
+#include "os/number.h"
 
 namespace host {
 
@@ -11,7 +11,8 @@ std::string percentDecode(std::string_view text) {
   std::string bytes;
   for (size_t at = 0; at < text.size(); ++at) {
     const bool escapes = text[at] == '%' && text.size() - at > 2;
-    const auto coded = escapes ? wholeNumber<uint8_t>(text.substr(at + 1, 2), 16) : std::nullopt;
+    const auto coded =
+        escapes ? os::readExactDigits<uint8_t>(text.substr(at + 1, 2), 16) : std::nullopt;
     bytes += coded ? static_cast<char>(*coded) : text[at];
     if (coded) at += 2;
   }

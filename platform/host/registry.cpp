@@ -1,9 +1,9 @@
 #include "host/registry.h"
 
 #include "host/application_services.h"
-#include "host/whole_number.h"
 #include "os/file_lock.h"
 #include "os/file_system.h"
+#include "os/number.h"
 #include "os/replace.h"
 #include "os/text.h"
 
@@ -75,7 +75,7 @@ std::optional<std::u16string> Registry::readText(std::u16string_view key,
 
 std::optional<uint32_t> Registry::readNumber(std::u16string_view key,
                                              std::u16string_view name) const {
-  return wholeNumber<uint32_t>(os::toUtf8(read(key, name, kNumber).value_or(u"")));
+  return os::readExactDigits<uint32_t>(os::toUtf8(read(key, name, kNumber).value_or(u"")));
 }
 
 std::vector<std::u16string> Registry::valueNames(std::u16string_view key) const {

@@ -6,7 +6,7 @@
 
 #include "host/command_line.h"
 #include "host/editor.h"
-#include "host/whole_number.h"
+#include "os/number.h"
 #include "os/text.h"
 
 namespace host {
@@ -59,7 +59,7 @@ std::optional<int16_t> takenValue(const UserVariable& variable, std::u16string_v
     mxutPrintf(u"\"" + std::u16string(answer) + u"\" is not a whole number.");
     return std::nullopt;
   }
-  const auto value = wholeNumber<int16_t>(os::toUtf8(answer));
+  const auto value = os::readExactDigits<int16_t>(os::toUtf8(answer));
   if (!value || (*value & ~variable.bits) != 0) {
     mxutPrintf(std::u16string(variable.name) + u" takes " + takenValues(variable.bits) + u", not " +
                std::u16string(answer) + u".");

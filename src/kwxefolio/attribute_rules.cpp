@@ -47,13 +47,6 @@ bool isTimestamp(std::string_view text) {
   return takeFields(text, {{sign, 2, 0, 23}, {":", 2, 0, 59}}) && text.empty();
 }
 
-KwxResult takeIf(bool accepted, const XmlStringAttribute& parsed, XmlStringAttribute& target) {
-  if (!parsed.hasValue()) return KwxResult::Ok;
-  if (!accepted) return KwxResult::InvalidArgument;
-  target.setValue(parsed.value());
-  return KwxResult::Ok;
-}
-
 }  // namespace
 
 KwxResult takeNumber(const XmlLongAttribute& parsed, XmlLongAttribute& target) {
@@ -74,7 +67,12 @@ KwxResult takeKeyword(const XmlStringAttribute& parsed, XmlStringAttribute& targ
 }
 
 KwxResult takeTimestamp(const XmlStringAttribute& parsed, XmlStringAttribute& target) {
-  return takeIf(isTimestamp(parsed.value().utf8View()), parsed, target);
+  if (!parsed.hasValue()) return KwxResult::Ok;
+  // As around a number, XML white space around a time is no part of it, and is not kept.
+  const std::string_view time = trimXmlSpace(parsed.value().utf8View());
+  if (!isTimestamp(time)) return KwxResult::InvalidArgument;
+  target.setValue(KWXUtil::String(time));
+  return KwxResult::Ok;
 }
 
 void takeTruth(const XmlBooleanAttribute& parsed, XmlBooleanAttribute& target) {

@@ -12,6 +12,8 @@ namespace KWXEFolio {
 
 // A rectangle is four numbers.
 inline constexpr KWXXmlObjects::XmlListAttribute::ItemCount kRectangleItems{.exact = 4};
+// A colour is three: red, green and blue.
+inline constexpr KWXXmlObjects::XmlListAttribute::ItemCount kColorItems{.exact = 3};
 
 // Takes the items if every one parses and `target` allows their count: a list is never taken
 // without one of its items.
@@ -42,7 +44,8 @@ KWX::KwxResult takeKeyword(const KWXXmlObjects::XmlStringAttribute& parsed,
                            KWXXmlObjects::XmlStringAttribute& target,
                            std::initializer_list<const char*> allowed);
 
-// Takes only YYYY-MM-DDThh:mm:ss.fff, which "Z" or an offset such as "+01:00" may follow.
+// Takes only YYYY-MM-DDThh:mm:ss.fff, which "Z" or an offset such as "+01:00" may follow, with
+// XML white space around it or without; it is kept without.
 KWX::KwxResult takeTimestamp(const KWXXmlObjects::XmlStringAttribute& parsed,
                              KWXXmlObjects::XmlStringAttribute& target);
 

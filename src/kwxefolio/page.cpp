@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "kwxefolio/attribute_rules.h"
 #include "kwxefolio/efolio_constants.h"
 #include "kwxutil/object_id.h"
 
@@ -19,6 +20,7 @@ EFolioPage::EFolioPage(const KWXUtil::String& pageName) : XmlObject("Page") {
   version.setValue(kVersion);
   plotOrder_.setValue(kFirstPlotOrder);
   nameAttribute.setValue(pageName);
+  color.setItemCount(kColorItems);
   color.setValue(kGrey);
 }
 
@@ -30,6 +32,10 @@ KwxResult EFolioPage::setPlotOrder(double value) {
 
 KwxResult EFolioPage::setPlotOrder(const XmlDoubleAttribute& parsed) {
   return parsed.hasValueOrDefault() ? setPlotOrder(parsed.value()) : KwxResult::Ok;
+}
+
+KwxResult EFolioPage::setColor(const XmlListOfLongAttribute& parsed) {
+  return takeItems(parsed, color);
 }
 
 bool EFolioPage::isValid() const { return version.isValid() && nameAttribute.isValid(); }

@@ -20,6 +20,10 @@ class EFolioPage : public KWXXmlObjects::XmlObject {
   // Takes the value, else the default, else changes nothing.
   KWX::KwxResult setPlotOrder(const KWXXmlObjects::XmlDoubleAttribute& parsed);
 
+  // Takes a colour of three whole numbers, as the paper's is read: else changes nothing and answers
+  // -8, so that the page keeps the colour it had.
+  KWX::KwxResult setColor(const KWXXmlObjects::XmlListOfLongAttribute& parsed);
+
   // Neither the colour nor the children count.
   bool isValid() const override;
   bool setNamespace(const KWXUtil::ObjectRef<KWXXmlFramework::XmlNamespace>& space) override;

@@ -12,7 +12,6 @@ using KWX::KwxResult;
 using KWXUtil::Vector;
 using namespace KWXXmlObjects;
 
-constexpr XmlListAttribute::ItemCount kColorItems{.exact = 3};
 constexpr char kWhite[] = "255 255 255";
 constexpr char kInchText[] = "in";
 constexpr char kMillimetreText[] = "mm";

@@ -70,10 +70,16 @@ class SectionsBuilder
   void build() override {
     if (children_.empty()) return;
     KWXManifest::Sections& sections = makeResult();
+    int32_t place = 0;
     for (const auto& section : children_) {
-      if (section) sections.items.push_back(section);
+      ++place;
+      if (section) {
+        sections.items.push_back(section);
+      } else {
+        sections.droppedPlaces.push_back(place);
+      }
     }
-    sections.incomplete = children_.size() - sections.items.size();
+    sections.incomplete = sections.droppedPlaces.size();
   }
 };
 

@@ -1,5 +1,6 @@
 #include "kwxmanifest/sections.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace KWXManifest {
@@ -37,5 +38,12 @@ bool Section::setNamespace(const ObjectRef<XmlNamespace>& space) {
 }
 
 void Section::writeChildren(XmlWriter& writer) { writeAll(writer, source, toc); }
+
+int32_t Sections::indexOfPlace(int32_t place) const {
+  const auto before = std::ranges::lower_bound(droppedPlaces, place);
+  if (before != droppedPlaces.end() && *before == place) return 0;
+  if (place < 1 || static_cast<size_t>(place) > items.size() + droppedPlaces.size()) return place;
+  return place - static_cast<int32_t>(before - droppedPlaces.begin());
+}
 
 }  // namespace KWXManifest

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+#include <vector>
+
 #include "kwxmanifest/toc.h"
 
 namespace KWXManifest {
@@ -45,6 +48,13 @@ class Sections : public KWXXmlObjects::XmlObjectList<Section> {
 
   // How many more the document named, which lacked their source or table of contents.
   size_t incomplete = 0;
+  // Where those stood in the document, counted from 1, in ascending order.
+  std::vector<int32_t> droppedPlaces;
+
+  // The index in `items`, counted from 1, of the section at `place` in the document: 0 for one
+  // that was dropped. A place that names no section of the document stays as it is, and so names
+  // none of `items` either.
+  int32_t indexOfPlace(int32_t place) const;
 };
 
 }  // namespace KWXManifest

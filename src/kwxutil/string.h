@@ -105,10 +105,9 @@ class String {
   String xmlUnescape() const;
 
   // The number that the text begins with, or 0. A comma counts as a full stop; white space is not
-  // skipped.
+  // skipped. Nothing is decided by it: what a text is worth as a number is read by os/number.h,
+  // which takes a number only when it is the whole text.
   double toDouble() const;
-  // The same, but nothing when the number or its power of ten is beyond the range of a double.
-  std::optional<double> toFiniteDouble() const;
 
  private:
   template <class Unit>

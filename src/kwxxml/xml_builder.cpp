@@ -1,10 +1,10 @@
 #include "kwxxml/xml_builder.h"
 
-#include <cmath>
 #include <string>
 
 #include "kwxutil/kwx_result.h"
 #include "kwxxml/xml_number.h"
+#include "os/number.h"
 
 namespace KWXXmlBuilder {
 
@@ -23,11 +23,6 @@ String declaredVersion(const XmlPrefixMappings& mappings, std::string_view names
     if (text.starts_with(start)) return String(text.substr(start.size()));
   }
   return {};
-}
-
-// White space around the version is no part of it: " 7.0" is as new as "7.0".
-double majorVersion(const String& version) {
-  return std::floor(String(KWXXmlObjects::trimXmlSpace(version.utf8View())).toDouble());
 }
 
 }  // namespace
@@ -66,7 +61,13 @@ void XmlBuilder::refuseNewerVersion(const KWXXmlObjects::XmlStringAttribute& ver
                                     std::string_view namespaceName, const char* supported) const {
   const String text =
       version.hasValue() ? version.value() : declaredVersion(prefixMappings_, namespaceName);
-  if (majorVersion(text) > majorVersion(supported)) throw KwxResult::NewerVersion;
+  // White space around the version is no part of it: " 7.0" is as new as "7.0". A version that is
+  // no number ("v7", "\u00A02.0") may be any, so the document is taken for damaged, never for an
+  // older one.
+  const os::MajorVersion major = os::readMajorVersion(text.utf8View());
+  if (!major.given) return;
+  if (!major.major) throw KwxResult::BadData;
+  if (*major.major > *os::readMajorVersion(supported).major) throw KwxResult::NewerVersion;
 }
 
 void XmlBuilder::setResult(ObjectRef<XmlObject> object) {

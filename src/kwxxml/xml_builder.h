@@ -83,8 +83,9 @@ class XmlBuilder : public KWXUtil::RefCount, public KWXXmlObjects::XmlAttributeO
             }};
   }
 
-  // Throws -25 when the document's major version is above that of `supported`. Without a version
-  // of its own, the document has that of the first declared namespace "`namespaceName`:version".
+  // Throws -25 when the document's major version is above that of `supported`, and -7 when its
+  // version is no number. Without a version of its own, the document has that of the first
+  // declared namespace "`namespaceName`:version"; an empty version or one of blanks passes.
   void refuseNewerVersion(const KWXXmlObjects::XmlStringAttribute& version,
                           std::string_view namespaceName, const char* supported) const;
 

@@ -4,10 +4,10 @@
 #include <set>
 
 #include "host/internet_proxy.h"
-#include "host/whole_number.h"
 #include "markup/manager.h"
 #include "markup/recent_packages.h"
 #include "markup/settings.h"
+#include "os/number.h"
 #include "os/text.h"
 
 namespace {
@@ -32,7 +32,7 @@ std::set<uint32_t> storedRecentNumbers(uint32_t count) {
   std::set<uint32_t> numbers;
   for (const std::u16string& name : moduleValueNames()) {
     const std::string digits = os::toUtf8(name.substr(std::min(kRecentPrefix.size(), name.size())));
-    const uint32_t number = host::wholeNumber<uint32_t>(digits).value_or(0);
+    const uint32_t number = os::readExactDigits<uint32_t>(digits).value_or(0);
     if (number >= 1 && number <= count) numbers.insert(number);
   }
   return numbers;

@@ -1,14 +1,12 @@
 #include "markup/markup_record.h"
 
 #include <algorithm>
-#include <charconv>
-#include <cmath>
 
 #include "markup/resources.h"
 #include "markup/text_helpers.h"
 #include "markup/time_text.h"
-#include "os/digits.h"
 #include "os/environment.h"
+#include "os/number.h"
 #include "os/text.h"
 
 namespace {
@@ -40,26 +38,25 @@ bool hasOtherName(std::u16string MxKvMarkupRecord::*field) {
   return std::ranges::count(kTextProperties, field, &TextProperty::field) > 1;
 }
 
-// Reads a number with a full stop in every locale, after optional white space and sign.
-bool takeNumber(std::string_view& rest, double& number) {
-  rest = os::skipNumberLead(rest);
-  const auto [end, error] = std::from_chars(rest.data(), rest.data() + rest.size(), number);
-  rest.remove_prefix(end - rest.data());
-  return error == std::errc() && std::isfinite(number);
+// A value of XML white space alone is taken for no value: peers write a line end or a space for
+// "none", and the text that the other name gave must stay.
+bool isBlank(std::u16string_view value) {
+  return value.find_first_not_of(u" \t\r\n") == std::u16string_view::npos;
 }
 
 }  // namespace
 
 bool MxKvMarkupRecord::setProperty(std::u16string_view property, std::u16string_view value) {
-  if (os::equalsIgnoreCase(property, u"Status")) {
+  const std::u16string name = asAttributeValue(property);
+  if (os::equalsIgnoreCase(name, u"Status")) {
     const bool known = parseMarkupStatus(value, status);
     savedStatus = status;
     return known;
   }
   for (const auto& [knownName, field] : kTextProperties) {
-    if (!os::equalsIgnoreCase(property, knownName)) continue;
-    // A property and its older name are one: an empty one of them leaves the other's text.
-    if (value.empty() && hasOtherName(field)) return true;
+    if (!os::equalsIgnoreCase(name, knownName)) continue;
+    // A property and its older name are one: a blank one of them leaves the other's text.
+    if (isBlank(value) && hasOtherName(field) && !(this->*field).empty()) return true;
     this->*field = value;
     if (field == &MxKvMarkupRecord::history) normalizeLineEnds(history);
     if (field == &MxKvMarkupRecord::view) viewParsed = parseView(view);
@@ -69,13 +66,10 @@ bool MxKvMarkupRecord::setProperty(std::u16string_view property, std::u16string_
 }
 
 bool MxKvMarkupRecord::parseView(std::u16string_view text) {
-  const std::string bytes = os::toUtf8(text);
-  std::string_view rest = bytes;
-  std::array<double, 4> numbers{};
-  for (double& number : numbers) {
-    if (!takeNumber(rest, number)) return false;
-  }
-  viewBox = numbers;
+  // Each number is a whole item of the list; items beyond the fourth are numbers too, not kept.
+  const auto numbers = os::readListItems<double>(os::toUtf8(text), &os::readDecimal);
+  if (!numbers || numbers->size() < viewBox.size()) return false;
+  std::copy_n(numbers->begin(), viewBox.size(), viewBox.begin());
   return true;
 }
 

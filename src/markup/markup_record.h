@@ -23,7 +23,8 @@ struct MxKvMarkupRecord {
   // never takes the place of a text.
   bool setProperty(std::u16string_view property, std::u16string_view value);
 
-  // Fills `viewBox` from a text of four numbers; with fewer it is left as it was.
+  // Fills `viewBox` from a list of four numbers or more (see os/number.h); a list with fewer, or
+  // with an item that is no number, leaves it as it was.
   bool parseView(std::u16string_view text);
 
   // The user's changes. A text counts as an edit only when it differs from the old one.

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "markup/resources.h"
+#include "markup/text_helpers.h"
 #include "os/text.h"
 
 namespace {
@@ -24,7 +25,8 @@ constexpr StatusName kStatusNames[] = {
 }  // namespace
 
 bool parseMarkupStatus(std::u16string_view text, MxKvMarkupStatus& status) {
-  const std::u16string_view name = os::trim(text);
+  const std::u16string value = asAttributeValue(text);
+  const std::u16string_view name = os::trim(value);
   const auto* found = std::ranges::find_if(
       kStatusNames, [&](const StatusName& row) { return os::equalsIgnoreCase(name, row.name); });
   const bool known = found != std::end(kStatusNames);

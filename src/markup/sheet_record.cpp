@@ -5,6 +5,7 @@
 
 #include "markup/object_definition.h"
 #include "markup/paths.h"
+#include "markup/text_helpers.h"
 #include "os/file.h"
 #include "os/file_system.h"
 #include "os/text.h"
@@ -12,7 +13,8 @@
 static_assert(std::is_nothrow_move_constructible_v<MxKvSheetRecord>);
 
 bool MxKvSheetRecord::setProperty(std::u16string_view property, std::u16string_view value) {
-  const auto is = [&](std::u16string_view known) { return os::equalsIgnoreCase(property, known); };
+  const std::u16string name = asAttributeValue(property);
+  const auto is = [&](std::u16string_view known) { return os::equalsIgnoreCase(name, known); };
   if (is(u"Layout Name")) {
     layoutName = value;
   } else if (is(u"author")) {

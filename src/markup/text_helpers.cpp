@@ -61,3 +61,14 @@ void normalizeLineEnds(std::u16string& text) {
 void defaultTextIfEmpty(std::u16string& text) {
   if (text.empty()) text = loadResourceString(StringId::NotAvailable);
 }
+
+std::u16string asAttributeValue(std::u16string_view text) {
+  std::u16string value;
+  value.reserve(text.size());
+  for (size_t at = 0; at < text.size(); ++at) {
+    const char16_t unit = text[at];
+    if (unit == u'\r' && at + 1 < text.size() && text[at + 1] == u'\n') continue;
+    value += unit == u'\t' || unit == u'\r' || unit == u'\n' ? u' ' : unit;
+  }
+  return value;
+}

@@ -22,3 +22,7 @@ void normalizeLineEnds(std::u16string& text);
 
 // Replaces an empty text by the words for "not available".
 void defaultTextIfEmpty(std::u16string& text);
+
+// The text as an XML reader gives an attribute value that was written raw: each line end (CR LF,
+// CR or LF) and each tab is one space. Keywords such as statuses are compared in this form.
+std::u16string asAttributeValue(std::u16string_view text);

@@ -11,6 +11,7 @@
 #include "kwxefolio/graphic_resource.h"
 #include "kwxxml/xml_builder_driver.h"
 #include "os/memory_stream.h"
+#include "os/number.h"
 
 namespace KWXEFolio {
 namespace {
@@ -113,6 +114,8 @@ TEST(EFolioPage, IsNotReadFromABadDescriptor) {
       {"<Global>" + kOneResource + "</Global>", -2},
       {"<Page version='2.0'>" + kOneResource + "</Page>", -25},
       {"<Page xmlns:e='KWX-eFolio:2.0'>" + kOneResource + "</Page>", -25},
+      {"<Page version='&#xA0;2.0'>" + kOneResource + "</Page>", -7},
+      {"<Page xmlns:e='KWX-eFolio:v2'>" + kOneResource + "</Page>", -7},
       {"<Page><Resources><FontResource characterCode='ascii'/></Resources></Page>", -7},
   };
   for (const auto& [descriptor, result] : cases) {
@@ -138,6 +141,20 @@ TEST(EFolioPaper, NormalisesWhatItReadsAndIsWrittenOnlyWhenValid) {
     SCOPED_TRACE(attributes);
     const auto page = read("<Page><Paper " + attributes + "/>" + kOneResource + "</Page>");
     EXPECT_THAT(xmlOf(*page), testing::HasSubstr("<Properties id=ID />" + written + "<Resources>"));
+  }
+}
+
+// The page's own colour is read as the paper's: three whole numbers parted by XML white space.
+TEST(EFolioPage, ReadsItsColourAsThePapersIsRead) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"1\t2\n3", "1 2 3"},       {" 1&#9;2.0&#xA;+3 ", "1 2 3"},
+      {"1 2 3 4", "128 128 128"}, {"99999999999 0 0", "128 128 128"},
+      {"1 2 3x", "128 128 128"},  {"", "128 128 128"},
+  };
+  for (const auto& [color, written] : cases) {
+    SCOPED_TRACE(color);
+    const auto page = read("<Page color='" + std::string(color) + "'>" + kOneResource + "</Page>");
+    EXPECT_THAT(xmlOf(*page), testing::HasSubstr(" color=\"" + std::string(written) + "\">"));
   }
 }
 
@@ -167,6 +184,10 @@ TEST(EFolioResource, TakesOnlyWholeTimestamps) {
       {"2006-11-30T08:15:00.000+", false},
       {"2006-11-30T08:15:00.000+01:60", false},
       {"2006-11-30T08:15:00.000+01:00Z", false},
+      // XML white space around a time is no part of it.
+      {" \t2006-11-28T09:12:40.000Z\r\n", true},
+      {"\v2006-11-28T09:12:40.000", false},
+      {"2006-11-28T09:12:40.000 Z", false},
   };
   for (const auto& [text, accepted] : cases) {
     SCOPED_TRACE(text);
@@ -175,6 +196,9 @@ TEST(EFolioResource, TakesOnlyWholeTimestamps) {
     EFolioGraphicResource graphic;
     EXPECT_EQ(graphic.setCreationTime(parsed).failed(), !accepted);
     EXPECT_EQ(graphic.creationTime.hasValue(), accepted);
+    if (accepted) {
+      EXPECT_EQ(graphic.creationTime.value(), KWXUtil::String(os::trimXmlSpace(text)));
+    }
   }
 }
 

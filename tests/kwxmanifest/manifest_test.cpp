@@ -129,7 +129,6 @@ TEST(ManifestBuilder, DropsWhatIsUnknownIncompleteOrRepeated) {
       replaced(R"( version="6.0")", ""),
       replaced(R"( provider="")", ""),
       replaced(kSection, kSection + "<Unknown>" + kSection + "</Unknown>"),
-      replaced(kSection, "<Section>" + kSource + "<Toc/></Section>" + kSection),
       replaced(kProperties, "<Sections>" + kSection + kSection + "</Sections>" + kProperties),
       replaced(kResource, kResource + kResource),
       replaced(kInterface, kInterface + R"(<Interface objectId="I" name="later"/>)"),
@@ -144,13 +143,44 @@ TEST(ManifestBuilder, DropsWhatIsUnknownIncompleteOrRepeated) {
             replaced(kDependency, R"(<kwx:Dependency kwx:sectionIndex="0" />)"));
 }
 
+// A dropped section takes the dependencies that name it along, and those after it move up, so that
+// each dependency that stays names the section it named.
+TEST(ManifestBuilder, KeepsEachDependencyOnTheSectionItNamed) {
+  const std::string dropped = "<Section>" + kSource + "<Toc/></Section>";
+  const std::string other = replaced(R"(name="s")", R"(name="u")", kSection);
+  const std::string read = replaced(
+      kSection + "</kwx:Sections>" + kDependencies,
+      dropped + kSection + other + "</kwx:Sections>" +
+          R"(<Dependencies sectionIndex="3"><Dependency sectionIndex="2"/>)"
+          R"(<Dependency sectionIndex="1"/></Dependencies>)"
+          R"(<Dependencies sectionIndex="1"><Dependency sectionIndex="2"/></Dependencies>)"
+          R"(<Dependencies sectionIndex="2"><Dependency sectionIndex="0"/></Dependencies>)");
+  const std::string kept = replaced(
+      kSection + "</kwx:Sections>" + kDependencies,
+      kSection + other + "</kwx:Sections>" +
+          R"(<kwx:Dependencies kwx:sectionIndex="2"><kwx:Dependency kwx:sectionIndex="1" />)"
+          R"(</kwx:Dependencies><kwx:Dependencies kwx:sectionIndex="1">)"
+          R"(<kwx:Dependency kwx:sectionIndex="0" /></kwx:Dependencies>)");
+  const auto manifest = parse(read).valid;
+  ASSERT_TRUE(manifest);
+  EXPECT_EQ(written(manifest), kept);
+  // A place beyond the document's sections never comes to name one that was kept.
+  for (const int32_t place : {4, 5, -1}) EXPECT_EQ(manifest->sections->indexOfPlace(place), place);
+}
+
 TEST(ManifestBuilder, RefusesOnlyALaterMajorVersion) {
   const auto codeFor = [](const std::string& version) {
     return parse(replaced(R"(version="6.0")", "version='" + version + "'")).code;
   };
-  for (const char* version : {"6.9", "1.0", "x", ""}) EXPECT_EQ(codeFor(version), 0) << version;
-  for (const char* version : {"7", "7,0", "1e1"}) {
+  for (const char* version : {"6.9", "1.0", " 6.0\n", "", " "}) {
+    EXPECT_EQ(codeFor(version), 0) << version;
+  }
+  for (const char* version : {"7", "7,0", "1e1", " 7.0"}) {
     EXPECT_EQ(codeFor(version), KwxResult::NewerVersion) << version;
+  }
+  // A version that is no number may be any, and is never taken for an older one.
+  for (const char* version : {"x", "v7", "new", "\u00A07.0", "7.0x", "1e400"}) {
+    EXPECT_EQ(codeFor(version), KwxResult::BadData) << version;
   }
   EXPECT_EQ(parse("<Manifest xmlns:k='KWX-Manifest:7.0'/>").code, KwxResult::NewerVersion);
 }

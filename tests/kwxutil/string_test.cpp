@@ -191,17 +191,6 @@ TEST(String, ReadsTheNumberItBeginsWith) {
       {"-0,1000000000000000055511151231257827x", -0.1},
   };
   for (const auto& [text, number] : cases) EXPECT_EQ(String(text).toDouble(), number) << text;
-  for (const char* text : {"1e400", "1e-400", "0e400", "9e308", "1e9999999999999999999999"}) {
-    EXPECT_FALSE(String(text).toFiniteDouble()) << text;
-  }
-}
-
-TEST(String, ReadsBackThirtyTwoDigitsBitForBit) {
-  for (const double number : {0.1, 215.9, 1e-7, 1e22, -1e300, 5e-324}) {
-    char text[64];
-    char* end = std::to_chars(text, std::end(text), number, std::chars_format::general, 32).ptr;
-    EXPECT_EQ(String(std::string_view(text, end)).toFiniteDouble(), number);
-  }
 }
 
 }  // namespace

@@ -58,7 +58,7 @@ void EFolioPageBuilder::build() {
   page.setPlotOrder(plotOrder_);
   copyAttributeValue(version_, page.version);
   copyAttributeValue(objectId_, page.objectId);
-  copyAttributeValue(color_, page.color);
+  page.setColor(color_);
   page.resources = resources_;
   if (properties_) page.properties = properties_;
   if (paper_) page.paper = paper_;

@@ -6,11 +6,11 @@
 #include "host/companions/package_server.h"
 #include "host/dynamic_linker.h"
 #include "host/session.h"
-#include "host/whole_number.h"
 #include "markup/life_cycle.h"
 #include "markup/manager.h"
 #include "markup/sheet_preview.h"
 #include "os/file_system.h"
+#include "os/number.h"
 #include "os/replace.h"
 #include "os/text.h"
 #include "support/host/scripted_user.h"
@@ -43,7 +43,7 @@ bool fail(std::string_view why) {
 }
 
 // `kNoIndex` for what is no number.
-int indexOf(const std::string& text) { return host::wholeNumber<int>(text).value_or(kNoIndex); }
+int indexOf(const std::string& text) { return os::readExactDigits<int>(text).value_or(kNoIndex); }
 
 bool list(MxKvMarkupManager& manager, Arguments) {
   for (const MxKvSheetRecord& sheet : manager.setAt(0).sheets) {

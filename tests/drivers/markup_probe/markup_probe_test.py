@@ -378,6 +378,89 @@ class Probe(unittest.TestCase):
             self.assertEqual(all_of(manifest, "Dependencies"), [{"sectionIndex": "2"}])
             self.assertEqual(all_of(manifest, "Dependency"), [{"sectionIndex": "1"}])
 
+    def test_a_save_keeps_what_each_untouched_value_means(self):
+        """One markup is changed; the others, the pages and the manifest keep what a strict XML
+        reader reads in them."""
+        def markup(name, *properties):
+            listed = "".join(f'<Property name="{key}" value="{value}"/>' for key, value in properties)
+            return (f'<Instance id="{name}" object="O" nodes="1"><Properties id="{name}">'
+                    f'<Property name="Label" value="{name}"/>{listed}</Properties></Instance>')
+
+        time = "2006-11-28T09:12:40.000"
+        markups = [
+            markup("changed"),
+            markup("blank", ("Remark", "seen"), ("History", "   ")),
+            markup("line end", ("History", "seen"), ("Remark", "&#x0D;&#x0A;")),
+            markup("no time", ("CreateDate", time), ("Created", " ")),
+            markup("tab", ("Status", "For\tReview")),
+        ]
+        document = f"<PageObjectDefinition><Instances>{''.join(markups)}</Instances>"
+        transform = "0.01 0 0 0 0 1e-310 0 0 0 0 1000e-310 0 0 0 0 4.9406564584124654e-324"
+        graphic = f'creationTime=" {time} " modificationTime="&#9;{time}Z\n" transform="{transform}"'
+        package = Package()
+        package.sections = '<Section type="x" name="empty"><Source href="e"/><Toc/></Section>'
+        package.section(GLOBAL, "g", [("descriptor", "g\\descriptor.xml", b"<Global/>")])
+        package.page("a", 1, graphic=graphic)
+        package.page("b", 2).page("c", 3)
+        package.entries["a\\m.xml"] = (document + "</PageObjectDefinition>").encode()
+        colors = {"a": "1\t2\n3", "b": "1 2 3 4", "c": "99999999999 0 0"}
+        for name, color in colors.items():
+            page = package.entries[f"{name}\\descriptor.xml"].decode()
+            package.entries[f"{name}\\descriptor.xml"] = page.replace('"1 2 3"', f'"{color}"', 1).encode()
+        # Counted in the document: empty 1, g 2, a 3, b 4, c 5.
+        package.dependencies = (
+            '<Dependencies sectionIndex="3"><Dependency sectionIndex="2"/></Dependencies>'
+            '<Dependencies sectionIndex="5"><Dependency sectionIndex="1"/>'
+            '<Dependency sectionIndex="4"/></Dependencies>'
+            '<Dependencies sectionIndex="1"><Dependency sectionIndex="2"/></Dependencies>'
+        )
+        self.path.write_bytes(package.bytes())
+        self.probe("set", 0, 0, 3)
+
+        saved = self.saved_entries()
+        with self.subTest("markups"):
+            values = {}
+            for instance in ElementTree.fromstring(saved["a\\m.xml"]).findall(".//{*}Instance"):
+                pairs = [attributes(each) for each in instance.findall(".//{*}Property")]
+                values[instance.get("id")] = {each["name"]: each["value"] for each in pairs}
+            self.assertEqual(values["blank"]["History"], "seen")
+            self.assertEqual(values["line end"]["History"], "seen")
+            self.assertEqual(values["no time"]["Created"], time)
+            self.assertEqual(values["tab"]["Status"], "For Review")
+        with self.subTest("page colours"):
+            found = {name: ElementTree.fromstring(saved[f"{name}\\descriptor.xml"]).get("color")
+                     for name in colors}
+            self.assertEqual(found, {"a": "1 2 3", "b": "128 128 128", "c": "128 128 128"})
+        with self.subTest("times and numbers"):
+            resource = all_of(saved["a\\descriptor.xml"], "GraphicResource")[0]
+            self.assertEqual((resource["creationTime"], resource["modificationTime"]),
+                             (time, time + "Z"))
+            numbers = [float(each) for each in resource["transform"].split(" ")]
+            self.assertEqual(numbers, [float(each) for each in transform.split(" ")])
+        with self.subTest("dependencies"):
+            manifest = ElementTree.fromstring(saved["manifest.xml"])
+            names = [each.get("name") for each in manifest.findall(".//{*}Section")]
+            index = "{KWX-Manifest:6.0}sectionIndex"
+            named = [(names[int(each.get(index)) - 1],
+                      [names[int(needed.get(index)) - 1] for needed in each])
+                     for each in manifest.findall(".//{*}Dependencies")]
+            self.assertEqual(sorted(named), [("a", ["g"]), ("c", ["b"])])
+
+    def test_a_version_that_is_no_number_is_never_saved_as_an_older_one(self):
+        for where, written in [("manifest", "v7"), ("manifest", "&#xA0;7.0"),
+                               ("page", "&#xFF12;.0"), ("page", "&#xA0;2.0")]:
+            with self.subTest(where=where, version=written):
+                package = usual_package()
+                entries = package.all_entries()
+                name, old = ("manifest.xml", "6.0") if where == "manifest" else ("one\\descriptor.xml", "1.0")
+                entries[name] = entries[name].replace(f'version="{old}"'.encode(),
+                                                      f'version="{written}"'.encode(), 1)
+                package.all_entries = lambda: entries
+                data = package.bytes()
+                self.path.write_bytes(data)
+                self.probe("set", 0, 0, 3, status=1)
+                self.assertEqual(self.path.read_bytes(), data)
+
     def test_an_entry_that_pages_share_is_saved_once(self):
         shared = [("font", "f\\a.ttf", b"font"), (MARKUPS, "f\\m.xml", definition("m"))]
         self.path.write_bytes(Package().page("a", 1, shared).page("b", 2, shared).bytes())

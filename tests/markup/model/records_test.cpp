@@ -21,9 +21,18 @@ using testing::HasSubstr;
 
 TEST(MarkupRecord, ReadsStatusesInEveryWording) {
   const std::tuple<const char16_t*, MxKvMarkupStatus, bool> cases[] = {
-      {u"done", Done, true},        {u"CLOSED", Done, true},       {u"open (viewed)", None, true},
-      {u"Review", ForReview, true}, {u"Question", Question, true}, {u"Reviewed", None, false},
-      {u"\tDone\r\n", Done, true},  {u" open (new) ", None, true}, {u"Do ne", None, false},
+      {u"done", Done, true},
+      {u"CLOSED", Done, true},
+      {u"open (viewed)", None, true},
+      {u"Review", ForReview, true},
+      {u"Question", Question, true},
+      {u"Reviewed", None, false},
+      {u"\tDone\r\n", Done, true},
+      {u" open (new) ", None, true},
+      {u"Do ne", None, false},
+      {u"For\tReview", ForReview, true},
+      {u"For\r\nReview", ForReview, true},
+      {u"For\t\tReview", None, false},
   };
   for (const auto& [text, status, known] : cases) {
     MxKvMarkupRecord markup;
@@ -37,7 +46,9 @@ TEST(MarkupRecord, TakesAViewOnlyFromFourNumbers) {
   MxKvMarkupRecord markup;
   markup.setProperty(u"_view", u" +1.5 -2\t3e1 .5 9");
   EXPECT_TRUE(markup.viewParsed);
-  for (const char16_t* text : {u"", u"1 2 3", u"1,5 2 3 4", u"1 2 3 nan", u"1 2 3 1e999"}) {
+  // A number is a whole item of the list, which only XML white space parts.
+  for (const char16_t* text : {u"", u"1 2 3", u"1;5 2 3 4", u"1 2 3 nan", u"1 2 3 1e999",
+                               u"1 2 3 4x", u"1 2 3\v4", u"1 2 3 0x4"}) {
     EXPECT_TRUE(markup.setProperty(u"_view", text));
     EXPECT_FALSE(markup.viewParsed);
   }
@@ -53,6 +64,14 @@ TEST(MarkupRecord, TakesTheLaterTextOfAPropertyAndItsOtherName) {
           {{{u"Remark", u"old"}, {u"History", u"new"}}, &MxKvMarkupRecord::history, u"new"},
           {{{u"History", u""}, {u"Remark", u"new"}}, &MxKvMarkupRecord::history, u"new"},
           {{{u"CreateDate", u"2006"}, {u"Created", u""}}, &MxKvMarkupRecord::created, u"2006"},
+          // XML white space alone is as good as nothing.
+          {{{u"Remark", u"seen"}, {u"History", u"  "}}, &MxKvMarkupRecord::history, u"seen"},
+          {{{u"History", u"seen"}, {u"Remark", u"\r\n"}}, &MxKvMarkupRecord::history, u"seen"},
+          {{{u"CreateDate", u"2006"}, {u"Created", u"\t"}}, &MxKvMarkupRecord::created, u"2006"},
+          {{{u"ModifiedDate", u"2007"}, {u"Modified", u" "}}, &MxKvMarkupRecord::modified, u"2007"},
+          {{{u"History", u" "}, {u"Remark", u"\r\nnew"}}, &MxKvMarkupRecord::history, u"\r\nnew"},
+          // Blanks that replace no text are kept.
+          {{{u"History", u""}, {u"Remark", u" \n"}}, &MxKvMarkupRecord::history, u" \n"},
           {{{u"_Name", u"n"}, {u"Name", u""}}, &MxKvMarkupRecord::name, u"n"},
           {{{u"Label", u"a"}, {u"Label", u""}}, &MxKvMarkupRecord::label, u""},
       };
@@ -61,6 +80,14 @@ TEST(MarkupRecord, TakesTheLaterTextOfAPropertyAndItsOtherName) {
     for (const auto& [name, value] : properties) EXPECT_TRUE(markup.setProperty(name, value));
     EXPECT_EQ(markup.*field, text);
   }
+}
+
+// A raw tab or line end in a name is a space to an XML reader.
+TEST(SheetRecord, ReadsAPropertyNameAsXmlDoes) {
+  MxKvSheetRecord sheet(u"s");
+  EXPECT_TRUE(sheet.setProperty(u"Layout\r\nName", u"L"));
+  EXPECT_FALSE(sheet.setProperty(u"Layout\t\tName", u"M"));
+  EXPECT_EQ(sheet.layoutName, u"L");
 }
 
 TEST(SetRecord, SortsAPlotOrderThatIsNoNumberAsZero) {
