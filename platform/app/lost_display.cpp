@@ -46,7 +46,7 @@ void onMessage(QtMsgType type, const QMessageLogContext& context, const QString&
 
 void onExit() {
   LostDisplay* armed = state.armed.load();
-  if (!armed) return;
+  if (!armed || !armed->hasFailed()) return;
   // The handler goes off the list as it runs; back on it, it meets every later exit() too.
   static_cast<void>(std::atexit(onExit));
   armed->catchFailure();
@@ -84,8 +84,10 @@ LostDisplay::~LostDisplay() {
   XSetIOErrorHandler(state.previousIOError);
 }
 
+bool LostDisplay::hasFailed() const { return xcb_connection_has_error(connection_) != 0; }
+
 void LostDisplay::catchFailure() {
-  if (xcb_connection_has_error(connection_) == 0) return;
+  if (!hasFailed()) return;
   // The save needs the window's thread, which the broken connection ends soon.
   if (std::this_thread::get_id() != thread_) waitForTheEnd();
   if (state.saving.exchange(true)) endAtOnce();

@@ -41,6 +41,8 @@ class LostDisplay {
   LostDisplay& operator=(const LostDisplay&) = delete;
   ~LostDisplay();
 
+  // Whether the connection to the X server has failed. On any thread.
+  bool hasFailed() const;
   // Runs `save` and ends the process when the connection has failed; returns at once otherwise.
   // Called by the catches, on any thread.
   void catchFailure();
