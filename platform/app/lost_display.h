@@ -27,10 +27,10 @@ namespace app {
 //
 // `save` runs on top of whatever its thread was doing: an event loop, perhaps a dialog's in the
 // middle of a command or of a save that asked for a password. It may use the objects that live as
-// long as the window does, and what they own. It must not return to the frames below it (the
-// process ends when it returns), nor run an event loop, nor reach the display: once the X library
-// has found the connection broken, none of its calls can be made again, and a window's title and
-// cursor are set through it.
+// long as the window does, and what they own; the frames below it are never returned to, since the
+// process ends as soon as `save` returns. It must run no event loop and not reach the display: once
+// the X library has found the connection broken, none of its calls can be made again, and a
+// window's title and cursor are set through it.
 //
 // Only on X11, the one platform with a display to lose; elsewhere a LostDisplay does nothing.
 // One at a time.
