@@ -6,7 +6,6 @@
 #include <QMenuBar>
 #include <QTimer>
 
-#include <cstdlib>
 #include <iostream>
 
 #include "app/command_line_view.h"
@@ -39,9 +38,6 @@ os::Path workspaceFile() {
   return os::joinPath(os::configurationFolder(), u"meridax/workspace.xml");
 }
 
-// The one whose window shows, for an exit that comes from the middle of its run.
-Application* running = nullptr;
-
 }  // namespace
 
 Application::Application() : textMeasurer_(FontMeasurer()), session_(interface_) {
@@ -50,9 +46,7 @@ Application::Application() : textMeasurer_(FontMeasurer()), session_(interface_)
   window_.mayClose = [this] { return prepareToQuit(); };
 }
 
-Application::~Application() {
-  if (running == this) running = nullptr;
-}
+Application::~Application() = default;
 
 void Application::addMenus() {
   const auto add = [this](QMenu* menu, const char* text, const char* keys, auto act) {
@@ -90,11 +84,7 @@ void Application::start(const StartOptions& options) {
   loadWorkspace();
   if (options.showPalette) runCommand(kShowPalette);
   for (const std::u16string& file : options.files) openFile(file);
-  // Qt's display connection ends the process with exit() when the display goes away. Handlers run
-  // in the reverse order of their registration, so this one, registered once all that start-up
-  // makes is made, runs before the destructors that would tear the module down under the host.
-  static const bool registered = std::atexit(onExit) == 0;
-  if (registered) running = this;
+  lostDisplay_.emplace([this] { quitWithoutDisplay(); });
 }
 
 void Application::runCommand(std::u16string_view name) {
@@ -228,24 +218,18 @@ void Application::quitWhenNoDialogShows() {
 }
 
 // The display has gone with everyone who could answer a dialog: the host saves what its quit
-// saves, with the alerts on standard error, and ends as a host whose terminal went.
+// saves, with the alerts on standard error, and then the process ends, as a host whose terminal
+// went does. Runs once, on top of whatever was under way (see LostDisplay).
 void Application::quitWithoutDisplay() {
-  running = nullptr;
   interface_.loseDisplay();
   // The work that a dialog interrupted, a quit's own save among it, never resumes: its locks must
   // not keep the documents open, or the modules would not save the rest of their work.
   mxDocManagerPtr()->abandonLocks();
-  if (quit_ != Quit::Done && saveWork() != Saved::All) {
-    std::cerr << "mrdx: the display has gone, and some changes may not have been saved.\n";
-  }
+  const bool saved = quit_ == Quit::Done || saveWork() == Saved::All;
   os::removeUnfinishedFiles();
   os::removeTemporaryFolder();
-  // The destructors of the process's objects would run with the window still open.
-  std::_Exit(EXIT_FAILURE);
-}
-
-void Application::onExit() {
-  if (running) running->quitWithoutDisplay();
+  std::cerr << (saved ? "mrdx: the display has gone.\n"
+                      : "mrdx: the display has gone, and some changes may not have been saved.\n");
 }
 
 }  // namespace app

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/lost_display.h"
 #include "app/main_window.h"
 #include "app/quit_signal_watcher.h"
 #include "app/window_interface.h"
@@ -22,7 +23,8 @@ struct StartOptions {
 //
 // Needs a QApplication. The run is over when the window has closed. A signal that asks the host to
 // end starts the same quit as the menu's; a second one while a quit runs, the menu's or a signal's,
-// ends the host at once. A display that goes away ends the host too, after the quit's saves.
+// ends the host at once. A display that goes away ends the host too, with status 1, after the
+// quit's saves.
 class Application {
  public:
   Application();
@@ -59,8 +61,7 @@ class Application {
   bool stay();
   void quitOnSignal(const os::QuitSignal& signal);
   void quitWhenNoDialogShows();
-  [[noreturn]] void quitWithoutDisplay();
-  static void onExit();
+  void quitWithoutDisplay();
 
   enum class Quit {
     None,
@@ -79,6 +80,8 @@ class Application {
   Quit quit_ = Quit::None;
   int quitSignal_ = 0;  // Set while a quit that a signal asked for runs.
   std::chrono::steady_clock::duration quitSignalArrival_{};
+  // Made once all that start-up makes is made, and gone before any of it.
+  std::optional<LostDisplay> lostDisplay_;
 };
 
 }  // namespace app

@@ -41,9 +41,14 @@ void printOnStandardError(const host::Message& message) {
 
 host::Frame* WindowInterface::frame() { return &window_; }
 
-void WindowInterface::repaintDrawing() { window_.showDrawing(); }
+// Without a display, the window's title and cursor are not to be set: the X library would find the
+// connection broken, and it cannot go on from there.
+void WindowInterface::repaintDrawing() {
+  if (hasDisplay_) window_.showDrawing();
+}
 
 void WindowInterface::setBusy(bool busy) {
+  if (!hasDisplay_) return;
   busy ? QApplication::setOverrideCursor(Qt::WaitCursor) : QApplication::restoreOverrideCursor();
 }
 

@@ -6,6 +6,7 @@
 #include "host/commands.h"
 #include "host/companions/markup_core.h"
 #include "host/dynamic_linker.h"
+#include "markup/module_state.h"
 #include "markup/palette_commands.h"
 #include "markup/reactors.h"
 #include "markup/resources.h"
@@ -30,9 +31,6 @@ constexpr CommandRow markupCommandTable[] = {
      kPaletteCommandFlags},
 };
 
-std::unique_ptr<MxKvDocManagerReactor> docManagerReactor;
-bool coreModuleLoadedHere = false;
-
 void addCommand(const CommandRow& row) {
   const std::u16string globalName(row.globalName);
   const std::u16string localName = loadResourceString(row.localName);
@@ -47,11 +45,13 @@ void addCommand(const CommandRow& row) {
 
 int onProcessEvent(int reason) {
   if (reason == host::kProcessAttach) {
+    moduleState();
     if (!loadResourceModule()) return 0;
     mxrxRegisterService(kService);
   } else if (reason == host::kProcessDetach) {
     freeResourceModule();
     mxrxDynamicLinker().removeService(kService);
+    destroyModuleState();
   }
   return 1;
 }
@@ -59,22 +59,24 @@ int onProcessEvent(int reason) {
 void initMarkupUi() {
   for (const CommandRow& row : markupCommandTable) addCommand(row);
   getEditorReactor();
-  docManagerReactor = std::make_unique<MxKvDocManagerReactor>();
-  mxDocManagerPtr()->addReactor(docManagerReactor.get());
+  ModuleState& state = moduleState();
+  state.docManagerReactor = std::make_unique<MxKvDocManagerReactor>();
+  mxDocManagerPtr()->addReactor(state.docManagerReactor.get());
 
-  coreModuleLoadedHere = !mxrxServiceIsRegistered(host::kMarkupCoreService);
-  if (coreModuleLoadedHere) mxrxLoadModule(host::kMarkupCoreModule);
+  state.coreModuleLoadedHere = !mxrxServiceIsRegistered(host::kMarkupCoreService);
+  if (state.coreModuleLoadedHere) mxrxLoadModule(host::kMarkupCoreModule);
 }
 
 void unloadMarkupUi() {
-  mxDocManagerPtr()->removeReactor(docManagerReactor.get());
-  docManagerReactor.reset();
+  ModuleState& state = moduleState();
+  mxDocManagerPtr()->removeReactor(state.docManagerReactor.get());
+  state.docManagerReactor.reset();
   removeEditorReactor();
   mxedCommandStack().removeGroup(kCommandGroup);
   // The overlays go with the manager, and their code is the core's.
   destroyPaletteAndManager();
 
-  if (std::exchange(coreModuleLoadedHere, false) &&
+  if (std::exchange(state.coreModuleLoadedHere, false) &&
       mxrxServiceIsRegistered(host::kMarkupCoreService)) {
     mxrxDynamicLinker().unloadModule(host::kMarkupCoreModule);
   }

@@ -1,13 +1,11 @@
 #include "markup/manager.h"
 
 #include "markup/host_state.h"
+#include "markup/module_state.h"
 #include "markup/reactors.h"
 #include "os/text.h"
 
 namespace {
-
-// Not an owning static: the manager must never be destroyed after the host has gone.
-MxKvMarkupManager* theManager = nullptr;
 
 template <class Record>
 Record* elementOf(std::vector<Record>& records, int index) {
@@ -17,15 +15,18 @@ Record* elementOf(std::vector<Record>& records, int index) {
 }  // namespace
 
 MxKvMarkupManager& MxKvMarkupManager::get() {
-  if (!theManager) theManager = new MxKvMarkupManager;
-  return *theManager;
+  MxKvMarkupManager*& manager = moduleState().manager;
+  if (!manager) manager = new MxKvMarkupManager;
+  return *manager;
 }
 
-MxKvMarkupManager* MxKvMarkupManager::existing() { return theManager; }
+MxKvMarkupManager* MxKvMarkupManager::existing() { return moduleState().manager; }
 
 void MxKvMarkupManager::destroy() {
-  delete theManager;
-  theManager = nullptr;
+  // Deleted before it is forgotten: what its destruction calls may still ask for it.
+  MxKvMarkupManager*& manager = moduleState().manager;
+  delete manager;
+  manager = nullptr;
 }
 
 MxKvMarkupManager::~MxKvMarkupManager() {

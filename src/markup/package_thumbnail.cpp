@@ -2,22 +2,13 @@
 
 #include "kwxefolio/efolio_reader.h"
 #include "kwxefolio/resource_role.h"
+#include "markup/module_state.h"
 #include "markup/thumbnail.h"
 #include "os/file_system.h"
 
 namespace {
 
 using KWXUtil::String;
-
-// Where the last package keeps its thumbnails, so that another sheet of it costs no parsing.
-struct ThumbnailIndex {
-  std::u16string path;
-  std::u16string password;
-  std::optional<os::FileInfo> file;
-  std::unordered_map<std::u16string, std::u16string> hrefs;  // By sheet name.
-};
-
-ThumbnailIndex lastIndex;
 
 std::unordered_map<std::u16string, std::u16string> thumbnailHrefs(
     KWXEFolio::EFolioKwxReader& reader) {
@@ -41,6 +32,7 @@ bool copyPackageThumbnail(const std::u16string& path, const std::u16string& pass
   static_cast<void>(KWX::catchResult([&] {
     const auto file = os::fileInfo(path);
     KWXEFolio::EFolioKwxReader reader{String(path), String(password)};
+    ThumbnailIndex& lastIndex = moduleState().thumbnails;
     if (lastIndex.path != path || lastIndex.password != password || lastIndex.file != file) {
       lastIndex = {path, password, file, thumbnailHrefs(reader)};
     }

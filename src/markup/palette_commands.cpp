@@ -8,20 +8,21 @@
 #include "markup/choose_file.h"
 #include "markup/control_id.h"
 #include "markup/manager.h"
+#include "markup/module_state.h"
 #include "markup/palette_window.h"
 
 namespace {
 
 constexpr std::u16string_view markupPaletteToolId = u"{9403002C-2B99-4281-B9DD-F708E0858542}";
 
-PaletteFactory paletteFactory;
-// Not an owning static: the palette tells the host as it goes, so it must never be destroyed after
-// the host has gone, as by an exit that skips the module's unloading.
-PaletteWindow* markupPaletteSet = nullptr;
+// The palette set, or null before its first showing.
+PaletteWindow* paletteSet() { return moduleState().paletteSet.get(); }
 
 }  // namespace
 
-void setPaletteFactory(PaletteFactory factory) { paletteFactory = std::move(factory); }
+void setPaletteFactory(PaletteFactory factory) {
+  moduleState().paletteFactory = std::move(factory);
+}
 
 host::Rect defaultPaletteRect(const host::Rect& frame, int screenHeight) {
   constexpr int kLeastWidth = 227;
@@ -36,8 +37,10 @@ host::Rect defaultPaletteRect(const host::Rect& frame, int screenHeight) {
 }
 
 bool createMarkupPalette(host::Frame& frame) {
-  if (markupPaletteSet && markupPaletteSet->hasWindow()) return true;
-  if (!markupPaletteSet && paletteFactory) markupPaletteSet = paletteFactory().release();
+  ModuleState& state = moduleState();
+  if (state.paletteSet && state.paletteSet->hasWindow()) return true;
+  if (!state.paletteSet && state.paletteFactory) state.paletteSet = state.paletteFactory();
+  PaletteWindow* const markupPaletteSet = state.paletteSet.get();
   if (!markupPaletteSet || !markupPaletteSet->create(frame)) return false;
 
   markupPaletteSet->registerTool(markupPaletteToolId, u"MARKUP");
@@ -48,6 +51,7 @@ bool createMarkupPalette(host::Frame& frame) {
 
 bool showPaletteSet(host::Frame& frame) {
   if (!createMarkupPalette(frame)) return false;
+  PaletteWindow* const markupPaletteSet = paletteSet();
   markupPaletteSet->setShown(true);
   if (markupPaletteSet->floats() && markupPaletteSet->rollsUpByItself())
     markupPaletteSet->rollOut();
@@ -74,7 +78,7 @@ void closePalette() {
   MxKvMarkupManager& manager = MxKvMarkupManager::get();
   if (isPaletteVisible()) {
     manager.saveAllModifiedSets();
-    markupPaletteSet->setShown(false);
+    paletteSet()->setShown(false);
   }
   ZURSetState(0);
   if (!manager.tab || !manager.tab->isButtonPressed(static_cast<int>(ControlId::ViewDrawing))) {
@@ -84,12 +88,13 @@ void closePalette() {
 }
 
 bool isPaletteVisible() {
+  const PaletteWindow* markupPaletteSet = paletteSet();
   return markupPaletteSet && markupPaletteSet->hasWindow() && markupPaletteSet->isShown();
 }
 
 bool isPaletteStateSet() { return mxedGetVar(host::variable::kPaletteState).value_or(0) != 0; }
 
 void destroyPaletteAndManager() {
-  delete std::exchange(markupPaletteSet, nullptr);
+  moduleState().paletteSet.reset();
   MxKvMarkupManager::destroy();
 }

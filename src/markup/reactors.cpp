@@ -3,13 +3,11 @@
 #include <memory>
 
 #include "markup/manager.h"
+#include "markup/module_state.h"
 #include "markup/palette_commands.h"
 #include "os/text.h"
 
 namespace {
-
-std::unique_ptr<MxKvEditorReactor> theEditorReactor;
-std::unique_ptr<MxKvDatabaseReactor> theDatabaseReactor;
 
 bool isOnlyDocument() { return mxDocManagerPtr()->documentCount() == 1; }
 
@@ -69,21 +67,24 @@ void MxKvDatabaseReactor::onDatabaseGoing(MxDbDatabase& database) {
 }
 
 MxKvEditorReactor& getEditorReactor() {
-  if (!theEditorReactor) {
-    theEditorReactor = std::make_unique<MxKvEditorReactor>();
-    mxEditor().add(theEditorReactor.get());
+  std::unique_ptr<MxKvEditorReactor>& reactor = moduleState().editorReactor;
+  if (!reactor) {
+    reactor = std::make_unique<MxKvEditorReactor>();
+    mxEditor().add(reactor.get());
   }
-  return *theEditorReactor;
+  return *reactor;
 }
 
 void removeEditorReactor() {
-  mxEditor().remove(theEditorReactor.get());
-  theEditorReactor.reset();
+  std::unique_ptr<MxKvEditorReactor>& reactor = moduleState().editorReactor;
+  mxEditor().remove(reactor.get());
+  reactor.reset();
 }
 
 MxKvDatabaseReactor& databaseReactor() {
-  if (!theDatabaseReactor) theDatabaseReactor = std::make_unique<MxKvDatabaseReactor>();
-  return *theDatabaseReactor;
+  std::unique_ptr<MxKvDatabaseReactor>& reactor = moduleState().databaseReactor;
+  if (!reactor) reactor = std::make_unique<MxKvDatabaseReactor>();
+  return *reactor;
 }
 
-void deleteDatabaseReactor() { theDatabaseReactor.reset(); }
+void deleteDatabaseReactor() { moduleState().databaseReactor.reset(); }

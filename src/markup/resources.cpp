@@ -1,36 +1,35 @@
 #include "markup/resources.h"
 
+#include "markup/module_state.h"
 #include "os/library.h"
 
-namespace {
-
-os::Library resourceModule;
-const host::Resources* moduleResources = nullptr;
-
-}  // namespace
-
 bool loadResourceModule() {
-  if (!moduleResources) {
-    resourceModule = os::Library(u"MxKwxMarkupUiRes.dll");
-    auto* get = resourceModule.function<host::GetResources>(host::kGetResourcesSymbol);
-    if (get) moduleResources = get();
+  ModuleState& state = moduleState();
+  if (!state.resources) {
+    state.resourceModule = os::Library(u"MxKwxMarkupUiRes.dll");
+    auto* get = state.resourceModule.function<host::GetResources>(host::kGetResourcesSymbol);
+    if (get) state.resources = get();
   }
-  return moduleResources != nullptr;
+  return state.resources != nullptr;
 }
 
 void freeResourceModule() {
-  moduleResources = nullptr;
-  resourceModule = {};
+  ModuleState& state = moduleState();
+  state.resources = nullptr;
+  state.resourceModule = {};
 }
 
 ResourceScope::ResourceScope() : previous_(host::currentResources()) {
-  if (moduleResources) host::setCurrentResources(moduleResources);
+  if (const host::Resources* resources = moduleState().resources) {
+    host::setCurrentResources(resources);
+  }
 }
 
 ResourceScope::~ResourceScope() { host::setCurrentResources(previous_); }
 
 std::u16string loadResourceString(StringId id) {
-  return moduleResources ? std::u16string(moduleResources->string(static_cast<int>(id))) : u"";
+  const host::Resources* resources = moduleState().resources;
+  return resources ? std::u16string(resources->string(static_cast<int>(id))) : u"";
 }
 
 std::u16string formatText(std::u16string_view format,

@@ -39,7 +39,8 @@ has_quit() { ! kill -0 "$host"; }
 start_host() {
   local window=$1
   shift
-  "$bin/mrdx" "$@" &
+  # Its standard error goes on to the script's, and into $work/host.err.
+  "$bin/mrdx" "$@" 2> >(tee -a "$work/host.err" >&2) &
   host=$!
   await xdotool search --onlyvisible --name "$window"
   xdotool search --onlyvisible --name "$window" windowfocus --sync

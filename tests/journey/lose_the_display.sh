@@ -30,14 +30,22 @@ start_server() {
   done
   fail "no display is free"
 }
+said_goodbye() { [[ $(tail -1 "$work/host.err") == "mrdx: the display has gone"* ]]; }
 # The server names its display once it takes connections, or ends.
 server_settles() { [[ -s $work/display ]] || ! kill -0 "$server"; }
 
 # Ends the X server with this signal, and fails unless the host ends with a plain failure, having
-# written its settings and the palettes' places and removed its temporary folder.
+# written its settings and the palettes' places, removed its temporary folder and said that the
+# display has gone. With a second signal, sends it to the host a moment later, as a terminal that
+# goes with the display does.
 lose_display() {
   rm -f "$settings" "$work/meridax/workspace.xml"
+  : >"$work/host.err"
   kill -s "$1" "$server"
+  if (($# > 1)); then
+    sleep 0.3
+    kill -s "$2" "$host"
+  fi
   await has_quit
   local status=0
   wait "$host" || status=$?
@@ -48,6 +56,9 @@ lose_display() {
   grep -q MarkupSetCount "$settings" || fail "SIG$1 did not write the settings"
   [[ -s $work/meridax/workspace.xml ]] || fail "SIG$1 did not keep the palettes' places"
   ! compgen -G "$TMPDIR/mrdx-*" || fail "SIG$1 left $(ls -R "$TMPDIR")"
+  for _ in {1..20}; do if said_goodbye; then break; fi; sleep 0.1; done
+  said_goodbye || fail "after SIG$1 the host's last words were: $(cat "$work/host.err")"
+  ! grep -q '^X' "$work/host.err" || fail "the X library ended the host: $(cat "$work/host.err")"
 }
 
 "$bin/make-sample" "$work"
@@ -87,3 +98,38 @@ package=$work/other/house-review.kwx
 [[ $(first_status) == Done ]] || fail "the other set's status is '$(first_status)', not Done"
 package=$work/gone.kwx
 [[ $(first_status) == Question ]] || fail "the package that went was written"
+
+# The display goes while a large package is being saved from the tree's menu, and the host is told
+# to end a moment later: the save finishes, and what the quit saves after it is saved once.
+rm -rf "$work/other" "$work/gone.kwx"
+"$bin/make-sample" "$work"
+package=$work/house-review.kwx
+python3 - "$package" <<'END'
+import os, sys, zipfile
+
+# A large entry that the save copies as it stands, so that the save takes a while.
+path = sys.argv[1]
+with open(path, 'rb') as file:
+  header = file.read(12)
+  entries = zipfile.ZipFile(file)
+  with open(path + '.new', 'wb') as out:
+    out.write(header)
+    with zipfile.ZipFile(out, 'w', zipfile.ZIP_DEFLATED, compresslevel=1) as archive:
+      for entry in entries.infolist():
+        archive.writestr(entry, entries.read(entry))
+      with archive.open('large/noise.bin', 'w', force_zip64=True) as noise:
+        block = os.urandom(1 << 20)
+        for _ in range(200):
+          noise.write(block)
+os.replace(path + '.new', path)
+END
+start_server
+start_host "$palette" "$package"
+await holds_package
+set_first_status d
+palette_window=$(xdotool search --onlyvisible --name "$palette" | head -1)
+xdotool mousemove --window "$palette_window" 60 96 click 3 && sleep 0.5
+keys s # Save Markup Set
+sleep 0.1
+lose_display TERM TERM
+[[ $(first_status) == Done ]] || fail "the large package's status is '$(first_status)', not Done"

@@ -2,7 +2,6 @@
 
 #include "host/dynamic_linker.h"
 #include "markup/life_cycle.h"
-#include "markup/palette_window.h"
 
 namespace support {
 
@@ -14,7 +13,6 @@ MarkupHost::MarkupHost() {
 MarkupHost::~MarkupHost() {
   unloadMarkupUi();
   onProcessEvent(host::kProcessDetach);
-  setPaletteFactory(nullptr);
 }
 
 }  // namespace support
