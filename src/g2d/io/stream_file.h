@@ -35,7 +35,10 @@ VG_Result no_op_action(VG_Object&, VG_Stream_File&);
 //
 // What survives `close`: the file name, the switches and other settings (here and in
 // VG_Byte_Writer, but for its indentation level), the transform, the actions, the callbacks, the
-// desired drawing state and the serial counter. `close` sets the mode back to Closed, so each
+// desired drawing state and the serial counter. Each stream establishes anew all that the desired
+// state holds, where its own fresh state differs. A stream is written in the forms of the version
+// that its header states (an append in those of the stream it extends); a target set while it is
+// open takes effect with the next `open`. `close` sets the mode back to Closed, so each
 // `open` needs its `set_mode`. Everything that one stream establishes (the current drawing state,
 // the lists, the directory, the current object and where reading and writing have got) is made
 // afresh at construction, at every `open` and at every `close`, and also when an `open` fails, so
