@@ -413,12 +413,16 @@ void VG_Stream_File::set_directory(const VG_Directory& directory) {
 
 VG_Result VG_Stream_File::write_prologue() {
   VG_TRY(flush_pending_drawable());
+  // A stretch that a pending drawable begins would otherwise bring what the client asked after the
+  // drawable in front of it.
+  if (stream_->emitting_pending) return VG_Result::Success;
   return desired_state_->sync_as_changed(*this, VG_Attribute_Bit::kBlockRef);
 }
 
 VG_Result VG_Stream_File::defer_drawable(VG_Drawable& drawable) {
   VG_Drawable* pending = stream_->pending_drawable.get();
-  if (merge_ && pending && pending->type_id() == drawable.type_id() && pending->merge(drawable)) {
+  if (merge_ && pending && pending->type_id() == drawable.type_id() && transform_is_pendings() &&
+      pending->merge(drawable)) {
     return VG_Result::Success;
   }
   VG_TRY(flush_pending_drawable());
@@ -427,12 +431,35 @@ VG_Result VG_Stream_File::defer_drawable(VG_Drawable& drawable) {
 
 void VG_Stream_File::set_pending_drawable(std::unique_ptr<VG_Drawable> drawable) {
   stream_->pending_drawable = std::move(drawable);
+  stream_->pending_transformed = apply_transform_;
+  stream_->pending_transform = transform_;
+}
+
+bool VG_Stream_File::transform_is_pendings() const {
+  const VG_Transform& pending = stream_->pending_transform;
+  return apply_transform_ == stream_->pending_transformed &&
+         (!apply_transform_ ||
+          (transform_.translation == pending.translation && transform_.scale_x == pending.scale_x &&
+           transform_.scale_y == pending.scale_y && transform_.rotation == pending.rotation));
 }
 
 VG_Result VG_Stream_File::flush_pending_drawable() {
   // It is taken out first, because emitting it may come back here.
   const std::unique_ptr<VG_Drawable> drawable = std::move(stream_->pending_drawable);
-  return drawable ? write_one_object([&] { return drawable->emit(*this); }) : VG_Result();
+  if (!drawable) return VG_Result::Success;
+  // Its points go out as the transform stood when it was written.
+  struct As_Written {
+    VG_Stream_File& file;
+    bool on = std::exchange(file.apply_transform_, file.stream_->pending_transformed);
+    VG_Transform transform = std::exchange(file.transform_, file.stream_->pending_transform);
+    bool emitting = std::exchange(file.stream_->emitting_pending, true);
+    ~As_Written() {
+      file.apply_transform_ = on;
+      file.transform_ = transform;
+      file.stream_->emitting_pending = emitting;
+    }
+  } const as_written{*this};
+  return write_one_object([&] { return drawable->emit(*this); });
 }
 
 VG_Stream_File::Object_Writing VG_Stream_File::begin_object() {

@@ -231,6 +231,10 @@ class VG_Stream_File final : public VG_Byte_Reader, public VG_Byte_Writer {
     std::unique_ptr<VG_Directory> directory;
     VG_Logical_Point last_point;
     std::unique_ptr<VG_Drawable> pending_drawable;
+    // What the pending drawable was written under: it goes out so, whatever the client sets since.
+    bool pending_transformed = false;
+    VG_Transform pending_transform;
+    bool emitting_pending = false;  // What the client wanted since then waits for the next object.
     int64_t object_boundary = kNoObject;  // Where the object being written begins its own bytes.
     VG_Result incomplete;  // The first failure of the sink, or one that left part of an object out.
     std::vector<Member_Memory> member_memory;  // By class id.
@@ -257,6 +261,7 @@ class VG_Stream_File final : public VG_Byte_Reader, public VG_Byte_Writer {
   VG_Result write_ending();
   VG_Result cover_old_ending();
   bool has_unfinished_object() const;
+  bool transform_is_pendings() const;
   void drop_current_object();
   VG_Result forget_stream();
   size_t held_memory();

@@ -597,6 +597,43 @@ TEST(Synchronisation, NeverLetsAPolylineReadAsAPolygon) {
   });
 }
 
+// A drawable held back for merging goes out as it was asked, whatever the client sets after it.
+TEST(Synchronisation, WritesAHeldDrawableAsItWasAsked) {
+  const VG_Polyline line(Points{{0, 0}, {5, 5}});
+  const Writing compress = [](VG_Stream_File& file) {
+    file.set_compression_switch(true);
+    return VG_Result::Success;
+  };
+  const struct {
+    const char* what;
+    Writing later;
+  } cases[] = {
+      {"a transform", transformBy({{10, 20}, 2, 3, 90})},
+      {"a view, then a stretch that the drawable begins",
+       inTurn(want(VG_View({{1, 1}, {2, 2}})), compress)},
+      {"a colour and a transform, then a drawable that cannot join it",
+       inTurn(want(VG_Color(VG_RGBA32(1, 2, 3))), transformBy({{10, 20}, 2, 3, 90}),
+              VG_Polyline(Points{{5, 5}, {6, 6}}))},
+  };
+  for (const auto& [what, later] : cases) {
+    SCOPED_TRACE(what);
+    std::vector<std::string> seen;
+    MemoryFile in(written(inTurn(line, later)));
+    in.file.set_action(VG_Type_Id::Polyline, [&](VG_Object& object, VG_Stream_File& file) {
+      VG_Drawing_State& state = file.current_drawing_state();
+      const VG_Logical_Point end = static_cast<VG_Polyline&>(object).points().back();
+      seen.push_back(std::to_string(end.x) + "," + std::to_string(end.y) + " box " +
+                     std::to_string(state.get<VG_View>().box().maximum.x) + " red " +
+                     std::to_string(state.get<VG_Color>().rgba().red));
+      return VG_Result::Success;
+    });
+    ASSERT_OK(in.open(VG_Stream_File::Read));
+    EXPECT_EQ(in.processAll(), VG_Result::End_Of_Stream);
+    ASSERT_FALSE(seen.empty());
+    EXPECT_EQ(seen.front(), "5,5 box 0 red 255");
+  }
+}
+
 TEST(Synchronisation, TransformsWhatIsWrittenAndLeavesTheObjectAlone) {
   const Points points = {{1, 1}, {2, 1}, {2, 3}};
   const VG_Corners corners = {{{1, 1}, {2, 1}, {2, 3}, {1, 3}}};
