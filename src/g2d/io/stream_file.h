@@ -35,14 +35,15 @@ VG_Result no_op_action(VG_Object&, VG_Stream_File&);
 //
 // What survives `close`: the file name, the switches and other settings (here and in
 // VG_Byte_Writer, but for its indentation level), the transform, the actions, the callbacks, the
-// desired drawing state and the serial counter. Each stream establishes anew all that the desired
-// state holds, where its own fresh state differs. A stream is written in the forms of the version
-// that its header states (an append in those of the stream it extends); a target set while it is
-// open takes effect with the next `open`. `close` sets the mode back to Closed, so each
-// `open` needs its `set_mode`. Everything that one stream establishes (the current drawing state,
-// the lists, the directory, the current object and where reading and writing have got) is made
-// afresh at construction, at every `open` and at every `close`, and also when an `open` fails, so
-// nothing that a call made while the file was closed counts for the next stream.
+// desired drawing state and the serial counter. Each stream establishes anew, where its own fresh
+// state differs, every desired attribute and rendering option that was changed or synchronised for
+// an earlier one. A stream is written in the forms of the version that its header states (an append
+// in those of the stream it extends); a target set while it is open takes effect with the next
+// `open`. `close` sets the mode back to Closed, so each `open` needs its `set_mode`. Everything
+// that one stream establishes (the current drawing state, the lists, the directory, the current
+// object and where reading and writing have got) is made afresh at construction, at every `open`
+// and at every `close`, and also when an `open` fails, so nothing that a call made while the file
+// was closed counts for the next stream.
 class VG_Stream_File final : public VG_Byte_Reader, public VG_Byte_Writer {
  public:
   enum Mode { Closed = 0, Read = 1, Write = 2, Block_Write = 3, Block_Read = 4, Block_Append = 5 };
@@ -99,7 +100,8 @@ class VG_Stream_File final : public VG_Byte_Reader, public VG_Byte_Writer {
   // Finishes a stream that is being written. Releases everything and returns the first failure:
   // that of the write callback, whenever it failed after the header, or that of a write that left
   // part of its object out; then that of the ending. The toolkit's own refusal of an object before
-  // its first byte is none. Only Version_Too_Low leaves the stream open.
+  // its first byte is none. Only Version_Too_Low leaves the stream open: a block stream begun at
+  // a version without blocks, until the target is raised.
   VG_Result close();
 
   // Reads the next object into `current_object`, or else the shell that was asked for just before.
