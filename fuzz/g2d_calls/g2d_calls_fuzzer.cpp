@@ -74,7 +74,8 @@ struct Look {
   std::string common() const {
     const VG_RGBA32 rgba = state.get<VG_Color>().rgba();
     std::string text = "colour " + std::to_string(rgba.red) + " " + std::to_string(rgba.green) +
-                       " " + std::to_string(rgba.blue) + " layer " + layer;
+                       " " + std::to_string(rgba.blue) + " layer " + layer +
+                       (state.get<VG_Visibility>().value() ? "" : " hidden");
     if (version >= VG_Version::kPackages) text += " node " + node;
     for (const VG_URL_Item& item : state.get<VG_URL>().items().items()) {
       text += " link " + text_of(item.address());
@@ -91,8 +92,12 @@ struct Look {
   std::string of_lines() const {
     return common() + " weight " + std::to_string(state.get<VG_Line_Weight>().weight());
   }
+  std::string of_markers() const {
+    return common() + " size " + std::to_string(state.get<VG_Marker_Size>().value());
+  }
   std::string of_text(const VG_Stream_String& text) const {
-    std::string look = common();
+    std::string look =
+        common() + " font " + text_of(state.get<VG_Font>().get<VG_Font_Option_Font_Name>());
     if (text.form() == VG_Stream_String::Ascii && !text.is_empty()) {
       look += " code page " + std::to_string(state.get<VG_Code_Page>().value());
     }
@@ -121,7 +126,7 @@ void describe(const VG_Object& object, const Look& look, Seen& seen) {
     }
     case VG_Type_Id::Polymarker:
       for (VG_Logical_Point point : static_cast<const VG_Polymarker&>(object).points()) {
-        seen.push_back("marker " + point_text(point) + " " + look.common());
+        seen.push_back("marker " + point_text(point) + " " + look.of_markers());
       }
       break;
     case VG_Type_Id::Polygon: {
@@ -136,6 +141,14 @@ void describe(const VG_Object& object, const Look& look, Seen& seen) {
       const auto& text = static_cast<const VG_Text&>(object);
       seen.push_back("text " + point_text(text.position()) + " " + text_of(text.text()) + " " +
                      look.of_text(text.text()));
+      break;
+    }
+    case VG_Type_Id::Contour_Set: {
+      const auto& contours = static_cast<const VG_Contour_Set&>(object);
+      std::string text = "contours";
+      for (const int32_t count : contours.point_counts()) text += " " + std::to_string(count);
+      for (VG_Logical_Point point : contours.points()) text += " " + point_text(point);
+      seen.push_back(text + " " + look.of_lines());
       break;
     }
     case VG_Type_Id::Outline_Ellipse:
@@ -176,7 +189,7 @@ class Client {
   void call(Input& input) {
     File& file = out_.file;
     VG_Drawing_State& desired = file.desired_drawing_state();
-    switch (input.byte() % 26) {
+    switch (input.byte() % 31) {
       case 0:
         file.set_target_version(input.pick(kTargets));
         break;
@@ -324,6 +337,10 @@ class Client {
       describe(moved, look, expected_);
     } else if constexpr (std::is_same_v<Object, VG_Text>) {
       describe(VG_Text(file.transformed(asked.position()), asked.text()), look, expected_);
+    } else if constexpr (std::is_same_v<Object, VG_Contour_Set>) {
+      Points points;
+      for (VG_Logical_Point point : asked.points()) points.push_back(file.transformed(point));
+      describe(VG_Contour_Set(asked.point_counts(), points), look, expected_);
     } else if constexpr (std::is_same_v<Object, VG_Outline_Ellipse>) {
       VG_Ellipse_Shape shape = asked.shape();
       shape.center = file.transformed(shape.center);
@@ -385,7 +402,7 @@ class Client {
     Seen seen;
     for (const VG_Type_Id type :
          {VG_Type_Id::Polyline, VG_Type_Id::Polymarker, VG_Type_Id::Polygon, VG_Type_Id::Text,
-          VG_Type_Id::Outline_Ellipse, VG_Type_Id::Title}) {
+          VG_Type_Id::Outline_Ellipse, VG_Type_Id::Title, VG_Type_Id::Contour_Set}) {
       in.file.set_action(type, [&](VG_Object& object, File& file) {
         VG_Drawing_State& state = file.current_drawing_state();
         const Look look{state, name_in(file.layers().find(state.get<VG_Layer>().number())),
