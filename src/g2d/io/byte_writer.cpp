@@ -61,6 +61,7 @@ VG_Byte_Writer::~VG_Byte_Writer() = default;
 
 void VG_Byte_Writer::reset_writer() {
   drop_compressor();
+  stream_version_.reset();
   indentation_ = 0;
 }
 
@@ -85,14 +86,15 @@ VG_Result VG_Byte_Writer::start_compression() {
       const VG_Compression_Scope uncompressed(*this, false);
       VG_TRY(write_prologue());
     }
-    if (!compressor_ || compressor_version_ != target_version_) {
+    const int32_t version = target_version();
+    if (!compressor_ || compressor_version_ != version) {
       const auto sink = [this](VG_Bytes bytes) { return write_raw(bytes); };
-      if (VG_Compression_Code::for_target(target_version_) == VG_Compression_Code::kLz) {
-        compressor_ = std::make_unique<VG_LZ_Compressor>(sink, target_version_);
+      if (VG_Compression_Code::for_target(version) == VG_Compression_Code::kLz) {
+        compressor_ = std::make_unique<VG_LZ_Compressor>(sink, version);
       } else {
         compressor_ = std::make_unique<VG_ZLib_Compressor>(sink);
       }
-      compressor_version_ = target_version_;
+      compressor_version_ = version;
     }
     return compressor_->start();
   });
@@ -109,7 +111,7 @@ VG_Result VG_Byte_Writer::write_count(int32_t count) {
 }
 
 std::array<uint8_t, 4> VG_Byte_Writer::rgba_bytes(VG_RGBA32 color) const {
-  if (target_version_ < VG_Version::kRedFirstColors) std::swap(color.red, color.blue);
+  if (target_version() < VG_Version::kRedFirstColors) std::swap(color.red, color.blue);
   return {color.red, color.green, color.blue, color.alpha};
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string_view>
 
 #include "g2d/io/encoding.h"
@@ -41,9 +42,13 @@ class VG_Byte_Writer {
   // A compressed stretch begins or ends with the first write after the switch has changed.
   bool compression_switch() const { return compression_; }
   void set_compression_switch(bool on) { compression_ = on; }
-  // Major * 100 + minor. It goes into the header and decides every version-dependent form.
-  int32_t target_version() const { return target_version_; }
+  // Major * 100 + minor: the version that decides every version-dependent form. While a stream is
+  // being written it is the version that its header states, for a reader takes each object in the
+  // forms of that version; a target set meanwhile takes effect with the next stream.
+  int32_t target_version() const { return stream_version_ ? *stream_version_ : target_version_; }
   void set_target_version(int32_t version) { target_version_ = version; }
+  // The target that was set last, which the next stream that is written takes.
+  int32_t target_setting() const { return target_version_; }
 
   // Of the ASCII form. Unlike the settings above, `close` sets it back to 0.
   int32_t indentation_level() const { return indentation_; }
@@ -144,7 +149,10 @@ class VG_Byte_Writer {
   virtual VG_Result write_prologue() = 0;
 
   VG_Result stop_compression();
-  // Forgets a compressed stretch without ending it, and sets the indentation level back to 0.
+  // From here on until `reset_writer`, the forms are those of `version`, the stream's own.
+  void begin_stream_version(int32_t version) { stream_version_ = version; }
+  // Forgets a compressed stretch without ending it and the stream's version, and sets the
+  // indentation level back to 0.
   void reset_writer();
   // Forgets a compressed stretch without ending it.
   void drop_compressor();
@@ -178,6 +186,7 @@ class VG_Byte_Writer {
   bool binary_ = true;
   bool compression_ = false;
   int32_t target_version_ = VG_Version::kPackages;
+  std::optional<int32_t> stream_version_;  // Of the stream being written.
   int32_t indentation_ = 0;
   int64_t output_count_ = 0;
   std::unique_ptr<VG_Compressor> compressor_;  // Kept between the stretches of a stream.

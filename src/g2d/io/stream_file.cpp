@@ -22,10 +22,6 @@ namespace {
 
 using Mode = VG_Stream_File::Mode;
 
-bool is_block_mode(Mode mode) {
-  return mode == Mode::Block_Write || mode == Mode::Block_Read || mode == Mode::Block_Append;
-}
-
 bool is_writing_mode(Mode mode) {
   return mode == Mode::Write || mode == Mode::Block_Write || mode == Mode::Block_Append;
 }
@@ -53,22 +49,6 @@ size_t slot_of(VG_Type_Id type) {
 }
 
 VG_Result default_action(VG_Object& object, VG_Stream_File& file) { return object.apply(file); }
-
-// Sets the writer's target version for a scope.
-class Target_Scope {
- public:
-  Target_Scope(VG_Byte_Writer& file, int32_t version)
-      : file_(file), previous_(file.target_version()) {
-    file_.set_target_version(version);
-  }
-  ~Target_Scope() { file_.set_target_version(previous_); }
-  Target_Scope(const Target_Scope&) = delete;
-  Target_Scope& operator=(const Target_Scope&) = delete;
-
- private:
-  VG_Byte_Writer& file_;
-  int32_t previous_;
-};
 
 // The parts of what a stream has left that an object which goes into what it keeps may take: the
 // object itself, a copy made on the way, its copy in a member of the drawing state, and its entry
@@ -155,6 +135,9 @@ VG_Result VG_Stream_File::open() {
   // attributes into the current state, held a drawable back (which would even come before the
   // header), begun a compressed stretch or left a reader part of the way.
   begin_afresh();
+  // The new stream establishes, where its fresh state differs, all that the desired state held for
+  // an earlier one, not only what was changed since.
+  desired_state_->mark_synced_as_changed();
   VG_TRY(callbacks_.open(*this));
   stream_->open_mode = mode_;
   First_Failure steps;
@@ -166,9 +149,17 @@ VG_Result VG_Stream_File::open() {
 
 VG_Result VG_Stream_File::begin_stream() {
   if (mode_ == Closed) return VG_Result::Open_Failed;
-  if (mode_ == Write || mode_ == Block_Write) return VG_KWX_Header().write(*this);
+  // A stream is written in the forms of the version that its header states, whatever target the
+  // client sets before it is closed; an append in those of the stream that it extends.
+  if (mode_ == Write || mode_ == Block_Write) {
+    begin_stream_version(target_setting());
+    return VG_KWX_Header().write(*this);
+  }
   stream_->statistics = std::make_unique<VG_Opcode_Statistics>(*this);
-  return mode_ == Read ? VG_Result() : begin_block_mode();
+  if (mode_ == Read) return VG_Result::Success;
+  VG_TRY(begin_block_mode());
+  if (mode_ == Block_Append) begin_stream_version(stream_version());
+  return VG_Result::Success;
 }
 
 VG_Result VG_Stream_File::begin_block_mode() {
@@ -187,7 +178,10 @@ VG_Result VG_Stream_File::begin_block_mode() {
 VG_Result VG_Stream_File::close() {
   const Mode open_mode = stream_->open_mode;
   if (open_mode == Closed) return VG_Result::Success;
-  if (is_block_mode(open_mode) && target_version() < VG_Version::kBlocks) {
+  // A block stream whose version has no directory stays open until the client raises the target,
+  // which ends it with one.
+  if (open_mode == Block_Write &&
+      std::max(target_version(), target_setting()) < VG_Version::kBlocks) {
     return VG_Result::Version_Too_Low;
   }
   First_Failure steps;
@@ -204,12 +198,9 @@ VG_Result VG_Stream_File::finish_writing() {
   steps.run([this] { return flush_pending_drawable(); });
   const VG_Compression_Scope uncompressed(*this, false);
   // Nothing may come between the directory and the end object, so what is due is written first.
-  steps.run([this] { return write_prologue(); }).run([this] { return stop_compression(); });
-  // An append ends as the stream that it extends: with a directory in the forms of the stream's
-  // version, whatever target the client has set since.
-  const bool appending = stream_->open_mode == Block_Append;
-  const Target_Scope ending(*this, appending ? stream_version() : target_version());
-  steps.run([this] { return write_ending(); })
+  steps.run([this] { return write_prologue(); })
+      .run([this] { return stop_compression(); })
+      .run([this] { return write_ending(); })
       .run([this] { return cover_old_ending(); })
       .run([this] { return stream_->directory->rewrite_block_references(*this); });
   return steps.result();
@@ -217,7 +208,9 @@ VG_Result VG_Stream_File::finish_writing() {
 
 VG_Result VG_Stream_File::write_ending() {
   First_Failure steps;
-  if (target_version() >= VG_Version::kBlocks && target_version() < VG_Version::kPackages) {
+  const int32_t version = target_version();
+  const bool has_blocks = version >= VG_Version::kBlocks || stream_->open_mode == Block_Write;
+  if (has_blocks && version < VG_Version::kPackages) {
     steps.run([this] { return stream_->directory->write(*this); });
   }
   return steps.run([this] { return VG_End_Of_KWX::write_text(*this); }).result();
@@ -420,12 +413,16 @@ void VG_Stream_File::set_directory(const VG_Directory& directory) {
 
 VG_Result VG_Stream_File::write_prologue() {
   VG_TRY(flush_pending_drawable());
+  // A stretch that a pending drawable begins would otherwise bring what the client asked after the
+  // drawable in front of it.
+  if (stream_->emitting_pending) return VG_Result::Success;
   return desired_state_->sync_as_changed(*this, VG_Attribute_Bit::kBlockRef);
 }
 
 VG_Result VG_Stream_File::defer_drawable(VG_Drawable& drawable) {
   VG_Drawable* pending = stream_->pending_drawable.get();
-  if (merge_ && pending && pending->type_id() == drawable.type_id() && pending->merge(drawable)) {
+  if (merge_ && pending && pending->type_id() == drawable.type_id() && transform_is_pendings() &&
+      pending->merge(drawable)) {
     return VG_Result::Success;
   }
   VG_TRY(flush_pending_drawable());
@@ -434,12 +431,35 @@ VG_Result VG_Stream_File::defer_drawable(VG_Drawable& drawable) {
 
 void VG_Stream_File::set_pending_drawable(std::unique_ptr<VG_Drawable> drawable) {
   stream_->pending_drawable = std::move(drawable);
+  stream_->pending_transformed = apply_transform_;
+  stream_->pending_transform = transform_;
+}
+
+bool VG_Stream_File::transform_is_pendings() const {
+  const VG_Transform& pending = stream_->pending_transform;
+  return apply_transform_ == stream_->pending_transformed &&
+         (!apply_transform_ ||
+          (transform_.translation == pending.translation && transform_.scale_x == pending.scale_x &&
+           transform_.scale_y == pending.scale_y && transform_.rotation == pending.rotation));
 }
 
 VG_Result VG_Stream_File::flush_pending_drawable() {
   // It is taken out first, because emitting it may come back here.
   const std::unique_ptr<VG_Drawable> drawable = std::move(stream_->pending_drawable);
-  return drawable ? write_one_object([&] { return drawable->emit(*this); }) : VG_Result();
+  if (!drawable) return VG_Result::Success;
+  // Its points go out as the transform stood when it was written.
+  struct As_Written {
+    VG_Stream_File& file;
+    bool on = std::exchange(file.apply_transform_, file.stream_->pending_transformed);
+    VG_Transform transform = std::exchange(file.transform_, file.stream_->pending_transform);
+    bool emitting = std::exchange(file.stream_->emitting_pending, true);
+    ~As_Written() {
+      file.apply_transform_ = on;
+      file.transform_ = transform;
+      file.stream_->emitting_pending = emitting;
+    }
+  } const as_written{*this};
+  return write_one_object([&] { return drawable->emit(*this); });
 }
 
 VG_Stream_File::Object_Writing VG_Stream_File::begin_object() {

@@ -35,11 +35,15 @@ VG_Result no_op_action(VG_Object&, VG_Stream_File&);
 //
 // What survives `close`: the file name, the switches and other settings (here and in
 // VG_Byte_Writer, but for its indentation level), the transform, the actions, the callbacks, the
-// desired drawing state and the serial counter. `close` sets the mode back to Closed, so each
-// `open` needs its `set_mode`. Everything that one stream establishes (the current drawing state,
-// the lists, the directory, the current object and where reading and writing have got) is made
-// afresh at construction, at every `open` and at every `close`, and also when an `open` fails, so
-// nothing that a call made while the file was closed counts for the next stream.
+// desired drawing state and the serial counter. Each stream establishes anew, where its own fresh
+// state differs, every desired attribute and rendering option that was changed or synchronised for
+// an earlier one. A stream is written in the forms of the version that its header states (an append
+// in those of the stream it extends); a target set while it is open takes effect with the next
+// `open`. `close` sets the mode back to Closed, so each `open` needs its `set_mode`. Everything
+// that one stream establishes (the current drawing state, the lists, the directory, the current
+// object and where reading and writing have got) is made afresh at construction, at every `open`
+// and at every `close`, and also when an `open` fails, so nothing that a call made while the file
+// was closed counts for the next stream.
 class VG_Stream_File final : public VG_Byte_Reader, public VG_Byte_Writer {
  public:
   enum Mode { Closed = 0, Read = 1, Write = 2, Block_Write = 3, Block_Read = 4, Block_Append = 5 };
@@ -96,7 +100,8 @@ class VG_Stream_File final : public VG_Byte_Reader, public VG_Byte_Writer {
   // Finishes a stream that is being written. Releases everything and returns the first failure:
   // that of the write callback, whenever it failed after the header, or that of a write that left
   // part of its object out; then that of the ending. The toolkit's own refusal of an object before
-  // its first byte is none. Only Version_Too_Low leaves the stream open.
+  // its first byte is none. Only Version_Too_Low leaves the stream open: a block stream begun at
+  // a version without blocks, until the target is raised.
   VG_Result close();
 
   // Reads the next object into `current_object`, or else the shell that was asked for just before.
@@ -228,6 +233,10 @@ class VG_Stream_File final : public VG_Byte_Reader, public VG_Byte_Writer {
     std::unique_ptr<VG_Directory> directory;
     VG_Logical_Point last_point;
     std::unique_ptr<VG_Drawable> pending_drawable;
+    // What the pending drawable was written under: it goes out so, whatever the client sets since.
+    bool pending_transformed = false;
+    VG_Transform pending_transform;
+    bool emitting_pending = false;  // What the client wanted since then waits for the next object.
     int64_t object_boundary = kNoObject;  // Where the object being written begins its own bytes.
     VG_Result incomplete;  // The first failure of the sink, or one that left part of an object out.
     std::vector<Member_Memory> member_memory;  // By class id.
@@ -254,6 +263,7 @@ class VG_Stream_File final : public VG_Byte_Reader, public VG_Byte_Writer {
   VG_Result write_ending();
   VG_Result cover_old_ending();
   bool has_unfinished_object() const;
+  bool transform_is_pendings() const;
   void drop_current_object();
   VG_Result forget_stream();
   size_t held_memory();

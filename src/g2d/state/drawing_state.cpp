@@ -127,7 +127,9 @@ VG_Object& VG_Drawing_State::change_member(VG_Type_Id id) {
 
 VG_Result VG_Drawing_State::sync(VG_Stream_File& file, uint32_t required_mask) {
   const uint32_t changed = attribute_mask & required_mask;
+  synced_rendering_options_ |= rendering_options.mask;
   VG_TRY(sync_each(file, std::exchange(rendering_options.mask, 0), kRenderingOptionByBit));
+  synced_attributes_ |= changed;
   attribute_mask &= ~changed;
   return sync_each(file, changed, kAttributeByBit);
 }

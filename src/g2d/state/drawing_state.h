@@ -65,6 +65,13 @@ class VG_Drawing_State {
     return sync(file, required_mask);
   }
 
+  // For a new stream: every attribute and rendering option that was ever synchronised counts as
+  // changed again, so that the stream establishes it where its own state differs.
+  void mark_synced_as_changed() {
+    attribute_mask |= synced_attributes_;
+    rendering_options.mask |= synced_rendering_options_;
+  }
+
   // Never 0, and different for every state. That of a current state thus names one stream.
   uint64_t identity() const { return identity_; }
 
@@ -79,4 +86,6 @@ class VG_Drawing_State {
 
   std::array<std::unique_ptr<VG_Object>, kIdCount> members_;
   uint64_t identity_;
+  uint32_t synced_attributes_ = 0;
+  uint32_t synced_rendering_options_ = 0;
 };

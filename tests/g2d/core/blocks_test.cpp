@@ -1,7 +1,11 @@
+#include "g2d/attributes/color.h"
 #include "g2d/attributes/layer.h"
+#include "g2d/attributes/object_node.h"
+#include "g2d/attributes/url.h"
 #include "g2d/attributes/view.h"
 #include "g2d/blocks/directory.h"
 #include "g2d/definitions/named_view.h"
+#include "g2d/drawables/polygon.h"
 #include "g2d/drawables/polyline.h"
 #include "g2d/framing/user_data.h"
 #include "g2d/state/drawing_state.h"
@@ -15,6 +19,7 @@ namespace {
 using File = VG_Stream_File;
 using Kind = VG_Block_Kind;
 using Blocks = std::vector<std::pair<uint32_t, uint32_t>>;  // Offsets and sizes.
+using Points = std::vector<VG_Logical_Point>;
 
 VG_Result twoBlocks(File& file) {
   VG_TRY(VG_BlockRef().write(file));
@@ -155,6 +160,62 @@ TEST(Blocks, NeedATargetThatHasThem) {
   ASSERT_OK(out.open(File::Block_Write));
   EXPECT_EQ(out.file.close(), VG_Result::Version_Too_Low);
   EXPECT_EQ(out.file.open(), VG_Result::Already_Open);
+}
+
+// A stream is read in the forms of the version that its header states, so it is written in them
+// whatever target the client sets after `open`; the new target is that of the next stream.
+TEST(Blocks, StayInTheFormsOfTheHeaderWhenTheTargetChangesWhileOpen) {
+  const Writing objects = [](File& file) {
+    VG_TRY(VG_BlockRef().write(file));
+    VG_TRY(VG_Object_Node(file, 1, "n").write(file));
+    VG_TRY(VG_Polyline(Points{{0, 0}, {5, 5}}).write(file));
+    VG_URL url;
+    VG_TRY(url.add_item(0, "a", "b"));
+    VG_TRY(url.write(file));
+    VG_TRY(VG_Title("plain").write(file));
+    file.set_compression_switch(true);
+    VG_TRY(VG_Title("packed").write(file));
+    file.set_compression_switch(false);
+    file.desired_drawing_state().change<VG_Color>() = VG_Color(VG_RGBA32(1, 2, 3));
+    return VG_Polygon(Points{{0, 0}, {5, 0}, {5, 5}}).write(file);
+  };
+  const struct {
+    int32_t header;
+    int32_t later;
+  } cases[] = {{55, 600}, {400, 601}, {500, 600}, {55, 20}, {400, 40}, {500, 20}, {55, 54}};
+  for (const auto& [header, later] : cases) {
+    for (const bool binary : {true, false}) {
+      SCOPED_TRACE(testing::Message() << header << " then " << later << (binary ? "" : " ASCII"));
+      MemoryFile out;
+      Settings{.target = header, .binary = binary}.applyTo(out.file);
+      ASSERT_OK(out.open(File::Block_Write));
+      out.file.set_target_version(later);
+      ASSERT_OK(objects(out.file));
+      ASSERT_OK(out.file.close());
+      EXPECT_EQ(titlesIn(out.bytes), (Texts{"plain", "packed"}));
+      ASSERT_EQ(blocksOf(out.bytes).size(), 1u);
+      EXPECT_EQ(out.bytes.substr(0, 12),
+                written([](File&) { return VG_Result(); }, {.target = header}).substr(0, 12));
+      // The next stream takes the new target.
+      ASSERT_OK(out.open(File::Write));
+      EXPECT_EQ(out.file.target_version(), later);
+      EXPECT_OK(out.file.close());
+    }
+  }
+}
+
+// Raising the target is how a client ends a block stream that was begun without blocks.
+TEST(Blocks, BegunBelowTheirVersionEndWithADirectoryOnceTheTargetIsRaised) {
+  MemoryFile out;
+  out.file.set_target_version(54);
+  ASSERT_OK(out.open(File::Block_Write));
+  ASSERT_OK(twoBlocks(out.file));
+  EXPECT_EQ(out.file.close(), VG_Result::Version_Too_Low);
+  out.file.set_target_version(55);
+  ASSERT_OK(out.file.close());
+  EXPECT_EQ(out.bytes.substr(0, 12), "(KWX V00.54)");
+  EXPECT_EQ(titlesIn(out.bytes), Texts{"Plan"});
+  EXPECT_EQ(blocksOf(out.bytes).size(), 2u);
 }
 
 TEST(Blocks, DamagedOnesAreRefused) {

@@ -380,15 +380,100 @@ TEST(Synchronisation, DefinesNamesOnceInEveryStream) {
                               link(4, "a"), send(VG_Object_Node(1)));
   const Writing turnedFont =
       inTurn(transformBy({.rotation = 90}), send(with<VG_Font_Option_Flags>(VG_Font(), 1)));
-  for (int stream = 0; stream < 2; ++stream) {
+  const std::string names = "(NamedView 0,0 1,1 home)(View 'home')(Layer 3 Walls)(URL (4 a n))";
+  const std::string again = "(View 0,0 0,0)(View 'home')" + fromHex("AC 03") + "(URL 4)";
+  // The second stream begins with what the first left desired: the node, and the font as the
+  // transform, off at that point, gives it.
+  const std::string streams[] = {
+      kHeader + names + fromHex("4E 01000000") + again + fromHex("06 4004 0040 01000000") + kEnd,
+      kHeader + fromHex("06 0004 01000000 4E 01000000") + names + again + kEnd,
+  };
+  for (const std::string& stream : streams) {
     out.file.set_transform_switch(false);
     ASSERT_OK(out.open(VG_Stream_File::Write));
     ASSERT_OK(inTurn(once, growLists, once, turnedFont)(out.file));
     ASSERT_OK(out.file.close());
-    EXPECT_EQ(out.bytes, kHeader + "(NamedView 0,0 1,1 home)(View 'home')(Layer 3 Walls)" +
-                             "(URL (4 a n))" + fromHex("4E 01000000") +
-                             "(View 0,0 0,0)(View 'home')" + fromHex("AC 03") + "(URL 4)" +
-                             fromHex("06 4004 0040 01000000") + kEnd);
+    EXPECT_EQ(out.bytes, stream);
+  }
+}
+
+// Every stream from a file object starts from a fresh state, so each carries the state wanted.
+TEST(Synchronisation, GivesEveryStreamTheDesiredState) {
+  using Look = std::string (*)(VG_Stream_File&);
+  const struct {
+    const char* what;
+    Writing want;
+    Look look;
+    std::string wanted;
+  } cases[] = {
+      {"colour", want(VG_Color(VG_RGBA32(255, 0, 0))),
+       [](VG_Stream_File& file) {
+         return std::to_string(file.current_drawing_state().get<VG_Color>().rgba().red);
+       },
+       "255"},
+      {"layer", want(VG_Layer(3, "Walls")),
+       [](VG_Stream_File& file) {
+         const auto* entry =
+             file.layers().find(file.current_drawing_state().get<VG_Layer>().number());
+         return entry ? std::string(entry->name().ascii_view()) : "?";
+       },
+       "Walls"},
+      {"URL", want(link(4, "a")),
+       [](VG_Stream_File& file) {
+         const auto& items = file.current_drawing_state().get<VG_URL>().items().items();
+         return items.empty() ? "" : std::string(items.front().address().ascii_view());
+       },
+       "a"},
+      {"named view",
+       [](VG_Stream_File& file) -> VG_Result {
+         auto& desired = file.desired_drawing_state();
+         VG_TRY(desired.get<VG_Named_View_List>().add({{{0, 0}, {1, 1}}, "home"}));
+         desired.change<VG_View>() = VG_View("home");
+         return VG_Result::Success;
+       },
+       [](VG_Stream_File& file) {
+         return std::string(file.current_drawing_state().get<VG_View>().name().ascii_view());
+       },
+       "home"},
+      {"code page", want(VG_Code_Page(1251)),
+       [](VG_Stream_File& file) {
+         return std::to_string(file.current_drawing_state().get<VG_Code_Page>().value());
+       },
+       "1251"},
+      {"line weight", want(VG_Line_Weight(5)),
+       [](VG_Stream_File& file) {
+         return std::to_string(file.current_drawing_state().get<VG_Line_Weight>().weight());
+       },
+       "5"},
+  };
+  const VG_Polyline line(Points{{0, 0}, {5, 5}});
+  for (const auto& [what, wantIt, look, wanted] : cases) {
+    for (const int32_t target : {55, 600}) {
+      for (const bool binary : {true, false}) {
+        for (const bool merge : {true, false}) {
+          SCOPED_TRACE(testing::Message()
+                       << what << ' ' << target << ' ' << binary << ' ' << merge);
+          MemoryFile out;
+          Settings{.target = target, .binary = binary}.applyTo(out.file);
+          out.file.set_merge_switch(merge);
+          ASSERT_OK(wantIt(out.file));
+          for (int stream = 0; stream < 2; ++stream) {
+            ASSERT_OK(out.open(VG_Stream_File::Write));
+            ASSERT_OK(inTurn(VG_Text({0, 0}, "\xE9"), line)(out.file));
+            ASSERT_OK(out.file.close());
+            Texts seen;
+            MemoryFile in(out.bytes);
+            in.file.set_action(VG_Type_Id::Polyline, [&](VG_Object&, VG_Stream_File& file) {
+              seen.push_back(look(file));
+              return VG_Result::Success;
+            });
+            ASSERT_OK(in.open(VG_Stream_File::Read));
+            EXPECT_EQ(in.processAll(), VG_Result::End_Of_Stream);
+            EXPECT_EQ(seen, Texts{wanted}) << "stream " << stream;
+          }
+        }
+      }
+    }
   }
 }
 
@@ -510,6 +595,43 @@ TEST(Synchronisation, NeverLetsAPolylineReadAsAPolygon) {
       {"after a polygon", inTurn(VG_Polygon(kDot.points()), kDot),
        "F" + kDotBytes + "f" + kDotBytes},
   });
+}
+
+// A drawable held back for merging goes out as it was asked, whatever the client sets after it.
+TEST(Synchronisation, WritesAHeldDrawableAsItWasAsked) {
+  const VG_Polyline line(Points{{0, 0}, {5, 5}});
+  const Writing compress = [](VG_Stream_File& file) {
+    file.set_compression_switch(true);
+    return VG_Result::Success;
+  };
+  const struct {
+    const char* what;
+    Writing later;
+  } cases[] = {
+      {"a transform", transformBy({{10, 20}, 2, 3, 90})},
+      {"a view, then a stretch that the drawable begins",
+       inTurn(want(VG_View({{1, 1}, {2, 2}})), compress)},
+      {"a colour and a transform, then a drawable that cannot join it",
+       inTurn(want(VG_Color(VG_RGBA32(1, 2, 3))), transformBy({{10, 20}, 2, 3, 90}),
+              VG_Polyline(Points{{5, 5}, {6, 6}}))},
+  };
+  for (const auto& [what, later] : cases) {
+    SCOPED_TRACE(what);
+    std::vector<std::string> seen;
+    MemoryFile in(written(inTurn(line, later)));
+    in.file.set_action(VG_Type_Id::Polyline, [&](VG_Object& object, VG_Stream_File& file) {
+      VG_Drawing_State& state = file.current_drawing_state();
+      const VG_Logical_Point end = static_cast<VG_Polyline&>(object).points().back();
+      seen.push_back(std::to_string(end.x) + "," + std::to_string(end.y) + " box " +
+                     std::to_string(state.get<VG_View>().box().maximum.x) + " red " +
+                     std::to_string(state.get<VG_Color>().rgba().red));
+      return VG_Result::Success;
+    });
+    ASSERT_OK(in.open(VG_Stream_File::Read));
+    EXPECT_EQ(in.processAll(), VG_Result::End_Of_Stream);
+    ASSERT_FALSE(seen.empty());
+    EXPECT_EQ(seen.front(), "5,5 box 0 red 255");
+  }
 }
 
 TEST(Synchronisation, TransformsWhatIsWrittenAndLeavesTheObjectAlone) {
