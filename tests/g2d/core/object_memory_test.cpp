@@ -7,9 +7,12 @@
 #include <new>
 
 #include "g2d/attributes/layer.h"
+#include "g2d/attributes/url.h"
 #include "g2d/drawables/contour_set.h"
+#include "g2d/drawables/polyline.h"
 #include "g2d/framing/unknown.h"
 #include "g2d/framing/user_data.h"
+#include "g2d/state/drawing_state.h"
 #include "support/g2d/streams.h"
 
 // The heap of this test program, counted so that a test can see the most that a read held at once.
@@ -264,7 +267,7 @@ std::vector<Shape> growingStreams(size_t bound) {
       {"bare mentions of new layers", new_layers},
       {"object nodes named by turns", repeated("(Node 1 a)(Node 2 b)", mentions / 2)},
       {"identical named views", repeated("(NamedView 0,0 1,1 home)", mentions)},
-      {"identical URL definitions", repeated("(URL (4 a n))", mentions)},
+      {"URL links by turns under one index", repeated("(URL (4 a n))(URL (4 b n))", mentions / 2)},
       {"large values of many members", members},
       {"a group named at length", long_group + "(GroupEnd)"},
   };
@@ -293,21 +296,42 @@ TEST(StreamMemory, RefusesAStreamThatHoldsMoreThanTheBound) {
   }
 }
 
-// A writer names a layer once, and mentions it by its number after that, which adds no entry.
+// A writer names a layer once, and mentions it by its number after that, which adds no entry. A
+// link that the writer has no table for goes out in full each time, and the reader holds it once.
 TEST(StreamMemory, ReadsAStreamThatAWriterMadeOfManyMentions) {
   constexpr size_t kStreamBound = 64 * 1024;
-  const std::string stream = written(
-      [](VG_Stream_File& file) -> VG_Result {
-        for (int mention = 0; mention < 100'000; ++mention) {
-          VG_TRY(VG_Layer(1 + mention % 2, mention % 2 == 0 ? "a" : "b").write(file));
-        }
-        return VG_Result::Success;
-      },
-      {.compress = true});
-  MemoryFile in(stream);
-  in.file.set_stream_memory_limit(kStreamBound);
-  ASSERT_OK(in.open(VG_Stream_File::Read));
-  EXPECT_EQ(in.processAll(), VG_Result::End_Of_Stream);
+  const auto urlOf = [](int32_t index, const char* address) {
+    VG_URL url;
+    EXPECT_OK(url.add_item(index, address, "n"));
+    return url;
+  };
+  const VG_URL links[] = {urlOf(1, "http://a"), urlOf(2, "http://b")};
+  const VG_Logical_Point segment[] = {{0, 0}, {10, 10}};
+  const std::vector<std::pair<const char*, std::function<VG_Result(VG_Stream_File&, int)>>>
+      mentions = {
+          {"layers by turns",
+           [](VG_Stream_File& file, int mention) {
+             return VG_Layer(1 + mention % 2, mention % 2 == 0 ? "a" : "b").write(file);
+           }},
+          {"links by turns through the drawing state",
+           [&](VG_Stream_File& file, int mention) {
+             file.desired_drawing_state().change<VG_URL>() = links[mention % 2];
+             return VG_Polyline(VG_Points(segment)).write(file);
+           }},
+      };
+  for (const auto& [what, mention] : mentions) {
+    SCOPED_TRACE(what);
+    const std::string stream = written(
+        [&](VG_Stream_File& file) -> VG_Result {
+          for (int count = 0; count < 100'000; ++count) VG_TRY(mention(file, count));
+          return VG_Result::Success;
+        },
+        {.compress = true});
+    MemoryFile in(stream);
+    in.file.set_stream_memory_limit(kStreamBound);
+    ASSERT_OK(in.open(VG_Stream_File::Read));
+    EXPECT_EQ(in.processAll(), VG_Result::End_Of_Stream);
+  }
 }
 
 }  // namespace
