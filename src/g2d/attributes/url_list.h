@@ -49,7 +49,7 @@ class VG_URL_List final : public VG_Item_List<VG_URL_Item>, public VG_List_Objec
   // gives each drawable one of a few links in full holds those few.
   VG_Result define(const VG_URL_Item& item);
   // What the items, their texts and the index take.
-  size_t held_memory() const;
+  size_t held_memory() const override;
   // The same links in the same order, whatever their indexes.
   bool equals(const VG_URL_List& other) const;
   // The newest item with that index, or null. Valid until the list changes.

@@ -45,7 +45,7 @@ class VG_Named_View_List final : public VG_Item_List<VG_Named_View>, public VG_L
   void remove_all() { *this = VG_Named_View_List(); }
   VG_Result add(const VG_Named_View& view);
   // What the views, their names and the index take.
-  size_t held_memory() const;
+  size_t held_memory() const override;
   // The first view of that name, or null. Valid until the list changes.
   VG_Named_View* find_by_name(const VG_Stream_String& name);
 

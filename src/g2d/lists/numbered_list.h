@@ -37,7 +37,7 @@ class VG_Numbered_List : public VG_Item_List<Item>, public VG_List_Object {
   }
 
   // What the entries and their indexes take.
-  size_t held_memory() const {
+  size_t held_memory() const final {
     return this->items_.capacity() * sizeof(Item) + name_memory_ + by_number_.held_memory() +
            by_name_.held_memory();
   }

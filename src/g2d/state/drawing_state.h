@@ -65,6 +65,9 @@ class VG_Drawing_State {
     return sync(file, required_mask);
   }
 
+  // What the members that are lists take, each through its `held_memory()`.
+  size_t lists_held_memory() const;
+
   // Never 0, and different for every state. That of a current state thus names one stream.
   uint64_t identity() const { return identity_; }
 

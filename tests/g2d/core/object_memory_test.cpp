@@ -8,6 +8,7 @@
 
 #include "g2d/attributes/layer.h"
 #include "g2d/attributes/url.h"
+#include "g2d/attributes/viewport.h"
 #include "g2d/drawables/contour_set.h"
 #include "g2d/drawables/polyline.h"
 #include "g2d/framing/unknown.h"
@@ -332,6 +333,40 @@ TEST(StreamMemory, ReadsAStreamThatAWriterMadeOfManyMentions) {
     ASSERT_OK(in.open(VG_Stream_File::Read));
     EXPECT_EQ(in.processAll(), VG_Result::End_Of_Stream);
   }
+}
+
+VG_Viewport viewportOf(size_t points, int32_t y) {
+  const std::vector<VG_Logical_Point> outline(points, VG_Logical_Point{0, y});
+  return {"clip", VG_Contour_Set({static_cast<int32_t>(points)}, VG_Points(outline))};
+}
+
+// A viewport stays in the drawing state for as long as it clips, beside the one being read.
+TEST(StreamMemory, ReadsViewportsInTurnOfAQuarterOfTheBound) {
+  constexpr size_t kStreamBound = size_t{1} << 20;
+  const size_t points = (kStreamBound / 4 - kStreamBound / 64) / sizeof(VG_Logical_Point);
+  const VG_Logical_Point segment[] = {{0, 0}, {10, 10}};
+  const std::string stream = written(
+      [&](VG_Stream_File& file) -> VG_Result {
+        for (int32_t turn = 0; turn < 4; ++turn) {
+          file.desired_drawing_state().change<VG_Viewport>() = viewportOf(points, turn % 2);
+          VG_TRY(VG_Polyline(VG_Points(segment)).write(file));
+        }
+        return VG_Result::Success;
+      },
+      {.compress = true});
+  MemoryFile in(stream);
+  in.file.set_stream_memory_limit(kStreamBound);
+  ASSERT_OK(in.open(VG_Stream_File::Read));
+  EXPECT_EQ(in.processAll(), VG_Result::End_Of_Stream);
+}
+
+TEST(StreamMemory, RefusesToWriteAViewportBeyondWhatAReaderTakes) {
+  constexpr size_t kMost =
+      (VG_Stream_Memory::kLargestViewportOutline - sizeof(int32_t)) / sizeof(VG_Logical_Point);
+  EXPECT_EQ(bodyOf([&](VG_Stream_File& file) { return viewportOf(kMost + 1, 0).write(file); }, {},
+                   VG_Result::Usage_Error),
+            "");
+  EXPECT_NE(bodyOf([&](VG_Stream_File& file) { return viewportOf(kMost, 0).write(file); }), "");
 }
 
 }  // namespace
