@@ -22,7 +22,19 @@ VG_Logical_Point corner_as_read(VG_Logical_Point corner, VG_Stream_File& file) {
           convert(corner.y, transform.translation.y, transform.scale_y)};
 }
 
+std::shared_ptr<const VG_Stream_String> shared(VG_Stream_String name) {
+  return std::allocate_shared<const VG_Stream_String>(VG_Allocator<VG_Stream_String>(),
+                                                      std::move(name));
+}
+
+const VG_Stream_String kNoName;
+
 }  // namespace
+
+VG_Named_View::VG_Named_View(VG_Logical_Box box, VG_Stream_String name)
+    : box_(box), name_(shared(std::move(name))) {}
+
+const VG_Stream_String& VG_Named_View::name() const { return name_ ? *name_ : kNoName; }
 
 VG_Logical_Box view_box_to_write(VG_Logical_Box box, VG_Stream_File& file) {
   VG_Logical_Box ordered = VG_Logical_Box::empty();
@@ -40,7 +52,7 @@ void VG_Named_View::set_box(VG_Logical_Box box) {
 // append, so a box is compared in the form that it would be written in.
 bool VG_Named_View::redefines(VG_Stream_File& file) const {
   const VG_Named_View* known =
-      file.current_drawing_state().get<VG_Named_View_List>().find_by_name(name_);
+      file.current_drawing_state().get<VG_Named_View_List>().find_by_name(name());
   return known && box_ && known->box_ != view_box_to_write(*box_, file);
 }
 
@@ -48,14 +60,14 @@ VG_Result VG_Named_View::write_object(VG_Stream_File& file) {
   if (!box_) return VG_Result::Usage_Error;
   if (written_.is_set(file)) return VG_Result::Success;
   if (redefines(file)) return VG_Result::Usage_Error;
-  VG_TRY(name_.check_length(file));
+  VG_TRY(name().check_length(file));
   VG_TRY(file.write_prologue());
   // The prologue may have synchronised a view that refers to this one, or to another of its name.
   if (written_.is_set(file)) return VG_Result::Success;
   if (redefines(file)) return VG_Result::Usage_Error;
-  VG_TRY(sync_code_page_for(file, name_));
+  VG_TRY(sync_code_page_for(file, name()));
   const VG_Logical_Box box = view_box_to_write(*box_, file);
-  VG_TRY(file.write_line("(NamedView ", box.minimum, ' ', box.maximum, ' ', name_, ')'));
+  VG_TRY(file.write_line("(NamedView ", box.minimum, ' ', box.maximum, ' ', name(), ')'));
   written_.set(file);
   // A reader of the stream now knows the name with that box, and so must the writer's current
   // state.
@@ -71,7 +83,9 @@ VG_Reading VG_Named_View::read_operands(const VG_Opcode& opcode, VG_Stream_File&
   VG_Logical_Box box;
   VG_READ(file.read_ascii_box(box));
   set_box({corner_as_read(box.minimum, file), corner_as_read(box.maximum, file)});
-  VG_READ(name_.read(file));
+  VG_Stream_String name;
+  VG_READ(name.read(file));
+  name_ = shared(std::move(name));
   VG_READ(opcode.read_end(file));
   co_return VG_Result::Success;
 }
@@ -87,8 +101,10 @@ size_t VG_Named_View_List::held_memory() const {
 }
 
 VG_Named_View* VG_Named_View_List::find_by_name(const VG_Stream_String& name) {
-  const auto key_of = [](const VG_Named_View& view) { return name_key(view.name()); };
-  const auto position = by_name_.find(items_, name_key(name), key_of);
+  const auto name_of = [](const VG_Named_View& view) -> const VG_Stream_String& {
+    return view.name();
+  };
+  const auto position = by_name_.find(items_, name, name_of);
   return position ? &items_[*position] : nullptr;
 }
 
