@@ -29,6 +29,9 @@ std::shared_ptr<const VG_Stream_String> shared(VG_Stream_String name) {
 
 const VG_Stream_String kNoName;
 
+// A shared name, with its count of owners.
+constexpr size_t kSharedNameMemory = sizeof(VG_Stream_String) + 2 * sizeof(void*);
+
 }  // namespace
 
 VG_Named_View::VG_Named_View(VG_Logical_Box box, VG_Stream_String name)
@@ -74,8 +77,11 @@ VG_Result VG_Named_View::write_object(VG_Stream_File& file) {
   return VG_Named_View(box, name_).apply(file);
 }
 
+// A stream keeps the first definition of a name, which is all that a lookup finds, so a later one
+// adds no entry.
 VG_Result VG_Named_View::apply(VG_Stream_File& file) {
-  return file.current_drawing_state().change<VG_Named_View_List>().add(*this);
+  VG_Named_View_List& views = file.current_drawing_state().change<VG_Named_View_List>();
+  return views.find_by_name(name()) ? VG_Result() : views.add(*this);
 }
 
 VG_Reading VG_Named_View::read_operands(const VG_Opcode& opcode, VG_Stream_File& file) {
@@ -92,7 +98,8 @@ VG_Reading VG_Named_View::read_operands(const VG_Opcode& opcode, VG_Stream_File&
 
 VG_Result VG_Named_View_List::add(const VG_Named_View& view) {
   VG_TRY(VG_Item_List::add(view));
-  name_memory_ += view.name().held_memory();
+  // Each entry counts the name, which the lists of a reader and of a writer may share, as its own.
+  name_memory_ += kSharedNameMemory + view.name().held_memory();
   return VG_Result::Success;
 }
 

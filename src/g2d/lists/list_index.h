@@ -65,7 +65,8 @@ class VG_Name_Index {
                              Name_Of name_of) {
     for (; covered_ < items.size(); ++covered_) enter(items, covered_, name_of);
     if (slots_.empty()) return std::nullopt;
-    const Slot& slot = slots_[slot_of(items, name, name_hash(name), name_of)];
+    const Slot& slot =
+        slots_[slot_of(items, name, static_cast<uint32_t>(name_hash(name)), name_of)];
     return slot.is_free() ? std::nullopt : std::optional(slot.position);
   }
 
@@ -73,10 +74,12 @@ class VG_Name_Index {
   size_t held_memory() const { return slots_.capacity() * sizeof(Slot); }
 
  private:
+  // Half of a hash is enough to tell names apart, and a list within any bound has fewer than
+  // 2^32 - 1 items.
   struct Slot {
-    static constexpr size_t kFree = SIZE_MAX;
-    size_t hash = 0;
-    size_t position = kFree;
+    static constexpr uint32_t kFree = UINT32_MAX;
+    uint32_t hash = 0;
+    uint32_t position = kFree;
     bool is_free() const { return position == kFree; }
   };
 
@@ -85,19 +88,19 @@ class VG_Name_Index {
     // At most half of the slots are taken, so that a probe soon meets a free one.
     if (2 * (taken_ + 1) > slots_.size()) grow();
     const VG_Stream_String& name = name_of(items[position]);
-    const size_t hash = name_hash(name);
+    const auto hash = static_cast<uint32_t>(name_hash(name));
     Slot& slot = slots_[slot_of(items, name, hash, name_of)];
     if (slot.is_free()) {
-      slot = {hash, position};
+      slot = {hash, static_cast<uint32_t>(position)};
       ++taken_;
     } else if (Rule == VG_Among_Equals::Newest_Wins) {
-      slot.position = position;
+      slot.position = static_cast<uint32_t>(position);
     }
   }
 
   // The slot of the item of that name, or the free slot where it would go.
   template <class Item, class Name_Of>
-  size_t slot_of(const VG_Vector<Item>& items, const VG_Stream_String& name, size_t hash,
+  size_t slot_of(const VG_Vector<Item>& items, const VG_Stream_String& name, uint32_t hash,
                  Name_Of name_of) const {
     const size_t mask = slots_.size() - 1;
     for (size_t at = hash & mask;; at = (at + 1) & mask) {

@@ -9,6 +9,7 @@
 #include "g2d/attributes/layer.h"
 #include "g2d/attributes/url.h"
 #include "g2d/attributes/viewport.h"
+#include "g2d/definitions/named_view.h"
 #include "g2d/drawables/contour_set.h"
 #include "g2d/drawables/polyline.h"
 #include "g2d/framing/unknown.h"
@@ -262,12 +263,16 @@ std::vector<Shape> growingStreams(size_t bound) {
   // A group's name stands in the object, in the node list and in the current node at once.
   const size_t units = bound / 3;
   const std::string long_group = "(GroupBegin {" + le32(units) + std::string(2 * units, 'g') + "})";
+  std::string new_views;
+  for (size_t view = 0; view < mentions; ++view) {
+    new_views += "(NamedView 0,0 1,1 v" + std::to_string(view) + ")";
+  }
   return {
       {"layers named by turns", repeated("(Layer 1 a)(Layer 2 b)", mentions / 2)},
       {"a layer renamed by turns", repeated("(Layer 1 a)(Layer 1 b)", mentions / 2)},
       {"bare mentions of new layers", new_layers},
       {"object nodes named by turns", repeated("(Node 1 a)(Node 2 b)", mentions / 2)},
-      {"identical named views", repeated("(NamedView 0,0 1,1 home)", mentions)},
+      {"named views of new names", new_views},
       {"URL links by turns under one index", repeated("(URL (4 a n))(URL (4 b n))", mentions / 2)},
       {"large values of many members", members},
       {"a group named at length", long_group + "(GroupEnd)"},
@@ -298,7 +303,8 @@ TEST(StreamMemory, RefusesAStreamThatHoldsMoreThanTheBound) {
 }
 
 // A writer names a layer once, and mentions it by its number after that, which adds no entry. A
-// link that the writer has no table for goes out in full each time, and the reader holds it once.
+// view defined again, or a link that the writer has no table for, goes out in full each time, and
+// the reader holds it once.
 TEST(StreamMemory, ReadsAStreamThatAWriterMadeOfManyMentions) {
   constexpr size_t kStreamBound = 64 * 1024;
   const auto urlOf = [](int32_t index, const char* address) {
@@ -313,6 +319,10 @@ TEST(StreamMemory, ReadsAStreamThatAWriterMadeOfManyMentions) {
           {"layers by turns",
            [](VG_Stream_File& file, int mention) {
              return VG_Layer(1 + mention % 2, mention % 2 == 0 ? "a" : "b").write(file);
+           }},
+          {"one named view written again and again",
+           [](VG_Stream_File& file, int) {
+             return VG_Named_View({{0, 0}, {1, 1}}, "home").write(file);
            }},
           {"links by turns through the drawing state",
            [&](VG_Stream_File& file, int mention) {
