@@ -1,15 +1,20 @@
-// Reading and writing 35 MB of polylines, against what zlib alone needs for the same bytes.
+// Reading and writing 35 MB of polylines, against what zlib alone needs for the same bytes; and
+// copying a stream of named views, against reading it.
 
 #define ZLIB_CONST
+#include <malloc.h>
 #include <zlib.h>
 
+#include <functional>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "g2d/compress/history_text.h"
+#include "g2d/definitions/named_view.h"
 #include "g2d/drawables/polyline.h"
 #include "g2d/io/stream_file.h"
+#include "g2d/state/drawing_state.h"
 #include "measure.h"
 #include "os/temporary.h"
 #include "os/text.h"
@@ -145,9 +150,72 @@ Timing measure(Drawing& drawing, const Form& form) {
   return timing;
 }
 
+constexpr int32_t kNamedViews = 200'000;
+
+void writeNamedViews(os::PathView path) {
+  VG_Stream_File file;
+  file.set_compression_switch(true);
+  open(file, path, VG_Stream_File::Write);
+  for (int32_t view = 0; view < kNamedViews; ++view) {
+    const VG_Stream_String name(("view " + std::to_string(view)).c_str());
+    bench::require(VG_Named_View({{0, 0}, {view, view}}, name).write(file) == VG_Result::Success,
+                   "writing a named view");
+  }
+  bench::require(file.close() == VG_Result::Success, "closing the stream");
+}
+
+// Reads the stream, and with an output writes each view as a copy does: through the output's own
+// definitions, which its views are synchronised against.
+void readNamedViews(os::PathView path, VG_Stream_File* out) {
+  VG_Stream_File in;
+  open(in, path, VG_Stream_File::Read);
+  VG_Result result;
+  while (result == VG_Result::Success) {
+    result = in.read_and_process_object();
+    auto* view = dynamic_cast<VG_Named_View*>(in.current_object());
+    if (result != VG_Result::Success || !out || !view) continue;
+    VG_Named_View_List& wanted = out->desired_drawing_state().change<VG_Named_View_List>();
+    if (wanted.find_by_name(view->name())) continue;
+    bench::require(wanted.add(*view) == VG_Result::Success, "keeping a named view");
+    result = wanted.last().write(*out);
+  }
+  bench::require(result == VG_Result::End_Of_Stream, "reading the named views");
+}
+
+void copyNamedViews(os::PathView from, os::PathView to) {
+  VG_Stream_File out;
+  out.set_merge_switch(false);
+  open(out, to, VG_Stream_File::Write);
+  readNamedViews(from, &out);
+  bench::require(out.close() == VG_Result::Success, "closing the copy");
+}
+
+// The memory that `work` adds to what the process holds before it, freed memory given back first.
+double memoryOf(const std::function<void()>& work) {
+  malloc_trim(0);
+  bench::resetPeak();
+  const double before = bench::peakMegabytes();
+  work();
+  return bench::peakMegabytes() - before;
+}
+
+// A copy holds the input's definitions and the output's two lists of them, which share the names.
+void measureNamedViews() {
+  const os::TemporaryFile stream = os::TemporaryFile::create(u"g2d");
+  const os::TemporaryFile copy = os::TemporaryFile::create(u"g2d");
+  writeNamedViews(stream.path());
+  const double readMemory = memoryOf([&] { readNamedViews(stream.path(), nullptr); });
+  const double copyMemory = memoryOf([&] { copyNamedViews(stream.path(), copy.path()); });
+  const double reading = bench::seconds([&] { readNamedViews(stream.path(), nullptr); }, kRuns);
+  const double copying = bench::seconds([&] { copyNamedViews(stream.path(), copy.path()); }, kRuns);
+  bench::report("graphics stream: copy / read of 200,000 named views", copying / reading, 2.5);
+  bench::report("graphics stream: memory of that copy / read", copyMemory / readMemory, 2.5);
+}
+
 }  // namespace
 
 int main() {
+  measureNamedViews();
   Drawing drawing;
   const double memoryBefore = bench::peakMegabytes();
   const Timing plain = measure(drawing, {.name = "plain"});

@@ -56,6 +56,16 @@ VG_Reading VG_Dash_Pattern::read_operands(const VG_Opcode& opcode, VG_Stream_Fil
   co_return VG_Result::Success;
 }
 
+VG_Result VG_Dash_Pattern_List::add(const VG_Dash_Pattern& pattern) {
+  VG_TRY(VG_Item_List::add(pattern));
+  value_memory_ += items_.back().values().capacity() * sizeof(int16_t);
+  return VG_Result::Success;
+}
+
+size_t VG_Dash_Pattern_List::held_memory() const {
+  return items_.capacity() * sizeof(VG_Dash_Pattern) + value_memory_;
+}
+
 const VG_Dash_Pattern& VG_Dash_Pattern_List::find(int32_t id) const {
   const auto found = std::ranges::find(items_.rbegin(), items_.rend(), id, &VG_Dash_Pattern::id);
   return found == items_.rend() ? null_pattern_ : *found;

@@ -37,12 +37,18 @@ class VG_Dash_Pattern final : public VG_Attribute_Of<VG_Dash_Pattern, VG_Type_Id
   VG_Vector<int16_t> values_;
 };
 
-// The patterns that a client has declared known. The toolkit adds none, and reading ignores them.
+// The patterns that a client has declared known, which a writer then sends by their id. The
+// toolkit adds none, and reading ignores them.
 class VG_Dash_Pattern_List : public VG_Item_List<VG_Dash_Pattern> {
  public:
   // The newest pattern with that id, or else the null pattern.
   const VG_Dash_Pattern& find(int32_t id) const;
+  VG_Result add(const VG_Dash_Pattern& pattern);
+  void remove_all() { *this = VG_Dash_Pattern_List(); }
+  // What the patterns and their values take.
+  size_t held_memory() const;
 
  private:
   VG_Dash_Pattern null_pattern_;
+  size_t value_memory_ = 0;  // Of the patterns' values.
 };

@@ -62,7 +62,7 @@ VG_Reading VG_URL::read_definition(VG_Stream_File& file) {
                                    static_cast<size_t>(address.length() + friendly_name.length())));
   const VG_Result added = add_item(index, std::move(address), std::move(friendly_name));
   if (added != VG_Result::Success) co_return added;
-  co_return file.current_drawing_state().get<VG_URL_List>().add(items_.items().back());
+  co_return file.current_drawing_state().get<VG_URL_List>().define(items_.items().back());
 }
 
 // An index that was never defined is no link.

@@ -28,6 +28,11 @@ VG_Result VG_URL_List::add(const VG_URL_Item& item) {
   return VG_Result::Success;
 }
 
+VG_Result VG_URL_List::define(const VG_URL_Item& item) {
+  const VG_URL_Item* newest = find(item.index());
+  return newest && newest->is_same_link(item) ? VG_Result() : add(item);
+}
+
 size_t VG_URL_List::held_memory() const {
   return items_.capacity() * sizeof(VG_URL_Item) + text_memory_ + by_index_.held_memory();
 }

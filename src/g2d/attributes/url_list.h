@@ -44,8 +44,12 @@ class VG_URL_List final : public VG_Item_List<VG_URL_Item>, public VG_List_Objec
   void assign(const VG_URL_List& source) { *this = source; }
   void remove_all() { *this = VG_URL_List(); }
   VG_Result add(const VG_URL_Item& item);
+  // Enters a link that a stream defined into the table. A definition that repeats the newest link
+  // under its index adds no entry, since every lookup would find what it finds now: a stream that
+  // gives each drawable one of a few links in full holds those few.
+  VG_Result define(const VG_URL_Item& item);
   // What the items, their texts and the index take.
-  size_t held_memory() const;
+  size_t held_memory() const override;
   // The same links in the same order, whatever their indexes.
   bool equals(const VG_URL_List& other) const;
   // The newest item with that index, or null. Valid until the list changes.

@@ -60,11 +60,23 @@ bool VG_Viewport::has_outline_for(int32_t target_version) const {
   return target_version >= VG_Version::kViewportContours || contours_->point_counts().front() > 0;
 }
 
+// What a reader claims for the outline, as it keeps the counts and the points.
+size_t VG_Viewport::outline_memory() const {
+  if (!contours_) return 0;
+  return contours_->point_counts().size() * sizeof(int32_t) +
+         contours_->points().size() * sizeof(VG_Logical_Point);
+}
+
 VG_Result VG_Viewport::write_object(VG_Stream_File& file) {
-  // Its texts are written in the ASCII form.
   if (has_outline_for(file.target_version())) {
+    // Its texts are written in the ASCII form.
     VG_TRY(name_.check_length(false));
     VG_TRY(units().name().check_length(false));
+    // The drawing state keeps a viewport for as long as it clips, so a reader takes a larger one
+    // only with a larger bound.
+    if (outline_memory() > VG_Stream_Memory::kLargestViewportOutline) {
+      return VG_Result::Usage_Error;
+    }
   }
   VG_TRY(file.write_prologue());
   if (has_outline_for(file.target_version())) {

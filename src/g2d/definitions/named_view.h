@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 
 #include "g2d/lists/list_index.h"
@@ -13,10 +14,10 @@ class VG_Named_View final : public VG_Object {
  public:
   VG_Named_View() = default;
   // Any two opposite corners.
-  VG_Named_View(VG_Logical_Box box, VG_Stream_String name) : box_(box), name_(std::move(name)) {}
+  VG_Named_View(VG_Logical_Box box, VG_Stream_String name);
 
   VG_Type_Id type_id() const override { return VG_Type_Id::Named_View; }
-  const VG_Stream_String& name() const { return name_; }
+  const VG_Stream_String& name() const;
   const std::optional<VG_Logical_Box>& box() const { return box_; }
   void set_box(VG_Logical_Box box);
 
@@ -29,10 +30,15 @@ class VG_Named_View final : public VG_Object {
   VG_Result apply(VG_Stream_File& file) override;
 
  private:
+  using Shared_Name = std::shared_ptr<const VG_Stream_String>;
+
+  VG_Named_View(VG_Logical_Box box, Shared_Name name) : box_(box), name_(std::move(name)) {}
   VG_Reading read_operands(const VG_Opcode& opcode, VG_Stream_File& file) override;
 
   std::optional<VG_Logical_Box> box_;
-  VG_Stream_String name_;
+  // Shared, because each list that knows the view, in the reader's state and the writer's two,
+  // holds a copy of it, and a name may be long. Null for the empty name.
+  Shared_Name name_;
   VG_Stream_Mark written_;
 };
 
@@ -44,8 +50,10 @@ class VG_Named_View_List final : public VG_Item_List<VG_Named_View>, public VG_L
 
   void remove_all() { *this = VG_Named_View_List(); }
   VG_Result add(const VG_Named_View& view);
+  // The view added last, in a list that is not empty.
+  VG_Named_View& last() { return items_.back(); }
   // What the views, their names and the index take.
-  size_t held_memory() const;
+  size_t held_memory() const override;
   // The first view of that name, or null. Valid until the list changes.
   VG_Named_View* find_by_name(const VG_Stream_String& name);
 
@@ -53,7 +61,7 @@ class VG_Named_View_List final : public VG_Item_List<VG_Named_View>, public VG_L
   VG_Result write_object(VG_Stream_File& file) override;
 
  private:
-  VG_List_Index<std::string, VG_Among_Equals::First_Wins> by_name_;
+  VG_Name_Index<VG_Among_Equals::First_Wins> by_name_;
   size_t name_memory_ = 0;  // The names' characters.
 };
 

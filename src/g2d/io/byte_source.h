@@ -65,8 +65,8 @@ class VG_Byte_Source {
 
   // --- The memory of one stream
 
-  // A setting, which survives `close`: the most memory that what one stream has established (its
-  // lists and its current drawing state) and the object being read may take together. An object
+  // A setting, which survives `close`: the most memory that what one stream has established and
+  // the object being read may take together; VG_Stream_Memory says what a stream counts. An object
   // whose read begins with the stream at or past it answers Out_Of_Memory, and so does a read that
   // would take an object beyond its part of what the stream has left.
   static constexpr size_t kDefaultStreamMemoryLimit = size_t{256} << 20;

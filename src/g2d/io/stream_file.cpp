@@ -50,27 +50,6 @@ size_t slot_of(VG_Type_Id type) {
 
 VG_Result default_action(VG_Object& object, VG_Stream_File& file) { return object.apply(file); }
 
-// The parts of what a stream has left that an object which goes into what it keeps may take: the
-// object itself, a copy made on the way, its copy in a member of the drawing state, and its entry
-// in a list.
-constexpr size_t kKeptShares = 4;
-
-// The member of the drawing state that an object of class `type` sets, if any: its own, or for a
-// group's bounds the object node that they enter.
-std::optional<VG_Type_Id> member_set_by(VG_Type_Id type, const VG_Drawing_State& state) {
-  if (state.has_member(type)) return type;
-  if (type == VG_Type_Id::Group_Begin || type == VG_Type_Id::Group_End) {
-    return VG_Type_Id::Object_Node;
-  }
-  return std::nullopt;
-}
-
-// Whether an object of class `type` leaves a copy of what it holds in what the stream keeps.
-bool is_kept(VG_Type_Id type, const VG_Drawing_State& state) {
-  return member_set_by(type, state) || type == VG_Type_Id::Named_View ||
-         type == VG_Type_Id::Directory;
-}
-
 }  // namespace
 
 VG_Result no_op_action(VG_Object&, VG_Stream_File&) { return VG_Result::Success; }
@@ -80,8 +59,7 @@ VG_Stream_File::Stream_State::Stream_State()
       layers(std::make_unique<VG_Layer_List>()),
       object_nodes(std::make_unique<VG_Object_Node_List>()),
       dash_patterns(std::make_unique<VG_Dash_Pattern_List>()),
-      directory(std::make_unique<VG_Directory>()),
-      member_memory(VG_Drawing_State::kIdCount) {
+      directory(std::make_unique<VG_Directory>()) {
   // Each stream begins with the colour map of the newest version marked as established.
   drawing_state->change<VG_Color_Map>() = VG_Color_Map(VG_Version::kPackages);
 }
@@ -374,27 +352,21 @@ VG_Result VG_Stream_File::seek_to(int64_t position) {
 // --- The state of the stream
 
 size_t VG_Stream_File::held_memory() {
-  Stream_State& stream = *stream_;
-  VG_Drawing_State& state = *stream.drawing_state;
-  return stream.members_held + stream.layers->held_memory() + stream.object_nodes->held_memory() +
-         stream.directory->held_memory() + state.get<VG_URL_List>().held_memory() +
-         state.get<VG_Named_View_List>().held_memory();
+  const Stream_State& stream = *stream_;
+  return stream.memory.members_held() + stream.drawing_state->lists_held_memory() +
+         stream.layers->held_memory() + stream.object_nodes->held_memory() +
+         stream.dash_patterns->held_memory() + stream.directory->held_memory();
 }
 
 VG_Result VG_Stream_File::begin_object_reading() {
-  const bool kept = is_kept(stream_->current_object->type_id(), *stream_->drawing_state);
-  return begin_object_memory(held_memory(), kept ? kKeptShares : 1);
+  const VG_Type_Id type = stream_->current_object->type_id();
+  return begin_object_memory(held_memory(),
+                             VG_Stream_Memory::shares_of(type, *stream_->drawing_state));
 }
 
 void VG_Stream_File::note_processed(const VG_Object& object) {
-  Stream_State& stream = *stream_;
-  const std::optional<VG_Type_Id> set = member_set_by(object.type_id(), *stream.drawing_state);
-  if (&object != stream.current_object || !set) return;
-  Member_Memory& member = stream.member_memory[static_cast<size_t>(*set)];
-  stream.members_held -= member.earlier + member.latest;
-  member.earlier = std::max(member.earlier, member.latest);
-  member.latest = object_memory();
-  stream.members_held += member.earlier + member.latest;
+  if (&object != stream_->current_object) return;
+  stream_->memory.note_processed(object.type_id(), object_memory(), *stream_->drawing_state);
 }
 
 int32_t VG_Stream_File::stream_version() const {

@@ -7,6 +7,7 @@
 #include "g2d/io/byte_reader.h"
 #include "g2d/io/byte_writer.h"
 #include "g2d/io/stream_callbacks.h"
+#include "g2d/io/stream_memory.h"
 #include "g2d/model/object.h"
 #include "g2d/model/opcode.h"
 #include "g2d/values/catch_result.h"
@@ -143,9 +144,8 @@ class VG_Stream_File final : public VG_Byte_Reader, public VG_Byte_Writer {
   // --- For the objects
 
   // The current object begins to be read. Out_Of_Memory when what the stream has established takes
-  // as much as the bound on the memory of one stream. An object that goes into what the stream
-  // keeps may take a quarter of what is left: while it is read and processed, it stands beside
-  // copies of it in the drawing state and in a list.
+  // as much as the bound on the memory of one stream. The object may take its part of what is left
+  // (VG_Stream_Memory::shares_of).
   VG_Result begin_object_reading();
   // The current object is being processed. A member of the current drawing state that it goes to
   // holds what the object claimed while it was read.
@@ -209,14 +209,6 @@ class VG_Stream_File final : public VG_Byte_Reader, public VG_Byte_Writer {
   // Where no object is being written.
   static constexpr int64_t kNoObject = -1;
 
-  // What a member of the current drawing state holds, as the objects that went to it claimed: the
-  // latest, and since one that merges options may keep values of earlier ones, the largest of
-  // those.
-  struct Member_Memory {
-    size_t earlier = 0;
-    size_t latest = 0;
-  };
-
   // What one stream establishes, from `open` to `close`.
   struct Stream_State {
     Stream_State();
@@ -239,8 +231,7 @@ class VG_Stream_File final : public VG_Byte_Reader, public VG_Byte_Writer {
     bool emitting_pending = false;  // What the client wanted since then waits for the next object.
     int64_t object_boundary = kNoObject;  // Where the object being written begins its own bytes.
     VG_Result incomplete;  // The first failure of the sink, or one that left part of an object out.
-    std::vector<Member_Memory> member_memory;  // By class id.
-    size_t members_held = 0;                   // The sum of what `member_memory` counts.
+    VG_Stream_Memory memory;  // What the members of the drawing state hold.
 
     VG_Opcode opcode;
     VG_Object* current_object = nullptr;  // Owned unless the client-owned switch is on.
@@ -266,6 +257,7 @@ class VG_Stream_File final : public VG_Byte_Reader, public VG_Byte_Writer {
   bool transform_is_pendings() const;
   void drop_current_object();
   VG_Result forget_stream();
+  // All that the stream holds, as VG_Stream_Memory describes it.
   size_t held_memory();
   void begin_afresh();
 

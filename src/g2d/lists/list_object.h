@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+
 #include "g2d/model/object.h"
 
 // A list that the stream file or a drawing state keeps. It never stands in a stream, so reading,
@@ -8,6 +10,8 @@ class VG_List_Object : public VG_Object {
  public:
   VG_Result process(VG_Stream_File&) final { return VG_Result::Internal_Error; }
   VG_Result write_object(VG_Stream_File& file) override;
+  // What its entries, their texts and its index take, as a stream counts it.
+  virtual size_t held_memory() const = 0;
 
  private:
   VG_Reading read_operands(const VG_Opcode&, VG_Stream_File&) final;

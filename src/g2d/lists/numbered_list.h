@@ -37,7 +37,7 @@ class VG_Numbered_List : public VG_Item_List<Item>, public VG_List_Object {
   }
 
   // What the entries and their indexes take.
-  size_t held_memory() const {
+  size_t held_memory() const final {
     return this->items_.capacity() * sizeof(Item) + name_memory_ + by_number_.held_memory() +
            by_name_.held_memory();
   }
@@ -56,8 +56,8 @@ class VG_Numbered_List : public VG_Item_List<Item>, public VG_List_Object {
   // Nothing has the empty name.
   const Item* find_by_name(const VG_Stream_String& name) {
     if (name.is_empty()) return nullptr;
-    const auto key_of = [](const Item& item) { return name_key(item.name()); };
-    return at(by_name_.find(this->items_, name_key(name), key_of));
+    const auto name_of = [](const Item& item) -> const VG_Stream_String& { return item.name(); };
+    return at(by_name_.find(this->items_, name, name_of));
   }
 
   // At least 0.
@@ -69,7 +69,7 @@ class VG_Numbered_List : public VG_Item_List<Item>, public VG_List_Object {
   }
 
   VG_List_Index<int32_t, VG_Among_Equals::Newest_Wins> by_number_;
-  VG_List_Index<std::string, VG_Among_Equals::Newest_Wins> by_name_;
+  VG_Name_Index<VG_Among_Equals::Newest_Wins> by_name_;
   int32_t largest_number_ = 0;
   size_t name_memory_ = 0;  // The names' characters.
 };

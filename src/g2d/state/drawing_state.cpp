@@ -8,6 +8,7 @@
 #include "g2d/definitions/named_view.h"
 #include "g2d/definitions/plot_info.h"
 #include "g2d/definitions/units.h"
+#include "g2d/lists/list_object.h"
 #include "g2d/metadata/informational.h"
 #include "g2d/metadata/timestamp.h"
 #include "g2d/values/versions.h"
@@ -29,12 +30,14 @@ struct Row {
   VG_Type_Id id;
   Bits bits;
   std::unique_ptr<VG_Object> (*make)();
+  bool is_list;
 };
 
 template <class Member, auto... Arguments>
 constexpr Row row(Bits bits) {
   return {Member::kTypeId, bits,
-          []() -> std::unique_ptr<VG_Object> { return std::make_unique<Member>(Arguments...); }};
+          []() -> std::unique_ptr<VG_Object> { return std::make_unique<Member>(Arguments...); },
+          std::is_base_of_v<VG_List_Object, Member>};
 }
 
 constexpr int32_t kNoNumber = -1;
@@ -116,6 +119,16 @@ VG_Drawing_State::VG_Drawing_State() : identity_(++last_identity) {
 }
 
 VG_Drawing_State::~VG_Drawing_State() = default;
+
+size_t VG_Drawing_State::lists_held_memory() const {
+  size_t held = 0;
+  for (const Row& member : kRows) {
+    if (!member.is_list) continue;
+    held +=
+        static_cast<const VG_List_Object&>(*members_[static_cast<size_t>(member.id)]).held_memory();
+  }
+  return held;
+}
 
 VG_Object& VG_Drawing_State::change_member(VG_Type_Id id) {
   const Bits& bits = kBitsById[static_cast<size_t>(id)];

@@ -72,6 +72,9 @@ class VG_Drawing_State {
     rendering_options.mask |= synced_rendering_options_;
   }
 
+  // What the members that are lists take, each through its `held_memory()`.
+  size_t lists_held_memory() const;
+
   // Never 0, and different for every state. That of a current state thus names one stream.
   uint64_t identity() const { return identity_; }
 

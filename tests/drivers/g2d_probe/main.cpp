@@ -121,7 +121,7 @@ VG_Result copy_named_view(VG_Named_View& view, VG_Stream_File& out) {
   VG_Named_View_List& wanted = out.desired_drawing_state().change<VG_Named_View_List>();
   if (!wanted.find_by_name(view.name())) {
     VG_TRY(wanted.add(view));
-    return wanted.find_by_name(view.name())->write(out);
+    return wanted.last().write(out);
   }
   // A reader keeps the first definition of a name, so the input's reader took nothing from this
   // one, and the output could not send it.

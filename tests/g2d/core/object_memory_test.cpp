@@ -7,9 +7,14 @@
 #include <new>
 
 #include "g2d/attributes/layer.h"
+#include "g2d/attributes/url.h"
+#include "g2d/attributes/viewport.h"
+#include "g2d/definitions/named_view.h"
 #include "g2d/drawables/contour_set.h"
+#include "g2d/drawables/polyline.h"
 #include "g2d/framing/unknown.h"
 #include "g2d/framing/user_data.h"
+#include "g2d/state/drawing_state.h"
 #include "support/g2d/streams.h"
 
 // The heap of this test program, counted so that a test can see the most that a read held at once.
@@ -258,13 +263,17 @@ std::vector<Shape> growingStreams(size_t bound) {
   // A group's name stands in the object, in the node list and in the current node at once.
   const size_t units = bound / 3;
   const std::string long_group = "(GroupBegin {" + le32(units) + std::string(2 * units, 'g') + "})";
+  std::string new_views;
+  for (size_t view = 0; view < mentions; ++view) {
+    new_views += "(NamedView 0,0 1,1 v" + std::to_string(view) + ")";
+  }
   return {
       {"layers named by turns", repeated("(Layer 1 a)(Layer 2 b)", mentions / 2)},
       {"a layer renamed by turns", repeated("(Layer 1 a)(Layer 1 b)", mentions / 2)},
       {"bare mentions of new layers", new_layers},
       {"object nodes named by turns", repeated("(Node 1 a)(Node 2 b)", mentions / 2)},
-      {"identical named views", repeated("(NamedView 0,0 1,1 home)", mentions)},
-      {"identical URL definitions", repeated("(URL (4 a n))", mentions)},
+      {"named views of new names", new_views},
+      {"URL links by turns under one index", repeated("(URL (4 a n))(URL (4 b n))", mentions / 2)},
       {"large values of many members", members},
       {"a group named at length", long_group + "(GroupEnd)"},
   };
@@ -293,13 +302,64 @@ TEST(StreamMemory, RefusesAStreamThatHoldsMoreThanTheBound) {
   }
 }
 
-// A writer names a layer once, and mentions it by its number after that, which adds no entry.
+// A writer names a layer once, and mentions it by its number after that, which adds no entry. A
+// view defined again, or a link that the writer has no table for, goes out in full each time, and
+// the reader holds it once.
 TEST(StreamMemory, ReadsAStreamThatAWriterMadeOfManyMentions) {
   constexpr size_t kStreamBound = 64 * 1024;
+  const auto urlOf = [](int32_t index, const char* address) {
+    VG_URL url;
+    EXPECT_OK(url.add_item(index, address, "n"));
+    return url;
+  };
+  const VG_URL links[] = {urlOf(1, "http://a"), urlOf(2, "http://b")};
+  const VG_Logical_Point segment[] = {{0, 0}, {10, 10}};
+  const std::vector<std::pair<const char*, std::function<VG_Result(VG_Stream_File&, int)>>>
+      mentions = {
+          {"layers by turns",
+           [](VG_Stream_File& file, int mention) {
+             return VG_Layer(1 + mention % 2, mention % 2 == 0 ? "a" : "b").write(file);
+           }},
+          {"one named view written again and again",
+           [](VG_Stream_File& file, int) {
+             return VG_Named_View({{0, 0}, {1, 1}}, "home").write(file);
+           }},
+          {"links by turns through the drawing state",
+           [&](VG_Stream_File& file, int mention) {
+             file.desired_drawing_state().change<VG_URL>() = links[mention % 2];
+             return VG_Polyline(VG_Points(segment)).write(file);
+           }},
+      };
+  for (const auto& [what, mention] : mentions) {
+    SCOPED_TRACE(what);
+    const std::string stream = written(
+        [&](VG_Stream_File& file) -> VG_Result {
+          for (int count = 0; count < 100'000; ++count) VG_TRY(mention(file, count));
+          return VG_Result::Success;
+        },
+        {.compress = true});
+    MemoryFile in(stream);
+    in.file.set_stream_memory_limit(kStreamBound);
+    ASSERT_OK(in.open(VG_Stream_File::Read));
+    EXPECT_EQ(in.processAll(), VG_Result::End_Of_Stream);
+  }
+}
+
+VG_Viewport viewportOf(size_t points, int32_t y) {
+  const std::vector<VG_Logical_Point> outline(points, VG_Logical_Point{0, y});
+  return {"clip", VG_Contour_Set({static_cast<int32_t>(points)}, VG_Points(outline))};
+}
+
+// A viewport stays in the drawing state for as long as it clips, beside the one being read.
+TEST(StreamMemory, ReadsViewportsInTurnOfAQuarterOfTheBound) {
+  constexpr size_t kStreamBound = size_t{1} << 20;
+  const size_t points = (kStreamBound / 4 - kStreamBound / 64) / sizeof(VG_Logical_Point);
+  const VG_Logical_Point segment[] = {{0, 0}, {10, 10}};
   const std::string stream = written(
-      [](VG_Stream_File& file) -> VG_Result {
-        for (int mention = 0; mention < 100'000; ++mention) {
-          VG_TRY(VG_Layer(1 + mention % 2, mention % 2 == 0 ? "a" : "b").write(file));
+      [&](VG_Stream_File& file) -> VG_Result {
+        for (int32_t turn = 0; turn < 4; ++turn) {
+          file.desired_drawing_state().change<VG_Viewport>() = viewportOf(points, turn % 2);
+          VG_TRY(VG_Polyline(VG_Points(segment)).write(file));
         }
         return VG_Result::Success;
       },
@@ -308,6 +368,15 @@ TEST(StreamMemory, ReadsAStreamThatAWriterMadeOfManyMentions) {
   in.file.set_stream_memory_limit(kStreamBound);
   ASSERT_OK(in.open(VG_Stream_File::Read));
   EXPECT_EQ(in.processAll(), VG_Result::End_Of_Stream);
+}
+
+TEST(StreamMemory, RefusesToWriteAViewportBeyondWhatAReaderTakes) {
+  constexpr size_t kMost =
+      (VG_Stream_Memory::kLargestViewportOutline - sizeof(int32_t)) / sizeof(VG_Logical_Point);
+  EXPECT_EQ(bodyOf([&](VG_Stream_File& file) { return viewportOf(kMost + 1, 0).write(file); }, {},
+                   VG_Result::Usage_Error),
+            "");
+  EXPECT_NE(bodyOf([&](VG_Stream_File& file) { return viewportOf(kMost, 0).write(file); }), "");
 }
 
 }  // namespace
