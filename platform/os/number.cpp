@@ -160,6 +160,10 @@ std::optional<double> readDecimal(std::string_view text) {
   return decimalOf(wholeNumeral(text, Point::FullStopOrComma));
 }
 
+std::optional<double> readFullStopDecimal(std::string_view text) {
+  return decimalOf(wholeNumeral(text, Point::FullStop));
+}
+
 MajorVersion readMajorVersion(std::string_view text) {
   if (trimXmlSpace(text).empty()) return {};
   const std::optional<double> version = readDecimal(text);

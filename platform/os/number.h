@@ -70,6 +70,10 @@ std::optional<int32_t> readWholeNumber(std::string_view text);
 // ("2x", "1 2"), hexadecimal, `inf`, `nan`, and a value beyond the doubles are none.
 std::optional<double> readDecimal(std::string_view text);
 
+// Decimal with a full stop alone for its point, for texts that peers read so, such as a markup's
+// saved view: "1,5" is none.
+std::optional<double> readFullStopDecimal(std::string_view text);
+
 // List item: the items of a list, parted by runs of XML white space, each read by `read`; nothing
 // when one of them is no number. A list of blanks alone has one empty item, which is none.
 template <class Item>

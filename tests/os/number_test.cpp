@@ -87,6 +87,8 @@ TEST(Number, ReadsEverySpellingByEveryVariant) {
     const MajorVersion major = readMajorVersion(text);
     EXPECT_TRUE(major.given);
     EXPECT_EQ(major.major, version);
+    const bool comma = std::string_view(text).find(',') != std::string_view::npos;
+    EXPECT_EQ(readFullStopDecimal(text), comma ? kNone : decimal);
     // One item is a list of one, and a list is never taken without one of its items.
     const auto items = readListItems<double>(text, &readDecimal);
     if (std::string_view(text) == "1 2") {
