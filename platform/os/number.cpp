@@ -109,6 +109,15 @@ std::optional<Numeral> wholeNumeral(std::string_view text, Point point) {
   return numeral;
 }
 
+// The double nearest the numeral, so that the text and the 32 digits written for it read as one
+// double by any reader; nothing beyond the doubles.
+std::optional<double> decimalOf(const std::optional<Numeral>& numeral) {
+  if (!numeral) return std::nullopt;
+  const auto [value, inRange] = nearestDouble(*numeral);
+  if (!inRange) return std::nullopt;
+  return numeral->negative ? -value : value;
+}
+
 }  // namespace
 
 std::string_view trimXmlSpace(std::string_view text) {
@@ -148,10 +157,11 @@ std::optional<int32_t> readWholeNumber(std::string_view text) {
 }
 
 std::optional<double> readDecimal(std::string_view text) {
-  const std::optional<Numeral> numeral = wholeNumeral(text, Point::FullStopOrComma);
-  if (!numeral) return std::nullopt;
-  const auto [value, inRange] = valueOf(*numeral);
-  return inRange ? std::optional(value) : std::nullopt;
+  return decimalOf(wholeNumeral(text, Point::FullStopOrComma));
+}
+
+std::optional<double> readFullStopDecimal(std::string_view text) {
+  return decimalOf(wholeNumeral(text, Point::FullStop));
 }
 
 MajorVersion readMajorVersion(std::string_view text) {

@@ -48,10 +48,11 @@ enum class Point { FullStop, FullStopOrComma };
 
 Numeral scanNumeral(std::string_view text, Point point);
 
-// The double that a numeral stands for, and whether it lies within the range of a double. A
-// numeral of 18 digits or fewer in each group is summed as integer + fraction / 10^n, then scaled:
-// the value that stored packages have always been read as. Any other, and one whose sum would
-// leave the range of normal doubles, is rounded to the nearest double, subnormals included.
+// The double that a numeral stands for in the string's `toDouble`, and whether it lies within the
+// range of a double. A numeral of 18 digits or fewer in each group is summed as integer + fraction
+// / 10^n, then scaled, which can be a bit off the nearest double (2.55E2 gives 254.99999999999997);
+// any other, and one whose sum would leave the range of normal doubles, is rounded to the nearest
+// double, subnormals included. None of the variants below decides by it.
 struct NumeralValue {
   double value;
   bool inRange;
@@ -64,9 +65,14 @@ NumeralValue valueOf(const Numeral& numeral);
 std::optional<int32_t> readWholeNumber(std::string_view text);
 
 // Decimal: XML white space around one decimal numeral, with a full stop or a comma for its point,
-// whose value is a finite double: " 2.5e-3 ", "-.5", "1,5" and "1e-310". An empty text, more after
-// the number ("2x", "1 2"), hexadecimal, `inf`, `nan`, and a value beyond the doubles are none.
+// whose value is a finite double: " 2.5e-3 ", "-.5", "1,5" and "1e-310". It is the double nearest
+// the text, as any strict reader takes it: "2.55E2" is 255. An empty text, more after the number
+// ("2x", "1 2"), hexadecimal, `inf`, `nan`, and a value beyond the doubles are none.
 std::optional<double> readDecimal(std::string_view text);
+
+// Decimal with a full stop alone for its point, for texts that peers read so, such as a markup's
+// saved view: "1,5" is none.
+std::optional<double> readFullStopDecimal(std::string_view text);
 
 // List item: the items of a list, parted by runs of XML white space, each read by `read`; nothing
 // when one of them is no number. A list of blanks alone has one empty item, which is none.

@@ -9,8 +9,7 @@
 // Numbers as attribute texts, independent of the locale.
 namespace KWXXmlObjects {
 
-// 32 significant digits. The number is read back unchanged, unless its exact text has 18 digits or
-// fewer on each side of the point: such a text may come back one bit off.
+// 32 significant digits, which `parseDouble` reads back as the same double.
 KWXUtil::String formatDouble(double value);
 KWXUtil::String formatLong(int32_t value);
 

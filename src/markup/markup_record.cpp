@@ -66,8 +66,9 @@ bool MxKvMarkupRecord::setProperty(std::u16string_view property, std::u16string_
 }
 
 bool MxKvMarkupRecord::parseView(std::u16string_view text) {
-  // Each number is a whole item of the list; items beyond the fourth are numbers too, not kept.
-  const auto numbers = os::readListItems<double>(os::toUtf8(text), &os::readDecimal);
+  // Each number is a whole item of the list; items beyond the fourth are numbers too, not kept. A
+  // comma is no point here: the markup core reads "1,5 2 3 4" as no view, and so does this record.
+  const auto numbers = os::readListItems<double>(os::toUtf8(text), &os::readFullStopDecimal);
   if (!numbers || numbers->size() < viewBox.size()) return false;
   std::copy_n(numbers->begin(), viewBox.size(), viewBox.begin());
   return true;

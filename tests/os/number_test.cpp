@@ -31,6 +31,10 @@ const Spelling kSpellings[] = {
     {"2e0", 2, 2, 2},
     {"0.2e1", 2, 2, 2},
     {"25.5E1", 255, 255, 255},
+    // A decimal is the double nearest its text, as a whole number is.
+    {"2.55E2", 255, 255, 255},
+    {"1e23", kNone, 1e23, 1e23},
+    {"8.41e21", kNone, 8.41e21, 8.41e21},
     {"21474836470e-1", 2147483647, 2147483647, 2147483647},
     {"0e999999999999999999999", 0, 0, 0},
     {"0e400", 0, 0, 0},
@@ -83,6 +87,8 @@ TEST(Number, ReadsEverySpellingByEveryVariant) {
     const MajorVersion major = readMajorVersion(text);
     EXPECT_TRUE(major.given);
     EXPECT_EQ(major.major, version);
+    const bool comma = std::string_view(text).find(',') != std::string_view::npos;
+    EXPECT_EQ(readFullStopDecimal(text), comma ? kNone : decimal);
     // One item is a list of one, and a list is never taken without one of its items.
     const auto items = readListItems<double>(text, &readDecimal);
     if (std::string_view(text) == "1 2") {

@@ -395,7 +395,7 @@ class Probe(unittest.TestCase):
             markup("tab", ("Status", "For\tReview")),
         ]
         document = f"<PageObjectDefinition><Instances>{''.join(markups)}</Instances>"
-        transform = "0.01 0 0 0 0 1e-310 0 0 0 0 1000e-310 0 0 0 0 4.9406564584124654e-324"
+        transform = "0.01 2.55E2 0 0 0 1e-310 0 0 0 0 1000e-310 0 0 0 0 4.9406564584124654e-324"
         graphic = f'creationTime=" {time} " modificationTime="&#9;{time}Z\n" transform="{transform}"'
         package = Package()
         package.sections = '<Section type="x" name="empty"><Source href="e"/><Toc/></Section>'

@@ -46,9 +46,10 @@ TEST(MarkupRecord, TakesAViewOnlyFromFourNumbers) {
   MxKvMarkupRecord markup;
   markup.setProperty(u"_view", u" +1.5 -2\t3e1 .5 9");
   EXPECT_TRUE(markup.viewParsed);
-  // A number is a whole item of the list, which only XML white space parts.
-  for (const char16_t* text : {u"", u"1 2 3", u"1;5 2 3 4", u"1 2 3 nan", u"1 2 3 1e999",
-                               u"1 2 3 4x", u"1 2 3\v4", u"1 2 3 0x4"}) {
+  // A number is a whole item of the list, which only XML white space parts; its point is a full
+  // stop, as the markup core reads it.
+  for (const char16_t* text : {u"", u"1 2 3", u"1;5 2 3 4", u"1,5 2 3 4", u"1 2 3 nan",
+                               u"1 2 3 1e999", u"1 2 3 4x", u"1 2 3\v4", u"1 2 3 0x4"}) {
     EXPECT_TRUE(markup.setProperty(u"_view", text));
     EXPECT_FALSE(markup.viewParsed);
   }
