@@ -14,8 +14,8 @@ std::optional<std::u16string> runFileDialog(FileDialog dialog) {
   }
   auto chosen = userInterface().chooseFile(dialog);
   if (!chosen || chosen->empty()) return chosen;
-  // A name typed into the dialog is taken in the process's folder, which a later start may not
-  // share; from here on the file is known by a name that holds wherever the process runs.
+  // A relative name would be taken in the process's folder, which a later start may not share; from
+  // here on the file is known by a name that holds wherever the process runs.
   *chosen = wholePath(*chosen);
   if (key && !isWebAddress(*chosen)) {
     registry().writeText(*key, kDialogFolderValue, os::systemFolderOf(*chosen));

@@ -68,8 +68,9 @@ class FileDialog : public QFileDialog {
 
   std::u16string choice() const {
     if (holdsAddress()) return nameEdit_->text().toStdU16String();
+    QString path = typedPath();
+    if (path.isEmpty()) path = selectedFiles().value(0);
     // Qt adds the extension only to a name without a dot.
-    QString path = selectedFiles().value(0);
     const QString extension = '.' + defaultSuffix();
     if (!defaultSuffix().isEmpty() && !path.endsWith(extension, Qt::CaseInsensitive)) {
       path += extension;
@@ -177,6 +178,15 @@ class FileDialog : public QFileDialog {
     frame.moveCenter(center);
     frame.moveLeft(std::clamp(frame.left(), screen.left(), screen.right() + 1 - frame.width()));
     setGeometry(frame);
+  }
+
+  // The name in the field, from the dialog's folder: the file that the system opens by it. The list
+  // folds a ".." against the names it shows, which after a link to a folder leads to another file.
+  // Empty for a name that only the list can read: one in quotes, or one that begins with "~".
+  QString typedPath() const {
+    const QString name = nameEdit_ ? nameEdit_->text() : QString();
+    if (name.isEmpty() || name.startsWith('~') || name.contains('"')) return {};
+    return directory().filePath(name);
   }
 
   bool holdsAddress() const {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QBuffer>
 #include <QCheckBox>
 #include <QFileDialog>
@@ -14,9 +15,11 @@
 #include <QSplitter>
 #include <QTreeView>
 
+#include <filesystem>
 #include <map>
 
 #include "os/file_system.h"
+#include "os/text.h"
 #include "sample/sheet_resources.h"
 #include "support/host/test_host.h"
 #include "support/ui/input.h"
@@ -42,6 +45,17 @@ ModalAnswers::Answer enters(const std::u16string& text) {
     auto* edit = dialog.findChild<QLineEdit*>();
     edit->setText(ui::toQString(text));
     // Later, so that a question which this raises can be answered too.
+    QMetaObject::invokeMethod(&dialog, "accept", Qt::QueuedConnection);
+  };
+}
+
+// As a person types it, into the field that has the keyboard.
+ModalAnswers::Answer types(const std::u16string& text) {
+  return [text](QWidget& dialog) {
+    dialog.activateWindow();
+    ASSERT_TRUE(support::waitFor([&] { return QApplication::activeWindow() == &dialog; }));
+    dialog.findChild<QLineEdit*>()->setFocus();
+    support::type(ui::toQString(text));
     QMetaObject::invokeMethod(&dialog, "accept", Qt::QueuedConnection);
   };
 }
@@ -271,6 +285,22 @@ TEST_F(Dialogs, TheOpenDialogNamesThePackageTypeAndShowsEveryTypeInFull) {
     dialog.close();
   }};
   ui::chooseFile({.initialPath = host.files.path()}, nullptr);
+}
+
+TEST_F(Dialogs, AnOpenDialogGivesTheFileThatATypedNameLeadsTo) {
+  // "alias/.." leads to "real", and the list's own folding of the name would give the decoy.
+  const std::string root = os::toSystemPath(host.files.path());
+  std::filesystem::create_directories(root + "/real/sub");
+  std::filesystem::create_directory_symlink(root + "/real/sub", root + "/alias");
+  const os::Path wanted = host.files.write(u"real/p.kwx", "wanted");
+  host.files.write(u"p.kwx", "decoy");
+  for (const std::u16string& name :
+       {host.files / u"alias/../p.kwx", std::u16string(u"alias/../p.kwx")}) {
+    const ModalAnswers answers{types(name)};
+    const auto chosen = ui::chooseFile({.initialPath = host.files.path()}, nullptr);
+    ASSERT_TRUE(chosen) << os::toUtf8(name);
+    EXPECT_TRUE(os::isSameFile(*chosen, wanted)) << os::toUtf8(*chosen);
+  }
 }
 
 TEST_F(Dialogs, AnOpenDialogPassesAnAddressOnAsItIs) {
