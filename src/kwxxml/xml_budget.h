@@ -37,6 +37,8 @@ class XmlBudget {
   // text as it grows included.
   static constexpr Rates kParserRates{256, kPerAttribute, 3};
 
+  explicit XmlBudget(size_t bytes = kBytes) : bytes_(bytes), left_(bytes) {}
+
   // Counts `cost`; false, with nothing counted, when it does not fit in what is left.
   bool take(size_t cost) {
     if (cost > left_) return refuse();
@@ -47,7 +49,7 @@ class XmlBudget {
     return count <= left_ / perByte ? take(count * perByte) : refuse();
   }
   // Gives back what was counted for something that is no longer held.
-  void give(size_t cost) { left_ = std::min(kBytes, left_ + cost); }
+  void give(size_t cost) { left_ = std::min(bytes_, left_ + cost); }
   // Whether something did not fit.
   bool exhausted() const { return exhausted_; }
 
@@ -57,7 +59,8 @@ class XmlBudget {
     return false;
   }
 
-  size_t left_ = kBytes;
+  size_t bytes_;
+  size_t left_;
   bool exhausted_ = false;
 };
 

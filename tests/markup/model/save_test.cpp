@@ -334,3 +334,39 @@ TEST_F(Save, FindsASheetAgainAfterItsDescriptorWasRenamed) {
 }
 
 }  // namespace
+
+// A change that the next open would refuse: a comment of tens of megabytes makes a definition
+// beyond what an open reads of one.
+TEST_F(Save, WritesNoPackageThatTheNextOpenWouldRefuse) {
+  MxKvMarkupSetRecord& set = reopenChanged();
+  manager.markupAt(0, 1, 0).setComment(std::u16string(size_t{48} << 20, u'x'));
+  EXPECT_FALSE(set.saveToPackage());
+  EXPECT_EQ(contents(path), before);
+  EXPECT_TRUE(set.sheets[1].isModified());
+  ASSERT_EQ(user.messages.size(), 1);
+  EXPECT_EQ(user.messages[0].text,
+            formatResourceString(StringId::UnreadFormAtSave,
+                                 {path, loadResourceString(StringId::TooLargeToSaveReason)}));
+  EXPECT_EQ(statusOnDisk(path, 1), Question);
+}
+
+// As many sheets as a package of four entries to a sheet holds, with long section names: the
+// manifest that a save writes of them opens again.
+TEST_F(Save, WritesAManifestOfSixteenThousandLongSectionsThatOpensAgain) {
+  constexpr int kSheets = 16'000;
+  sample::ReviewPackage package = sample::uniformPackage(kSheets, 0);
+  for (int index = 0; index < kSheets; ++index) {
+    sample::Sheet& sheet = package.sheets[index];
+    const std::u16string number = os::toDecimal(index + 1);
+    sheet.section = std::u16string(190 - number.size(), u'A') + number;
+    sheet.name = sheet.section;
+    sheet.thumbnail = "";
+  }
+  package.sheets[1].markups = {{.label = u"Door"}};
+  MxKvMarkupSetRecord& set = open(write(package));
+  ASSERT_EQ(set.sheets.size(), kSheets);
+  manager.setMarkupStatus({0, 1, 0}, Done);
+  ASSERT_TRUE(set.saveToPackage());
+  EXPECT_EQ(statusOnDisk(set.path, 1), Done);
+  EXPECT_THAT(user.alerts(), ElementsAre());
+}
