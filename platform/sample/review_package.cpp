@@ -114,8 +114,8 @@ void writeGraphics(KWXEFolio::EFolioPageDescriptor& section, const Sheet& sheet)
 void writeSheet(KWXWriter::KwxWriter& writer, const ReviewPackage& package, size_t index) {
   const Sheet& sheet = package.sheets[index];
   const auto section = KWXEFolio::EFolioSectionManager::createPage(
-      &writer, String(sheet.section.empty() ? u"sheet" + os::toDecimal(index + 1) : sheet.section),
-      String(sheet.name), String(sheet.drawing), kVendor, {});
+      &writer, String(u"sheet" + os::toDecimal(index + 1)), String(sheet.name),
+      String(sheet.drawing), kVendor, {});
   section->setDescriptorEntry(String(sheet.descriptorName));
   describePage(*section->page(), package, index);
 

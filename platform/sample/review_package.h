@@ -8,8 +8,7 @@
 //
 //   sample::writePackage(path, {.sheets = {{.name = u"Plan", .markups = {{.label = u"Door"}}}}});
 //
-// Sheet N, counted from 1, gets the id "sheet-N" and, unless it names its section, the entries
-// "sheetN\descriptor.xml",
+// Sheet N, counted from 1, gets the id "sheet-N" and the entries "sheetN\descriptor.xml",
 // "sheetN\markups.xml", "sheetN\thumbnail.png" and "sheetN\state.txt". The global section comes
 // first, with the sheet list "global\sheets.lsq".
 namespace sample {
@@ -46,7 +45,6 @@ struct Sheet {
   std::vector<Stroke> strokes{};      // With any, the sheet has "sheetN\graphics.g2d".
   int thumbnailWidth = 212;           // In pixels.
   std::u16string descriptorName = u"descriptor.xml";
-  std::u16string section{};  // The section's name, and its entries' folder; otherwise "sheetN".
 
   // The bytes of three resources. One that is not given is made to suit the sheet; one that is
   // empty is left out.
