@@ -25,6 +25,12 @@ class XmlBudget {
   // at two bytes a letter, and again in the list of its markups.
   static constexpr size_t kPerByte = 7;
 
+  // The most that a byte of a document can cost at the parser's rates for a callback that keeps
+  // what it is given: an element takes at least three bytes, its opening bracket, a byte of its
+  // name and one more, for a node and that byte; anything else costs far less a byte. So a
+  // document of no more than `budgetBytes / kMostPerDocumentByte` bytes fits whatever it holds.
+  static constexpr size_t kMostPerDocumentByte = (kPerNode + kPerByte + 2) / 3;
+
   // What the parser counts for each thing that it reads.
   struct Rates {
     size_t perNode;

@@ -7,6 +7,7 @@
 #include "kwxefolio/resource_role.h"
 #include "kwxefolio/sections.h"
 #include "kwxutil/kwx_result.h"
+#include "kwxxml/xml_budget.h"
 #include "modules/package_server/definitions/object_definitions.h"
 
 namespace {
@@ -19,10 +20,22 @@ void require(bool read) {
   if (!read) throw KwxResult(KwxResult::MalformedXml);
 }
 
+// Whether a descriptor may be beyond what its parse may hold. One within a size that no shape can
+// fill need not be read, as real ones are, so that a save of thousands of sheets reads little.
+bool mayBeBeyondBudget(KWXEFolio::EFolioKwxReader& reader, const String& descriptor) {
+  KWXZip::ZipEntryInfo info;
+  return reader.getEntryInfo(descriptor, info).failed() ||
+         info.uncompressedSize >
+             KWXUtil::XmlBudget::kBytes / KWXUtil::XmlBudget::kMostPerDocumentByte;
+}
+
 void readGlobalDescriptors(KWXEFolio::EFolioKwxReader& reader,
                            const KWXManifest::Section& section) {
   for (const auto& resource : section.toc->items) {
-    if (resource->role.value() != KWXArchive::kDescriptorRole) continue;
+    if (resource->role.value() != KWXArchive::kDescriptorRole ||
+        !mayBeBeyondBudget(reader, resource->href.value())) {
+      continue;
+    }
     const auto builder = KWXUtil::makeRef<KWXEFolio::EFolioGlobalBuilder>();
     const KwxResult parsed =
         reader.parseWith(builder, reader.getStream(resource->href.value()).get());
@@ -51,7 +64,9 @@ void readBack(const String& path, const String& password,
       continue;
     }
     const String descriptor = KWXEFolio::pageDescriptorHref(*section);
-    if (!descriptor.empty()) require(reader.getPage(descriptor) != nullptr);
+    if (!descriptor.empty() && mayBeBeyondBudget(reader, descriptor)) {
+      require(reader.getPage(descriptor) != nullptr);
+    }
   }
   for (const RewrittenSheet& sheet : rewritten) {
     if (!sheet.written) continue;
