@@ -1,7 +1,8 @@
 #pragma once
 
-#include <algorithm>
 #include <cstddef>
+
+#include "os/allowance.h"
 
 namespace KWXUtil {
 
@@ -37,37 +38,28 @@ class XmlBudget {
     size_t perAttribute;
     size_t perByte;
   };
-  // For a callback that keeps what it is given.
-  static constexpr Rates kKeptRates{kPerNode, kPerAttribute, kPerByte};
+  // For a callback that keeps what it is given: what the parser holds and what the callback
+  // keeps of it.
+  static constexpr Rates kParserAndCallbackRates{kPerNode, kPerAttribute, kPerByte};
   // For a callback that counts what it keeps in the same budget: what the parser itself holds, a
   // text as it grows included.
-  static constexpr Rates kParserRates{256, kPerAttribute, 3};
+  static constexpr Rates kParserOnlyRates{256, kPerAttribute, 3};
 
-  explicit XmlBudget(size_t bytes = kBytes) : bytes_(bytes), left_(bytes) {}
+  explicit XmlBudget(size_t bytes = kBytes) : allowance_(bytes) {}
 
-  // Counts `cost`; false, with nothing counted, when it does not fit in what is left.
-  bool take(size_t cost) {
-    if (cost > left_) return refuse();
-    left_ -= cost;
-    return true;
-  }
+  // Counts `cost`; false, with nothing counted, when it does not fit in what is left. A later cost
+  // that fits is still taken, for a callback that drops what did not fit and goes on.
+  bool take(size_t cost) { return allowance_.take(cost); }
   bool takeBytes(size_t count, size_t perByte = kPerByte) {
-    return count <= left_ / perByte ? take(count * perByte) : refuse();
+    return allowance_.take(count, perByte);
   }
   // Gives back what was counted for something that is no longer held.
-  void give(size_t cost) { left_ = std::min(bytes_, left_ + cost); }
+  void give(size_t cost) { allowance_.give(cost); }
   // Whether something did not fit.
-  bool exhausted() const { return exhausted_; }
+  bool exhausted() const { return allowance_.refused(); }
 
  private:
-  bool refuse() {
-    exhausted_ = true;
-    return false;
-  }
-
-  size_t bytes_;
-  size_t left_;
-  bool exhausted_ = false;
+  os::Allowance allowance_;
 };
 
 }  // namespace KWXUtil

@@ -112,7 +112,7 @@ class XmlParser::Run {
         callback_(parser.callback_),
         ownBudget_(parser.budgetBytes_),
         input_(stream, parser.budget_ ? *parser.budget_ : ownBudget_,
-               parser.budget_ ? XmlBudget::kParserRates : XmlBudget::kKeptRates) {}
+               parser.budget_ ? XmlBudget::kParserOnlyRates : XmlBudget::kParserAndCallbackRates) {}
 
   int32_t readDocument() {
     while (!input_.stopped()) {
