@@ -34,6 +34,24 @@ void operator delete(void* block) noexcept {
 
 void operator delete(void* block, size_t) noexcept { operator delete(block); }
 
+// Every other form goes through the two above, so that no block is freed by a heap other than its
+// own, such as one of a sanitizer that stands in for the forms not given here.
+void* operator new[](size_t size) { return operator new(size); }
+void* operator new(size_t size, const std::nothrow_t&) noexcept {
+  try {
+    return operator new(size);
+  } catch (const std::bad_alloc&) {
+    return nullptr;
+  }
+}
+void* operator new[](size_t size, const std::nothrow_t& nothrow) noexcept {
+  return operator new(size, nothrow);
+}
+void operator delete[](void* block) noexcept { operator delete(block); }
+void operator delete[](void* block, size_t) noexcept { operator delete(block); }
+void operator delete(void* block, const std::nothrow_t&) noexcept { operator delete(block); }
+void operator delete[](void* block, const std::nothrow_t&) noexcept { operator delete(block); }
+
 namespace support {
 
 HeapPeak::HeapPeak() : before_(g_heapPeak = g_heapInUse.load()) {}
