@@ -69,48 +69,26 @@ constexpr size_t valueCost(size_t characters) {
 }
 constexpr size_t lineCost(size_t bytes) { return 2 * (sizeof(std::string) + bytes); }
 
-// What a parse holds, counted before it is held.
-class HeldBytes {
- public:
-  explicit HeldBytes(size_t limit) : left_(limit) {}
-
-  bool exhausted() const { return exhausted_; }
-  bool takeSection() { return take(sectionCost()); }
-  bool takeValue(size_t characters) { return take(valueCost(characters)); }
-  bool takeLine(size_t bytes) { return take(lineCost(bytes)); }
-
- private:
-  bool take(size_t cost) {
-    exhausted_ = exhausted_ || cost > left_;
-    if (!exhausted_) left_ -= cost;
-    return !exhausted_;
-  }
-
-  size_t left_;
-  bool exhausted_ = false;
-};
-
 // False, with nothing read, when `exact` and the key or the value would change as text, or when it
 // would hold more than is left.
 bool readValue(std::string_view key, std::string_view value, bool exact, KeyValueSection& section,
-               HeldBytes& held) {
+               os::Allowance& room) {
   auto decodedKey = decode(key, exact);
   auto decodedValue = decode(value, exact);
   if (!decodedKey || !decodedValue) return false;
-  if (!held.takeValue(decodedKey->size() + decodedValue->size())) return false;
+  if (!room.take(valueCost(decodedKey->size() + decodedValue->size()))) return false;
   section.values.emplace_back(std::move(*decodedKey), std::move(*decodedValue));
   return true;
 }
 
 // `keepsUndecodable` keeps a value that would change as text among the lines it cannot read.
-// Nothing once the file would hold more than `maxHeld`.
+// Nothing once the file would hold more than `room` has left.
 std::optional<KeyValueFile> parseLines(std::string_view contents, bool keepsUndecodable,
-                                       size_t maxHeld) {
+                                       os::Allowance& room) {
   if (contents.starts_with(kByteOrderMark)) contents.remove_prefix(kByteOrderMark.size());
-  HeldBytes held(maxHeld);
   KeyValueFile file;
   KeyValueSection* section = &file.top;
-  while (!contents.empty() && !held.exhausted()) {
+  while (!contents.empty() && !room.refused()) {
     const size_t end = std::min(contents.find('\n'), contents.size() - 1) + 1;
     const std::string_view whole = withoutLineEnd(contents.substr(0, end));
     const std::string_view line = trimmed(whole);
@@ -119,17 +97,17 @@ std::optional<KeyValueFile> parseLines(std::string_view contents, bool keepsUnde
     if (line.empty() || line.starts_with('#')) continue;
     const size_t equals = line.find('=');
     if (line.starts_with('[') && line.ends_with(']')) {
-      if (!held.takeSection()) break;
+      if (!room.take(sectionCost())) break;
       section = &file.sections.emplace_back();
       const std::string_view name = line.substr(1, line.size() - 2);
       section->name = *decode(name, false);
       if (keepsUndecodable && !decode(name, true)) section->keptHeading = whole;
     } else if (equals == line.npos || !readValue(line.substr(0, equals), line.substr(equals + 1),
-                                                 keepsUndecodable, *section, held)) {
-      if (held.takeLine(whole.size())) section->keptLines.emplace_back(whole);
+                                                 keepsUndecodable, *section, room)) {
+      if (room.take(lineCost(whole.size()))) section->keptLines.emplace_back(whole);
     }
   }
-  if (held.exhausted()) return std::nullopt;
+  if (room.refused()) return std::nullopt;
   file.top.values.shrink_to_fit();
   for (KeyValueSection& each : file.sections) each.values.shrink_to_fit();
   file.sections.shrink_to_fit();
@@ -204,7 +182,8 @@ void KeyValueSection::setFlag(std::u16string_view key, bool value) {
 }
 
 std::optional<KeyValueFile> KeyValueFile::parse(std::string_view contents) {
-  auto parsed = parseLines(contents, false, kMaxHeldBytes);
+  os::Allowance room = allowance();
+  auto parsed = parseLines(contents, false, room);
   if (!parsed) return std::nullopt;
   KeyValueFile& file = *parsed;
   const auto keptAny = [](const KeyValueSection& section) { return !section.keptLines.empty(); };
@@ -216,7 +195,8 @@ std::optional<KeyValueFile> KeyValueFile::parse(std::string_view contents) {
 
 KeyValueFile KeyValueFile::parseKeepingEveryLine(std::string_view contents) {
   // The settings are the host's own, and every line of them is kept.
-  return *parseLines(contents, true, SIZE_MAX);
+  os::Allowance unbounded(UINT64_MAX);
+  return *parseLines(contents, true, unbounded);
 }
 
 std::optional<KeyValueFile> KeyValueFile::read(const std::u16string& path) {

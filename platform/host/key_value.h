@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "host/key_value_list.h"
+#include "os/allowance.h"
 
 // The one text format of the host's files: lines of key=value, grouped under [section] lines.
 // docs/formats.md describes it.
@@ -58,6 +59,10 @@ struct KeyValueFile {
   // Nothing when a line is neither blank, a comment, a section nor a value, or when the file would
   // hold more than `kMaxHeldBytes`, refused before it is held.
   static std::optional<KeyValueFile> parse(std::string_view contents);
+  // What a parse may hold, refusing everything once anything is refused: a file is read whole.
+  static os::Allowance allowance() {
+    return os::Allowance(kMaxHeldBytes, os::Allowance::AfterRefusal::RefusesAll);
+  }
   // Reads what can be read, and keeps any other line in the `keptLines` of its section, so that
   // writing the file back loses no line but blanks and comments. A value whose key or value
   // escapes bytes that are no UTF-8 is such a line too, so that its bytes come back unchanged, and

@@ -97,17 +97,19 @@ bool MxPlLSQData::parse(std::string_view contents) {
   const auto type = file ? file->top.integer(kSheetType) : std::nullopt;
   if (!type) return false;
 
-  // The entries, and the file that a save writes of them, count against the same budget as the
-  // file that was read, so that what is written reads again.
   MxPlLSQData read;
   read.sheetType = *type;
   readTexts(file->top, kListTexts, read);
-  size_t held = writeTop(read).heldBytes();
+  // The entries, and the file that a save writes of them, count each before it is held, in an
+  // allowance as large as the file's, so that what is written reads again: a list of 50,000 real
+  // entries holds about as much again as its file.
+  os::Allowance room = host::KeyValueFile::allowance();
+  if (!room.take(writeTop(read).heldBytes())) return false;
   for (const host::KeyValueSection& section : file->sections) {
     if (!os::equalsIgnoreCase(section.name, kEntry)) continue;
-    const MxPlLSQEntry& entry = read.entries.emplace_back(readEntry(section));
-    held += entryBytes(entry) + writeEntry(entry).heldBytes();
-    if (held > host::KeyValueFile::kMaxHeldBytes) return false;
+    MxPlLSQEntry entry = readEntry(section);
+    if (!room.take(entryBytes(entry) + writeEntry(entry).heldBytes())) return false;
+    read.entries.push_back(std::move(entry));
   }
   sheetType = read.sheetType;
   destinationName = std::move(read.destinationName);

@@ -57,4 +57,10 @@ KWXUtil::ObjectRef<EFolioPage> EFolioKwxReader::getPage(const String& descriptor
   return page;
 }
 
+void EFolioKwxReader::forgetPage(const String& descriptorEntry) {
+  const String key(KWXZip::lookupKey(descriptorEntry.utf8View()));
+  namedPages_.insert(key, nullptr) = nullptr;
+  pages_.clear();
+}
+
 }  // namespace KWXEFolio

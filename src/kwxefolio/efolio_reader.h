@@ -20,6 +20,9 @@ class EFolioKwxReader : public KWXReader::KwxReader {
   // Null when the descriptor builds no valid page. Throws what `getStream` does, and any other
   // failure of the parse.
   KWXUtil::ObjectRef<EFolioPage> getPage(const String& descriptorEntry);
+  // Lets go of a page that is held beyond what its reader may hold: from then on the descriptor
+  // builds no page.
+  void forgetPage(const String& descriptorEntry);
 
  private:
   Pages pages_;

@@ -1,7 +1,8 @@
 #pragma once
 
-#include <algorithm>
 #include <cstddef>
+
+#include "os/allowance.h"
 
 namespace KWXUtil {
 
@@ -25,40 +26,40 @@ class XmlBudget {
   // at two bytes a letter, and again in the list of its markups.
   static constexpr size_t kPerByte = 7;
 
+  // The most that a byte of a document can cost at the parser's rates for a callback that keeps
+  // what it is given: an element takes at least three bytes, its opening bracket, a byte of its
+  // name and one more, for a node and that byte; anything else costs far less a byte. So a
+  // document of no more than `budgetBytes / kMostPerDocumentByte` bytes fits whatever it holds.
+  static constexpr size_t kMostPerDocumentByte = (kPerNode + kPerByte + 2) / 3;
+
   // What the parser counts for each thing that it reads.
   struct Rates {
     size_t perNode;
     size_t perAttribute;
     size_t perByte;
   };
-  // For a callback that keeps what it is given.
-  static constexpr Rates kKeptRates{kPerNode, kPerAttribute, kPerByte};
+  // For a callback that keeps what it is given: what the parser holds and what the callback
+  // keeps of it.
+  static constexpr Rates kParserAndCallbackRates{kPerNode, kPerAttribute, kPerByte};
   // For a callback that counts what it keeps in the same budget: what the parser itself holds, a
   // text as it grows included.
-  static constexpr Rates kParserRates{256, kPerAttribute, 3};
+  static constexpr Rates kParserOnlyRates{256, kPerAttribute, 3};
 
-  // Counts `cost`; false, with nothing counted, when it does not fit in what is left.
-  bool take(size_t cost) {
-    if (cost > left_) return refuse();
-    left_ -= cost;
-    return true;
-  }
+  explicit XmlBudget(size_t bytes = kBytes) : allowance_(bytes) {}
+
+  // Counts `cost`; false, with nothing counted, when it does not fit in what is left. A later cost
+  // that fits is still taken, for a callback that drops what did not fit and goes on.
+  bool take(size_t cost) { return allowance_.take(cost); }
   bool takeBytes(size_t count, size_t perByte = kPerByte) {
-    return count <= left_ / perByte ? take(count * perByte) : refuse();
+    return allowance_.take(count, perByte);
   }
   // Gives back what was counted for something that is no longer held.
-  void give(size_t cost) { left_ = std::min(kBytes, left_ + cost); }
+  void give(size_t cost) { allowance_.give(cost); }
   // Whether something did not fit.
-  bool exhausted() const { return exhausted_; }
+  bool exhausted() const { return allowance_.refused(); }
 
  private:
-  bool refuse() {
-    exhausted_ = true;
-    return false;
-  }
-
-  size_t left_ = kBytes;
-  bool exhausted_ = false;
+  os::Allowance allowance_;
 };
 
 }  // namespace KWXUtil

@@ -46,7 +46,8 @@ void XmlBuilderDriver::forgetDocument() {
 template <class Source>
 int32_t XmlBuilderDriver::run(const Source& source) {
   int32_t result = 0;
-  const KWX::KwxResult thrown = KWX::catchResult([&] { result = XmlParser(this).parse(source); });
+  const KWX::KwxResult thrown =
+      KWX::catchResult([&] { result = XmlParser(this, false, budgetBytes_).parse(source); });
   forgetDocument();
   return thrown.failed() ? thrown.code() : result;
 }

@@ -23,6 +23,8 @@ class XmlBuilderDriver : public KWXUtil::IXmlParserCallback {
   // root builder builds nothing. Nothing of an earlier parse is left over.
   int32_t parse(IStream* stream);
   int32_t parse(const KWXUtil::String& path);
+  // What the parses from now on may hold (`KWXUtil::XmlBudget`).
+  void setBudgetBytes(size_t bytes) { budgetBytes_ = bytes; }
 
   int32_t startElement(const KWXUtil::XmlParser::Node& node) override;
   int32_t startPrefixMapping(const KWXUtil::String& namespaceText, const KWXUtil::String& prefix,
@@ -37,6 +39,7 @@ class XmlBuilderDriver : public KWXUtil::IXmlParserCallback {
   KWXUtil::ObjectRef<XmlBuilder> builderFor(const XmlBuilder::Name& name);
 
   KWXUtil::ObjectRef<XmlBuilder> root_;
+  size_t budgetBytes_ = KWXUtil::XmlBudget::kBytes;
   bool rootStarted_ = false;
   std::vector<KWXUtil::ObjectRef<XmlBuilder>> openBuilders_;
   // Element names met so far, also in earlier documents. They are immutable, so objects share them.

@@ -110,8 +110,9 @@ class XmlParser::Run {
   Run(XmlParser& parser, IStream& stream)
       : parser_(parser),
         callback_(parser.callback_),
+        ownBudget_(parser.budgetBytes_),
         input_(stream, parser.budget_ ? *parser.budget_ : ownBudget_,
-               parser.budget_ ? XmlBudget::kParserRates : XmlBudget::kKeptRates) {}
+               parser.budget_ ? XmlBudget::kParserOnlyRates : XmlBudget::kParserAndCallbackRates) {}
 
   int32_t readDocument() {
     while (!input_.stopped()) {
@@ -332,8 +333,8 @@ class XmlParser::Run {
   size_t liveAttributes_ = 0;  // those of the nodes that are alive
 };
 
-XmlParser::XmlParser(IXmlParserCallback* callback, bool keepTree)
-    : callback_(callback), keepTree_(keepTree) {}
+XmlParser::XmlParser(IXmlParserCallback* callback, bool keepTree, size_t budgetBytes)
+    : callback_(callback), keepTree_(keepTree), budgetBytes_(budgetBytes) {}
 
 XmlParser::XmlParser(IXmlParserCallback& callback, XmlBudget& budget)
     : callback_(&callback), keepTree_(false), budget_(&budget) {}

@@ -39,8 +39,9 @@ class XmlParser {
   };
 
   // A node dies once its end has been reported to `callback`, unless `keepTree` is set. Without a
-  // callback the tree is always kept.
-  explicit XmlParser(IXmlParserCallback* callback, bool keepTree = false);
+  // callback the tree is always kept. Each parse has a budget of `budgetBytes`.
+  explicit XmlParser(IXmlParserCallback* callback, bool keepTree = false,
+                     size_t budgetBytes = XmlBudget::kBytes);
   // For a callback that counts what it keeps in `budget`, which must outlive the parse; the parser
   // then counts there only what it holds itself. A callback's refusal once the budget is exhausted
   // makes the document malformed.
@@ -64,6 +65,7 @@ class XmlParser {
   IXmlParserCallback* callback_;
   bool keepTree_;
   XmlBudget* budget_ = nullptr;  // shared with the callback; otherwise each parse has its own
+  size_t budgetBytes_ = XmlBudget::kBytes;  // of each parse's own
   os::StreamPtr stream_;
   // A flat list owns the nodes, so that freeing them does not recurse as deep as the input nests.
   // Those from `liveNodes_` on are dead, and lend their buffers to the elements to come.

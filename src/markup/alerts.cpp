@@ -105,6 +105,11 @@ void showSaveWithoutPasswordNotice(const std::u16string& path) {
   showNotice(formatResourceString(StringId::SaveWithoutPassword, {path}));
 }
 
+void showTooLargeToSaveNotice(const std::u16string& path) {
+  showNotice(formatResourceString(StringId::UnreadFormAtSave,
+                                  {path, loadResourceString(StringId::TooLargeToSaveReason)}));
+}
+
 void showUnreadFormNotice(int32_t code, const std::u16string& path, Occasion occasion) {
   using host::PackageReader;
   const StringId reason = code == PackageReader::kTooLarge ? StringId::TooLargeReason

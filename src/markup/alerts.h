@@ -38,6 +38,10 @@ void showBadPasswordNotice(const std::u16string& path);
 // The same at a save: nothing was written, since no password that opens the package was given.
 void showSaveWithoutPasswordNotice(const std::u16string& path);
 
+// The same when the package that a save wrote would not open again here, since it is larger than
+// what this system reads: the old package stays.
+void showTooLargeToSaveNotice(const std::u16string& path);
+
 // When is a package found in a form that is not read.
 enum class Occasion { Open, Save };
 

@@ -13,6 +13,7 @@
 #include "markup/manager.h"
 #include "markup/resources.h"
 #include "markup/source_drawing.h"
+#include "os/allowance.h"
 #include "os/file_system.h"
 #include "os/path.h"
 #include "os/text.h"
@@ -33,8 +34,7 @@ class HostTextCopies {
 
   std::optional<std::u16string> extractDrawingState(const std::u16string& href) {
     const auto size = sizeOf(href);
-    if (!size || *size > std::min(kMaxEntryBytes, statesLeft_)) return std::nullopt;
-    statesLeft_ -= *size;
+    if (!size || *size > kMaxEntryBytes || !states_.take(*size)) return std::nullopt;
     return package_.extract(href);
   }
 
@@ -58,7 +58,7 @@ class HostTextCopies {
   }
 
   PackageReader& package_;
-  uint64_t statesLeft_ = kMaxStateBytes;
+  os::Allowance states_{kMaxStateBytes};
 };
 
 // What the markups of one package may hold together. Sections cost a package nothing, and any
@@ -72,22 +72,22 @@ class HostTextCopies {
 class MarkupAllowance {
  public:
   explicit MarkupAllowance(uint64_t packageBytes)
-      : left_(kFloorBytes + counted(packageBytes) * kPerPackageByte),
-        readingLeft_(kFloorReadingBytes + counted(packageBytes) * kReadingPerPackageByte) {}
+      : records_(kFloorBytes + counted(packageBytes) * kPerPackageByte),
+        reading_(kFloorReadingBytes + counted(packageBytes) * kReadingPerPackageByte) {}
 
   // Whether a definition of `size` bytes, as its entry states them, may still be read; the stated
   // size is what its stream gives at most.
-  bool takeReading(uint64_t size) { return takeFrom(readingLeft_, size); }
+  bool takeReading(uint64_t size) { return reading_.take(size); }
 
   // Whether the records of `instances` fit in what is left; they count once they do.
   bool take(const std::vector<host::ObjectInstance>& instances) {
     uint64_t cost = 0;
     for (const host::ObjectInstance& instance : instances) cost += recordBytes(instance);
-    return takeFrom(left_, cost);
+    return records_.take(cost);
   }
 
   // Whether a definition was left unread for the budget.
-  bool exceeded() const { return exceeded_; }
+  bool exceeded() const { return records_.refused() || reading_.refused(); }
 
  private:
   static constexpr uint64_t kFloorBytes = uint64_t{160} << 20;
@@ -100,14 +100,8 @@ class MarkupAllowance {
   static uint64_t counted(uint64_t packageBytes) {
     return std::min(packageBytes, kMaxCountedPackageBytes);
   }
-  // Of each text held on the heap beside its characters: the heap block's own share.
-  static constexpr size_t kPerText = 16;
-
   // A record keeps at most each text of its instance, and a short one within itself.
-  static size_t textBytes(std::u16string_view text) {
-    static const size_t inRecord = std::u16string().capacity();
-    return text.size() <= inRecord ? 0 : kPerText + (text.size() + 1) * sizeof(char16_t);
-  }
+  static size_t textBytes(std::u16string_view text) { return os::heapBytes(text); }
 
   static size_t recordBytes(const host::ObjectInstance& instance) {
     size_t bytes = sizeof(MxKvMarkupRecord);
@@ -119,19 +113,8 @@ class MarkupAllowance {
     return bytes;
   }
 
-  // Counts `cost` against `left` when it fits; a cost that does not is remembered.
-  bool takeFrom(uint64_t& left, uint64_t cost) {
-    if (cost > left) {
-      exceeded_ = true;
-      return false;
-    }
-    left -= cost;
-    return true;
-  }
-
-  uint64_t left_;
-  uint64_t readingLeft_;
-  bool exceeded_ = false;
+  os::Allowance records_;
+  os::Allowance reading_;
 };
 
 // Asks until a password opens the package or the user gives up. Only the right one is kept.

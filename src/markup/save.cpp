@@ -9,6 +9,7 @@
 #include "kwxarchive/password_check.h"
 #include "markup/alerts.h"
 #include "markup/file_checks.h"
+#include "markup/package_read_back.h"
 #include "markup/package_rewrite.h"
 #include "markup/resources.h"
 #include "markup/set_record.h"
@@ -91,6 +92,12 @@ Outcome writeBack(MxKvMarkupSetRecord& set, const std::u16string& destination,
   if (result != 0 ||
       std::ranges::none_of(rewritten, [](const auto& each) { return each.written.has_value(); })) {
     return Outcome::Failed;
+  }
+  if (const ReadBack read = readPackageBack(output.path(), password, rewritten);
+      read != ReadBack::Reads) {
+    if (read == ReadBack::Failed) return Outcome::Failed;
+    showTooLargeToSaveNotice(set.path);
+    return Outcome::Refused;
   }
   // The lock binds only those who ask for it, and a rewrite takes a while.
   if (ownPackage && os::fileInfo(host::localPath(set.path)) != asRead) return Outcome::Failed;

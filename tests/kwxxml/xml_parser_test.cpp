@@ -258,7 +258,7 @@ struct Counter final : IXmlParserCallback {
 // still has its bound, and a refusal for the budget makes the document malformed.
 TEST(XmlParser, SharesItsBudgetWithACallbackThatCountsWhatItKeeps) {
   constexpr size_t kNodes = XmlBudget::kBytes / XmlBudget::kPerNode;
-  constexpr size_t kBytes = XmlBudget::kBytes / XmlBudget::kParserRates.perByte;
+  constexpr size_t kBytes = XmlBudget::kBytes / XmlBudget::kParserOnlyRates.perByte;
   const auto repeated = [](std::string_view part, size_t count) {
     std::string text;
     text.reserve(part.size() * count);

@@ -87,6 +87,8 @@ enum class StringId {
   OtherEncryptionReason = 2544,
   // A save stopped because no password that opens the package was given. The path.
   SaveWithoutPassword = 2545,
+  // The reason that a save did not happen when what it wrote would not open again.
+  TooLargeToSaveReason = 2546,
 };
 
 constexpr StringId operator+(StringId first, int offset) {

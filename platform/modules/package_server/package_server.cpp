@@ -2,6 +2,8 @@
 
 #include "host/companions/package_server.h"
 
+#include <unordered_set>
+
 #include "kwxarchive/package_header.h"
 #include "kwxarchive/package_names.h"
 #include "kwxarchive/password_check.h"
@@ -11,6 +13,8 @@
 #include "kwxefolio/sections.h"
 #include "modules/package_server/definitions/object_definitions.h"
 #include "modules/package_server/preview/first_thumbnail.h"
+#include "os/allowance.h"
+#include "os/file_system.h"
 #include "os/temporary.h"
 
 namespace package_server {
@@ -48,6 +52,75 @@ std::vector<host::PackageProperty> propertiesOf(const KWXEFolio::EFolioPage& pag
   return properties;
 }
 
+// What the pages of one package hand on to its sheets, together. Sections cost a package nothing,
+// and any number of them may name one descriptor, so each section counts what it is given: the
+// page's name, properties and resources, which the sheet that it becomes holds once more. Each
+// descriptor's page counts once, for as long as the reader keeps it. A page beyond what is left is
+// taken for one that cannot be read. As with the markups, a package may hand on in proportion to
+// its own size beyond a floor: a real package of 16,000 sheets with long names hands on about
+// 300 MB in 60 MB, while a package of a megabyte hands on no more than the floor.
+class PageAllowance {
+ public:
+  explicit PageAllowance(uint64_t packageBytes)
+      : allowance_(kFloorBytes +
+                   std::min(packageBytes, kMaxCountedPackageBytes) * kPerPackageByte) {}
+
+  // Whether what a section hands on fits, with its page when `firstOfPage`, since the page is held
+  // once for all sections that name its descriptor; it counts once it does.
+  bool take(const KWXEFolio::EFolioPage& page, const host::PageSection& section, bool firstOfPage) {
+    const uint64_t handedOn = handedOnBytes(section);
+    const uint64_t pageBytes = firstOfPage ? modelBytes(page) : 0;
+    return handedOn <= kMaxCountedSectionBytes && allowance_.take(pageBytes + kHolders * handedOn);
+  }
+
+ private:
+  static constexpr uint64_t kFloorBytes = uint64_t{128} << 20;
+  static constexpr uint64_t kPerPackageByte = 8;
+  static constexpr uint64_t kMaxCountedPackageBytes = uint64_t{1} << 40;
+  // The section given to the import, and the sheet made of it.
+  static constexpr uint64_t kHolders = 2;
+  // Far beyond what is left of any allowance, and within what the sum can hold.
+  static constexpr uint64_t kMaxCountedSectionBytes = uint64_t{1} << 56;
+  // An object of the page, with its attributes.
+  static constexpr uint64_t kPerObject = 256;
+
+  static uint64_t textBytes(const String& text) {
+    return os::heapBytes<char>(text.utf8View().size());
+  }
+  static uint64_t textBytes(const std::u16string& text) {
+    return os::heapBytes<char16_t>(text.size());
+  }
+
+  static uint64_t modelBytes(const KWXEFolio::EFolioPage& page) {
+    uint64_t bytes = kPerObject + textBytes(page.nameAttribute.value());
+    for (const auto& resource : page.resources->items) {
+      bytes += kPerObject + textBytes(resource->role.value()) + textBytes(resource->mime.value()) +
+               textBytes(resource->href.value());
+    }
+    for (const auto& property : page.properties->items) {
+      bytes += kPerObject;
+      if (const auto simple = KWXUtil::dynamicRefCast<KWXEFolio::EFolioSimpleProperty>(property)) {
+        bytes += textBytes(simple->nameText()) + textBytes(simple->value());
+      }
+    }
+    return bytes;
+  }
+
+  static uint64_t handedOnBytes(const host::PageSection& section) {
+    uint64_t bytes = sizeof(section) + textBytes(section.source) + textBytes(section.name) +
+                     textBytes(section.drawingName);
+    for (const auto& [name, value] : section.properties) {
+      bytes += sizeof(host::PackageProperty) + textBytes(name) + textBytes(value);
+    }
+    for (const auto& [role, mime, href] : section.resources) {
+      bytes += sizeof(host::PackageResource) + textBytes(role) + textBytes(mime) + textBytes(href);
+    }
+    return bytes;
+  }
+
+  os::Allowance allowance_;
+};
+
 class Reader final : public host::PackageReader {
  public:
   int32_t open(const std::u16string& path, const std::u16string& password) override {
@@ -60,6 +133,8 @@ class Reader final : public host::PackageReader {
       encrypted = isEncrypted(*reader, KWXArchive::kManifestEntry);
       reader->getManifest();
       reader_ = std::move(reader);
+      const auto file = os::fileInfo(path);
+      packageBytes_ = file ? file->size : 0;
     });
     // A wrong password can show as any kind of damage, but not as a form that is never read.
     if (result.failed()) {
@@ -77,9 +152,14 @@ class Reader final : public host::PackageReader {
     if (!reader_) return pages;
     const auto listed = reader_->getManifest()->sections;
     damaged_ |= listed->incomplete > 0;
+    PageAllowance allowance(packageBytes_);
+    std::unordered_set<std::string> counted;
     for (const auto& section : listed->items) {
-      if (catchResult([&] { appendPage(*section, pages); }).failed()) {
-        noteDamage(KWXEFolio::pageDescriptorHref(*section));
+      const String descriptor = KWXEFolio::pageDescriptorHref(*section);
+      if (catchResult([&] {
+            appendPage(*section, descriptor, allowance, counted, pages);
+          }).failed()) {
+        noteDamage(descriptor);
       }
     }
     return pages;
@@ -169,11 +249,14 @@ class Reader final : public host::PackageReader {
     }
   }
 
-  void appendPage(const KWXManifest::Section& section, std::vector<host::PageSection>& pages) {
-    const String descriptor = KWXEFolio::pageDescriptorHref(section);
+  // Throws for a page that cannot be read, or that does not fit in what is left.
+  void appendPage(const KWXManifest::Section& section, const String& descriptor,
+                  PageAllowance& allowance, std::unordered_set<std::string>& counted,
+                  std::vector<host::PageSection>& pages) {
     if (descriptor.empty()) return;
     const auto page = reader_->getPage(descriptor);
     if (!page) throw KwxResult(KwxResult::Failed);
+    const bool firstOfPage = counted.insert(KWXZip::lookupKey(descriptor.utf8View())).second;
     pages.push_back({
         .source = wide(descriptor),
         .name = wide(page->nameAttribute.value()),
@@ -183,9 +266,16 @@ class Reader final : public host::PackageReader {
         .resources = {},
     });
     appendResources(*page->resources, pages.back().resources);
+    if (!allowance.take(*page, pages.back(), firstOfPage)) {
+      pages.pop_back();
+      // Held for no section, a page would hold what was refused.
+      if (firstOfPage) reader_->forgetPage(descriptor);
+      throw KwxResult(KwxResult::Failed);
+    }
   }
 
   std::unique_ptr<KWXEFolio::EFolioKwxReader> reader_;  // Null until a package is open.
+  uint64_t packageBytes_ = 0;
   bool damaged_ = false;
   int32_t unreadForm_ = 0;
 };

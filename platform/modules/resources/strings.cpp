@@ -105,6 +105,10 @@ constexpr Text kTexts[] = {
      u"opens it was given:\n\n%s\n\n"
      u"The package has come to no harm, and the markup set stays open with your changes. Save "
      u"again to give its password."},
+    {TooLargeToSaveReason,
+     u"With your changes the package would be too large for this program to save: a part of "
+     u"the package that it would write is larger than this program reads, so the package "
+     u"would no longer open here. Ask its sender to publish the sheets as several packages."},
 };
 
 // Two strings that are found by one number, counted from two different first ids.

@@ -2,10 +2,6 @@
 
 #include <zlib.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
 #include "g2d/attributes/layer.h"
 #include "g2d/attributes/url.h"
 #include "g2d/attributes/viewport.h"
@@ -16,38 +12,7 @@
 #include "g2d/framing/user_data.h"
 #include "g2d/state/drawing_state.h"
 #include "support/g2d/streams.h"
-
-// The heap of this test program, counted so that a test can see the most that a read held at once.
-namespace {
-
-struct alignas(std::max_align_t) Block_Header {
-  size_t size;
-};
-
-std::atomic<size_t> g_heap_in_use{0};
-std::atomic<size_t> g_heap_peak{0};
-
-}  // namespace
-
-void* operator new(size_t size) {
-  auto* header = static_cast<Block_Header*>(std::malloc(sizeof(Block_Header) + size));
-  if (!header) throw std::bad_alloc();
-  header->size = size;
-  const size_t in_use = g_heap_in_use += size;
-  for (size_t peak = g_heap_peak;
-       in_use > peak && !g_heap_peak.compare_exchange_weak(peak, in_use);)
-    ;
-  return header + 1;
-}
-
-void operator delete(void* block) noexcept {
-  if (!block) return;
-  auto* header = static_cast<Block_Header*>(block) - 1;
-  g_heap_in_use -= header->size;
-  std::free(header);
-}
-
-void operator delete(void* block, size_t) noexcept { operator delete(block); }
+#include "support/heap/heap_counter.h"
 
 namespace g2d_test {
 namespace {
@@ -187,10 +152,10 @@ TEST(ObjectMemory, RefusesAValueBeyondTheBoundBeforeItsBytesAreHeld) {
       MemoryFile in(kHeader + (compressed ? zlibStretch(object) : object) + kEnd);
       in.file.set_object_memory_limit(kLargeBound);
       ASSERT_OK(in.open(VG_Stream_File::Read));
-      const size_t before = g_heap_peak = g_heap_in_use.load();
+      const support::HeapPeak peak;
       EXPECT_EQ(in.processAll(), VG_Result::Out_Of_Memory);
       // What a read takes at once is a chunk or two, however far the value's bytes reach.
-      EXPECT_LT(g_heap_peak - before, kLargeBound / 8);
+      EXPECT_LT(peak.rise(), kLargeBound / 8);
     }
   }
 }
@@ -289,16 +254,16 @@ TEST(StreamMemory, RefusesAStreamThatHoldsMoreThanTheBound) {
     // The bound is a setting, so it holds for the next stream too.
     for (int open = 0; open < 2; ++open) {
       ASSERT_OK(in.open(VG_Stream_File::Read));
-      const size_t before = g_heap_peak = g_heap_in_use.load();
+      const support::HeapPeak peak;
       EXPECT_EQ(in.processAll(), VG_Result::Out_Of_Memory);
-      EXPECT_LT(g_heap_peak - before, 2 * kStreamBound);
+      EXPECT_LT(peak.rise(), 2 * kStreamBound);
       EXPECT_OK(in.file.close());
     }
     in.file.set_stream_memory_limit(64 * kStreamBound);
     ASSERT_OK(in.open(VG_Stream_File::Read));
-    const size_t before = g_heap_peak = g_heap_in_use.load();
+    const support::HeapPeak peak;
     EXPECT_EQ(in.processAll(), VG_Result::End_Of_Stream);
-    EXPECT_GT(g_heap_peak - before, 2 * kStreamBound);
+    EXPECT_GT(peak.rise(), 2 * kStreamBound);
   }
 }
 

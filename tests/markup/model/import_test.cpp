@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "kwxarchive/package_names.h"
 #include "markup/file_checks.h"
 #include "model_fixture.h"
@@ -117,6 +119,33 @@ TEST_F(Import, TakesADefinitionBeyondWhatThePackagesMarkupsMayHoldForUnreadable)
   ASSERT_TRUE(manager.setAt(0).saveToPackage());
   KWXReader::KwxReader reader{KWXUtil::String(path), KWXUtil::String()};
   EXPECT_EQ(support::readEntry(reader, "sheet3\\markups.xml"), large);
+}
+
+// Any number of sections may name one descriptor, and each sheet made of it holds what its page
+// hands on: past what the pages of a package may hand on together, a page reads as one that cannot
+// be read, and a save keeps the package readable as before.
+TEST_F(Import, TakesPagesBeyondWhatThePackagesSheetsMayHoldForUnreadable) {
+  constexpr int kSections = 64;
+  const auto sample = support::readEntries(KWXUtil::String(write(sample::uniformPackage(1, 1))));
+  const auto definition =
+      std::ranges::find(sample, "sheet1\\markups.xml", &std::pair<std::string, std::string>::first);
+  ASSERT_NE(definition, sample.end());
+  std::string sections;
+  for (int section = 0; section < kSections; ++section) {
+    sections += support::sectionXml("example.meridax.kwx.page", "s" + std::to_string(section),
+                                    {{.href = "p", .role = "descriptor"}});
+  }
+  const os::Path path = files / u"shared.kwx";
+  support::writeArchive(
+      path, {{"d", definition->second},
+             {"p", "<Page version='1.2' name='" + std::string(size_t{4} << 20, 'N') +
+                       "'><Resources><Resource role='markup object definition' mime='text/xml' "
+                       "href='d'/></Resources></Page>"},
+             {"manifest.xml", support::manifestXml(sections)}});
+  const size_t read = open(path).sheets.size();
+  EXPECT_GT(read, 0u);
+  EXPECT_LT(read, size_t{kSections});
+  EXPECT_THAT(user.alerts(), ElementsAre(11));
 }
 
 // Each record counts at what it takes, so the markups of a package as large as real ones read in

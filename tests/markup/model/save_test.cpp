@@ -1,6 +1,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <filesystem>
 #include <set>
@@ -334,3 +335,70 @@ TEST_F(Save, FindsASheetAgainAfterItsDescriptorWasRenamed) {
 }
 
 }  // namespace
+
+// A change that the next open would refuse: a comment of tens of megabytes makes a definition
+// beyond what an open reads of one.
+TEST_F(Save, WritesNoPackageThatTheNextOpenWouldRefuse) {
+  MxKvMarkupSetRecord& set = reopenChanged();
+  manager.markupAt(0, 1, 0).setComment(std::u16string(size_t{48} << 20, u'x'));
+  EXPECT_FALSE(set.saveToPackage());
+  EXPECT_EQ(contents(path), before);
+  EXPECT_TRUE(set.sheets[1].isModified());
+  ASSERT_EQ(user.messages.size(), 1);
+  EXPECT_EQ(user.messages[0].text,
+            formatResourceString(StringId::UnreadFormAtSave,
+                                 {path, loadResourceString(StringId::TooLargeToSaveReason)}));
+  EXPECT_EQ(statusOnDisk(path, 1), Question);
+}
+
+// A package from another writer, near the limit of what an open reads of its manifest: short
+// entry names, no prefixes and long section names and titles. The manifest that a save writes of
+// it names each entry within its section's folder, with prefixes: it counts for more, and must
+// open again all the same.
+support::Entries foreignPackage(int sections, const std::string& definition) {
+  const std::string name(190, 'N'), title(1500, 'T');
+  support::Entries entries;
+  std::string toc;
+  for (int section = 0; section < sections; ++section) {
+    const std::string number = std::to_string(section);
+    std::string resources, listed;
+    for (const char* kind : {"a", "b", "c"}) {
+      const std::string href = kind + number;
+      resources += "<Resource role='preview' mime='m' href='" + href + "'/>";
+      listed += "<Resource role='preview' mime='m' href='" + href + "'/>";
+      entries.emplace_back(href, "x");
+    }
+    if (section == 0) {
+      resources += "<Resource role='markup object definition' mime='text/xml' href='d0'/>";
+      entries.emplace_back("d0", definition);
+    }
+    entries.emplace_back("p" + number, "<Page version='1.2' name='P" + number + "' plotOrder='" +
+                                           number + "'><Resources>" + resources +
+                                           "</Resources></Page>");
+    toc += "<Section type='example.meridax.kwx.page' name='" + name + number + "' title='" + title +
+           "'><Source href='s'/><Toc><Resource role='descriptor' mime='text/xml' href='p" + number +
+           "'/>" + listed + "</Toc></Section>";
+  }
+  entries.emplace_back(
+      "manifest.xml",
+      "<Manifest version='6.0' objectId='M'><Interfaces><Interface "
+      "objectId='715941D4-1AC2-4545-8185-BC40E053B551' name='eFolio' href='h'/></Interfaces>"
+      "<Properties/><Sections>" +
+          toc + "</Sections></Manifest>");
+  return entries;
+}
+
+TEST_F(Save, WritesAManifestThatOpensAgainOfOneNearTheLimit) {
+  const auto sample = support::readEntries(KWXUtil::String(write(sample::uniformPackage(1, 1))));
+  const auto definition =
+      std::ranges::find(sample, "sheet1\\markups.xml", &std::pair<std::string, std::string>::first);
+  ASSERT_NE(definition, sample.end());
+  const os::Path foreign = files / u"foreign.kwx";
+  support::writeArchive(foreign, foreignPackage(13'000, definition->second));
+  MxKvMarkupSetRecord& set = open(foreign);
+  ASSERT_EQ(set.sheets.size(), 13'000);
+  manager.setMarkupStatus({0, 0, 0}, Done);
+  ASSERT_TRUE(set.saveToPackage());
+  EXPECT_EQ(statusOnDisk(foreign, 0), Done);
+  EXPECT_THAT(user.alerts(), ElementsAre());
+}

@@ -63,9 +63,9 @@ TEST(FirstThumbnail, FindsTheFirstPageAndItsThumbnailWithoutReadingFurther) {
   }
 }
 
-// Nothing that is passed on the way is kept, so millions of sections before the first page take
-// no more than the document's budget allows, and the scan gives up there.
-TEST(FirstThumbnail, GivesUpOnADocumentBeyondItsBudget) {
+// Millions of sections before the first page take ten megabytes, and the scan gives up at the end
+// of the first: no document budget is ever reached in that much.
+TEST(FirstThumbnail, GivesUpOnAPageBehindMillionsOfSections) {
   std::string manifest = "<Manifest><Sections>";
   for (int count = 0; count < 1'000'000; ++count) manifest += "<Section/>";
   EXPECT_EQ(descriptorOf(manifest + section(kPage, resource("descriptor", "d"))), std::nullopt);
