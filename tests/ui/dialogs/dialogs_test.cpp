@@ -16,7 +16,9 @@
 
 #include <map>
 
+#include "host/user_interface.h"
 #include "os/file_system.h"
+#include "os/shown_text.h"
 #include "sample/sheet_resources.h"
 #include "support/host/test_host.h"
 #include "support/ui/input.h"
@@ -67,6 +69,23 @@ TEST_F(Dialogs, AQuestionIsTrueOnlyForItsRelabelledYes) {
   for (const bool expected : {true, false, false}) {
     EXPECT_EQ(ui::showMessageBox(question, nullptr), expected);
   }
+}
+
+// Laying out megabytes of a name would hold the window for minutes.
+TEST_F(Dialogs, AMessageShowsAtMostAWindowsWorthOfAVeryLongName) {
+  ShowKwxSheet(u"review.kwx", u"S-900 " + std::u16string(2 * 1024 * 1024, u'S') + u" END");
+  ASSERT_EQ(host.user.messages.size(), 1U);
+  const std::u16string& told = host.user.messages[0].text;
+  EXPECT_LT(told.size(), 2 * os::kShownLineLength);
+  EXPECT_NE(told.find(u"S-900 SSS"), std::u16string::npos);
+  EXPECT_NE(told.find(u"SSS END\""), std::u16string::npos);
+
+  const auto boundsItsText = [](QWidget& box) {
+    EXPECT_LE(dynamic_cast<QMessageBox&>(box).text().size(), 2 * os::kShownTextLength);
+    box.close();
+  };
+  const ModalAnswers answers{boundsItsText};
+  ui::showMessageBox({Kind::Stop, u"Title", std::u16string(4 * 1024 * 1024, u'x')}, nullptr);
 }
 
 TEST_F(Dialogs, AnAlertReportsItsCheckBoxOnlyWhenAButtonEndsIt) {
