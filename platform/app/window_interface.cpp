@@ -7,6 +7,7 @@
 
 #include "app/command_line_view.h"
 #include "app/main_window.h"
+#include "os/shown_text.h"
 #include "os/text.h"
 #include "ui/controls.h"
 #include "ui/dialogs/alert_dialog.h"
@@ -86,8 +87,10 @@ std::optional<std::u16string> WindowInterface::askPassword(const std::u16string&
   return ui::askPassword(packagePath, &window_);
 }
 
+// A line may quote a name of any length from a package; laying out megabytes of one line would
+// hold the window for minutes.
 void WindowInterface::printLine(std::u16string_view line) {
-  window_.commandLine().print(ui::toQString(line));
+  window_.commandLine().print(ui::toQString(os::shownText(line)));
 }
 
 std::optional<std::u16string> WindowInterface::readLine(std::u16string_view prompt) {

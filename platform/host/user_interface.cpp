@@ -4,6 +4,7 @@
 #include "host/internet_proxy.h"
 #include "host/registry.h"
 #include "os/path.h"
+#include "os/shown_text.h"
 
 namespace host {
 
@@ -45,8 +46,8 @@ void ShowKwxViewer(std::u16string_view packagePath) {
 }
 
 void ShowKwxSheet(std::u16string_view packagePath, std::u16string_view sheet) {
-  inform(u"This host has no package viewer, so it cannot show the sheet \"" +
-         std::u16string(sheet) + u"\" of this package:\n\n" + std::u16string(packagePath));
+  inform(u"This host has no package viewer, so it cannot show the sheet \"" + os::shownText(sheet) +
+         u"\" of this package:\n\n" + std::u16string(packagePath));
 }
 
 void mxedHelp(std::u16string_view topic) {

@@ -19,6 +19,18 @@ bool isWithinAllocationLimit(const QSize& size) {
   return limit == 0 || qint64(size.width()) * size.height() * kBytesPerPixel <= limit;
 }
 
+// A picture read whole, brought down to `size` without first being made a picture of 32 bits a
+// pixel at its own size, as smooth scaling would make it: a small file of a vast picture of a few
+// colours would cost several times what reading it did.
+QImage shrunk(const QImage& whole, const QSize& size) {
+  if (whole.isNull() || whole.size() == size) return whole;
+  constexpr int kSmoothedFactor = 2;  // The fast step leaves this much for the smooth one.
+  const QSize near = size * kSmoothedFactor;
+  const bool isVast = whole.width() > near.width() && whole.height() > near.height();
+  return (isVast ? whole.scaled(near, Qt::IgnoreAspectRatio) : whole)
+      .scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
 }  // namespace
 
 void FittedPicture::setBytes(QByteArray bytes) {
@@ -39,8 +51,11 @@ void FittedPicture::fit(const QSize& room) {
 
   QBuffer buffer(&bytes_);
   QImageReader reader(&buffer);
-  if (wanted != size_) reader.setScaledSize(wanted);
-  image_ = reader.read();
+  // Only some readers scale as they read; the picture is then read whole, as Qt would read it.
+  if (wanted != size_ && reader.supportsOption(QImageIOHandler::ScaledSize)) {
+    reader.setScaledSize(wanted);
+  }
+  image_ = shrunk(reader.read(), wanted);
   readAt_ = wanted;
   if (image_.isNull()) size_ = QSize();  // Damaged behind its header.
 }

@@ -11,9 +11,11 @@
 #include <csignal>
 
 #include "app/command_line_view.h"
+#include "host/command_line.h"
 #include "host/documents.h"
 #include "host/editor.h"
 #include "os/hooks.h"
+#include "os/shown_text.h"
 #include "sample/review_package.h"
 #include "support/host/test_host.h"
 #include "support/ui/input.h"
@@ -179,6 +181,16 @@ TEST_F(HostWindow, SaysWhyAFileWasNotOpened) {
   const ModalAnswers answers{clicks("OK"), clicks("OK")};
   start({.files = {files / u"missing.kwx", files.write(u"junk.zrg", "\x01\x02")}});
   EXPECT_EQ(mxDocManagerPtr()->documentCount(), 1);
+}
+
+TEST_F(HostWindow, PrintsBothEndsOfAVeryLongLine) {
+  start({});
+  const QString before = window().commandLine().history();
+  mxutPrintf(u"Markup \"" + std::u16string(2 * 1024 * 1024, u'L') + u"\" has no view.");
+  const QString printed = window().commandLine().history().sliced(before.size()).trimmed();
+  EXPECT_EQ(printed.size(), os::kShownLineLength);
+  EXPECT_TRUE(printed.startsWith("Markup \"LLL"));
+  EXPECT_TRUE(printed.endsWith("LLL\" has no view."));
 }
 
 TEST_F(HostWindow, MeasuresTextsWithRealFonts) {

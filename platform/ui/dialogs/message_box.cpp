@@ -3,6 +3,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include "os/shown_text.h"
 #include "ui/controls.h"
 
 namespace ui {
@@ -22,7 +23,8 @@ bool showMessageBox(const host::Message& message, QWidget* parent) {
   QMessageBox box(parent);
   box.setWindowTitle(toQString(message.title));
   box.setTextFormat(Qt::PlainText);
-  box.setText(wrappable(toQString(message.text)));
+  // A message may quote a name of any length; laying out megabytes of it would hold the window.
+  box.setText(wrappable(toQString(os::shownText(message.text, os::kShownTextLength))));
 
   if (message.kind != Kind::Question) {
     box.setIcon(message.kind == Kind::Stop ? QMessageBox::Critical : QMessageBox::Information);

@@ -124,6 +124,24 @@ TEST_F(DetailsPane, ShowsOfAVeryLongTextItsBothEndsAndKeepsTheWhole) {
   EXPECT_EQ(door.comment, note);
 }
 
+// The row that was given the whole note keeps writing it back as it grows past what a row shows;
+// only a row made for a note already too long is read-only.
+TEST_F(DetailsPane, ANoteTypedPastTheShownLengthIsKeptWhole) {
+  open(u"a.kwx");
+  MxKvMarkupRecord& door = *manager().findMarkup(kDoor);
+  const std::u16string note(os::kShownTextLength - 1, u'n');
+  door.setComment(note);
+  clickItem(kDoor);
+  inspector().row(kNotesRow).setFocus();
+  type("abc");
+  EXPECT_EQ(door.comment.size(), note.size() + 3);
+  EXPECT_NE(door.comment.find(u"abc"), std::u16string::npos);
+
+  bool readOnly = false;
+  MxKvDynProp(DetailsValue::Notes, kDoor).IsPropertyReadOnly(&readOnly);
+  EXPECT_TRUE(readOnly);
+}
+
 TEST_F(DetailsPane, OnlyAListedDrawingCanBeRelocated) {
   open(u"a.kwx");
   clickItem(kScan);

@@ -18,7 +18,9 @@
 #include <filesystem>
 #include <map>
 
+#include "host/user_interface.h"
 #include "os/file_system.h"
+#include "os/shown_text.h"
 #include "os/text.h"
 #include "sample/sheet_resources.h"
 #include "support/host/test_host.h"
@@ -81,6 +83,23 @@ TEST_F(Dialogs, AQuestionIsTrueOnlyForItsRelabelledYes) {
   for (const bool expected : {true, false, false}) {
     EXPECT_EQ(ui::showMessageBox(question, nullptr), expected);
   }
+}
+
+// Laying out megabytes of a name would hold the window for minutes.
+TEST_F(Dialogs, AMessageShowsAtMostAWindowsWorthOfAVeryLongName) {
+  ShowKwxSheet(u"review.kwx", u"S-900 " + std::u16string(2 * 1024 * 1024, u'S') + u" END");
+  ASSERT_EQ(host.user.messages.size(), 1U);
+  const std::u16string& told = host.user.messages[0].text;
+  EXPECT_LT(told.size(), 2 * os::kShownLineLength);
+  EXPECT_NE(told.find(u"S-900 SSS"), std::u16string::npos);
+  EXPECT_NE(told.find(u"SSS END\""), std::u16string::npos);
+
+  const auto boundsItsText = [](QWidget& box) {
+    EXPECT_LE(dynamic_cast<QMessageBox&>(box).text().size(), 2 * os::kShownTextLength);
+    box.close();
+  };
+  const ModalAnswers answers{boundsItsText};
+  ui::showMessageBox({Kind::Stop, u"Title", std::u16string(4 * 1024 * 1024, u'x')}, nullptr);
 }
 
 TEST_F(Dialogs, AnAlertReportsItsCheckBoxOnlyWhenAButtonEndsIt) {
@@ -200,13 +219,15 @@ TEST_F(Dialogs, TheOpenDialogShowsTheFirstSheetOfTheSelectedPackage) {
   ui::chooseFile({.initialPath = host.files.path(), .preview = true}, nullptr);
 }
 
-QByteArray pngOf(const QSize& size) {
-  QByteArray png;
-  QBuffer buffer(&png);
+QByteArray fileOf(const QImage& image, const char* format) {
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
   buffer.open(QIODevice::WriteOnly);
-  QImage(size, QImage::Format_RGB32).save(&buffer, "PNG");
-  return png;
+  image.save(&buffer, format);
+  return bytes;
 }
+
+QByteArray pngOf(const QSize& size) { return fileOf(QImage(size, QImage::Format_RGB32), "PNG"); }
 
 // A picture is read at most at the size of its room, and again only when a larger room shows more.
 TEST(FittedPicture, ReadsAPictureAtTheSizeItIsShown) {
@@ -233,6 +254,24 @@ TEST(FittedPicture, ReadsAPictureAtTheSizeItIsShown) {
     EXPECT_TRUE(picture.image().isNull());
   }
   QImageReader::setAllocationLimit(limit);
+}
+
+// A reader that cannot scale as it reads gives the picture whole, of few colours, and it is brought
+// down to the room without growing to 32 bits a pixel at its own size.
+TEST(FittedPicture, ScalesOnceReadAPictureThatItsReaderCannotScale) {
+  QImage few({1000, 500}, QImage::Format_Indexed8);
+  few.setColorTable({qRgb(0, 128, 255)});
+  few.fill(0);
+  ui::FittedPicture picture;
+  picture.setBytes(fileOf(few, "BMP"));
+  for (const auto& [room, read] : {std::pair<QSize, QSize>{{100, 100}, {100, 50}},
+                                   {{600, 600}, {600, 300}},
+                                   {{2000, 2000}, {1000, 500}}}) {
+    SCOPED_TRACE(room.width());
+    picture.fit(room);
+    ASSERT_EQ(picture.image().size(), read);
+    EXPECT_EQ(picture.image().pixel(read.width() / 2, read.height() / 2), qRgb(0, 128, 255));
+  }
 }
 
 TEST_F(Dialogs, TheOpenDialogShowsTheSizeAndDateOfALongNameInFull) {

@@ -115,6 +115,7 @@ MxKvDynProp::MxKvDynProp(DetailsValue id, const MxKvSelectionPath& selection)
     categoryName = loadResourceString(StringId::PreviewCaption);
   } else {
     value = detailsValueText(path, id);
+    cutShort = showsCutText();
     displayName = loadResourceString(StringId::FirstPropertyName + static_cast<int>(id));
     categoryName = loadResourceString(StringId::DetailsCaption);
   }
@@ -128,7 +129,7 @@ HRESULT MxKvDynProp::IsPropertyEnabled(bool* enabled) const { return give(enable
 
 HRESULT MxKvDynProp::IsPropertyReadOnly(bool* readOnly) const {
   const bool editable =
-      isStatus() || (propertyId == DetailsValue::Notes && !isCutShort()) || canRelocateDrawing();
+      isStatus() || (propertyId == DetailsValue::Notes && !cutShort) || canRelocateDrawing();
   return give(readOnly, !editable);
 }
 
@@ -158,8 +159,10 @@ void MxKvDynProp::setStatus(int32_t number) {
   value = os::toDecimal(status);
 }
 
-// A text that the row shows cut short is never written back over the whole one.
-bool MxKvDynProp::isCutShort() const {
+// Whether the row was given a cut copy of its text. It is decided once, from the text that the row
+// shows: a row that was given the whole text writes back whatever is typed into it, of any length,
+// and one that shows a cut copy never writes, so that the cut copy never replaces the whole text.
+bool MxKvDynProp::showsCutText() const {
   const MxKvMarkupRecord* markup = MxKvMarkupManager::get().findMarkup(path);
   if (!markup) return false;
   const size_t shown = shownLengthOf(propertyId);
@@ -169,7 +172,7 @@ bool MxKvDynProp::isCutShort() const {
 
 void MxKvDynProp::setText(const std::u16string& text) {
   MxKvMarkupRecord* markup = MxKvMarkupManager::get().findMarkup(path);
-  if (!markup || isCutShort()) return;
+  if (!markup || cutShort) return;
   if (propertyId == DetailsValue::Notes) {
     markup->setComment(value = text);
   } else if (propertyId == DetailsValue::History) {

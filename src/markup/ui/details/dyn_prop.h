@@ -52,7 +52,7 @@ class MxKvDynProp final : public InspectedProperty {
  private:
   bool isStatus() const { return propertyId == DetailsValue::MarkupStatus; }
   bool canRelocateDrawing() const;
-  bool isCutShort() const;
+  bool showsCutText() const;
   void setStatus(int32_t number);
   void setText(const std::u16string& text);
 
@@ -64,4 +64,5 @@ class MxKvDynProp final : public InspectedProperty {
   std::u16string value;
   MxKvSelectionPath path;
   uint64_t setSerial = 0;
+  bool cutShort = false;  // `value` is a cut copy of the record's text.
 };
