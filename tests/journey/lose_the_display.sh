@@ -36,7 +36,7 @@ server_settles() { [[ -s $work/display ]] || ! kill -0 "$server"; }
 
 # Ends the X server with this signal, and fails unless the host ends with a plain failure, having
 # written its settings and the palettes' places, removed its temporary folder and said that the
-# display has gone. With a second signal, sends it to the host a moment later, as a terminal that
+# display has gone (unless $read_errors is no: nothing reads its standard error). With a second signal, sends it to the host a moment later, as a terminal that
 # goes with the display does.
 lose_display() {
   rm -f "$settings" "$work/meridax/workspace.xml"
@@ -56,6 +56,7 @@ lose_display() {
   grep -q MarkupSetCount "$settings" || fail "SIG$1 did not write the settings"
   [[ -s $work/meridax/workspace.xml ]] || fail "SIG$1 did not keep the palettes' places"
   ! compgen -G "$TMPDIR/mrdx-*" || fail "SIG$1 left $(ls -R "$TMPDIR")"
+  [[ $read_errors == no ]] && return
   for _ in {1..20}; do if said_goodbye; then break; fi; sleep 0.1; done
   said_goodbye || fail "after SIG$1 the host's last words were: $(cat "$work/host.err")"
   ! grep -q '^X' "$work/host.err" || fail "the X library ended the host: $(cat "$work/host.err")"
@@ -63,6 +64,7 @@ lose_display() {
 
 "$bin/make-sample" "$work"
 settings=$work/meridax/registry.txt
+read_errors=yes
 for signal in TERM KILL; do
   start_server
   start_host "$palette" "$package"
@@ -133,3 +135,19 @@ keys s # Save Markup Set
 sleep 0.1
 lose_display TERM TERM
 [[ $(first_status) == Done ]] || fail "the large package's status is '$(first_status)', not Done"
+
+# The terminal that goes with the display takes the reader of the host's standard error with it, as
+# it takes a "| tee": the host's writes there fail, and the work is saved all the same.
+rm "$package"
+"$bin/make-sample" "$work"
+start_server
+"$bin/mrdx" "$package" 2> >(true) &
+host=$!
+await xdotool search --onlyvisible --name "$palette"
+xdotool search --onlyvisible --name "$palette" windowfocus --sync
+sleep 1
+await holds_package
+set_first_status d
+read_errors=no
+lose_display TERM
+[[ $(first_status) == Done ]] || fail "without a reader of its errors the status is '$(first_status)'"

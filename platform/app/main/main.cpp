@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QTimer>
 
+#include <csignal>
 #include <iostream>
 
 #include "app/application.h"
@@ -56,6 +57,10 @@ int main(int argc, char** argv) {
     std::cerr << "mrdx: there is no display. Run it on a desktop, or through \"ssh -X\".\n";
     return EXIT_FAILURE;
   }
+
+  // A terminal that goes may take the reader of standard error with it, as it takes a "| tee": a
+  // write there then fails, and must not end the host before its quit has saved the work.
+  std::signal(SIGPIPE, SIG_IGN);
 
   int ownArguments = 1;
   QApplication qt(ownArguments, argv);
