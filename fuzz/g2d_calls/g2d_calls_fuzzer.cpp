@@ -414,7 +414,10 @@ class Client {
     whole_ = result == VG_Result::Success;
     if (!whole_) return;
     check(File::Read);
-    if (mode != File::Write && has_directory(version_)) check(File::Block_Read);
+    // A block stream begun below the version of blocks ends with a directory all the same, once
+    // the target is raised.
+    const bool begun_low = mode == File::Block_Write && version_ < VG_Version::kBlocks;
+    if (mode != File::Write && (has_directory(version_) || begun_low)) check(File::Block_Read);
   }
 
   // Reads the stream back with a file object of its own.
