@@ -89,8 +89,10 @@ struct Look {
     }
     return text;
   }
-  std::string of_lines() const {
-    return common() + " weight " + std::to_string(state.get<VG_Line_Weight>().weight());
+  // Only a segment and a contour set are drawn with the fill as it stands; other lines never fill.
+  std::string of_lines(bool by_fill = false) const {
+    return common() + " weight " + std::to_string(state.get<VG_Line_Weight>().weight()) +
+           (by_fill && state.get<VG_Fill>().is_on() ? " filled" : "");
   }
   std::string of_markers() const {
     return common() + " size " + std::to_string(state.get<VG_Marker_Size>().value());
@@ -119,7 +121,8 @@ void describe(const VG_Object& object, const Look& look, Seen& seen) {
     case VG_Type_Id::Polyline: {
       const VG_Points points = static_cast<const VG_Polyline&>(object).points();
       for (size_t i = 1; i < points.size(); ++i) {
-        seen.push_back("line " + segment(points[i - 1], points[i]) + " " + look.of_lines());
+        seen.push_back("line " + segment(points[i - 1], points[i]) + " " +
+                       look.of_lines(points.size() == 2));
       }
       if (points.size() == 1) seen.push_back("dot " + point_text(points[0]) + look.of_lines());
       break;
@@ -148,7 +151,7 @@ void describe(const VG_Object& object, const Look& look, Seen& seen) {
       std::string text = "contours";
       for (const int32_t count : contours.point_counts()) text += " " + std::to_string(count);
       for (VG_Logical_Point point : contours.points()) text += " " + point_text(point);
-      seen.push_back(text + " " + look.of_lines());
+      seen.push_back(text + " " + look.of_lines(true));
       break;
     }
     case VG_Type_Id::Outline_Ellipse:
@@ -296,6 +299,24 @@ class Client {
       case 25:
         read_again(input.byte() % 2 ? File::Block_Read : File::Read);
         break;
+      case 26:
+        desired.change<VG_Fill>() = VG_Fill(input.byte() & 1);
+        break;
+      case 27:
+        desired.change<VG_Visibility>() = VG_Visibility(input.byte() & 1);
+        break;
+      case 28:
+        desired.change<VG_Marker_Size>() = VG_Marker_Size(input.byte() % 4);
+        break;
+      case 29:
+        desired.change<VG_Font>().set<VG_Font_Option_Font_Name>(input.pick(kNames));
+        break;
+      case 30: {
+        const Points points = {input.point(), input.point(), input.point()};
+        write(VG_Contour_Set(input.byte() & 1 ? VG_Vector<int32_t>{1, 2} : VG_Vector<int32_t>{3},
+                             points));
+        break;
+      }
     }
   }
 
@@ -393,7 +414,10 @@ class Client {
     whole_ = result == VG_Result::Success;
     if (!whole_) return;
     check(File::Read);
-    if (mode != File::Write && has_directory(version_)) check(File::Block_Read);
+    // A block stream begun below the version of blocks ends with a directory all the same, once
+    // the target is raised.
+    const bool begun_low = mode == File::Block_Write && version_ < VG_Version::kBlocks;
+    if (mode != File::Write && (has_directory(version_) || begun_low)) check(File::Block_Read);
   }
 
   // Reads the stream back with a file object of its own.
