@@ -12,6 +12,8 @@ class VG_List_Object : public VG_Object {
   VG_Result write_object(VG_Stream_File& file) override;
   // What its entries, their texts and its index take, as a stream counts it.
   virtual size_t held_memory() const = 0;
+  // A reader claims no more for the list than it then holds of it.
+  size_t read_claim() const override { return held_memory(); }
 
  private:
   VG_Reading read_operands(const VG_Opcode&, VG_Stream_File&) final;
