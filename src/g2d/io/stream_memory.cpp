@@ -10,7 +10,7 @@ namespace {
 constexpr size_t kKeptShares = 4;
 constexpr size_t kViewportShares = 2;
 // The part of the bound that a writer leaves aside for what no list and no claim counts.
-constexpr size_t kHeadroomPart = 64;
+constexpr size_t kHeadroomPart = 32;
 
 // The member of the drawing state that an object of class `type` sets, if any: its own, or for a
 // group's bounds the object node that they enter.

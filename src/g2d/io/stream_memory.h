@@ -36,7 +36,7 @@ class VG_Drawing_State;
 //   - It counts the members as (2) does, from what each object's `read_claim` gives, which is at
 //     least what a reader claims for it.
 //   - The directory counts once more, for its copy in the object that ends a block stream.
-//   - A 64th of the bound is left aside: at the default bound it covers the objects of bounded
+//   - A 32nd of the bound is left aside: at the default bound it covers the objects of bounded
 //     size, which claim no more than a few of their texts, and what `close` writes.
 //
 // What a reader holds after an object that it took is counted again before the next one, so each
