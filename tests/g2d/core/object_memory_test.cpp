@@ -492,6 +492,24 @@ TEST(StreamMemory, ReadsWhatAWriterDefinedUntilItWasRefused) {
              return VG_Polyline(VG_Points(segment)).write(file);
            }},
       };
+  // Defines entries from `first` on until one is refused, and closes.
+  const auto fill = [&](MemoryFile& out, const auto& define, int32_t& entry) {
+    const int32_t first = entry;
+    VG_Result result;
+    for (; entry < 1'000'000 && (result = define(out.file, entry)) == VG_Result::Success; ++entry)
+      ;
+    EXPECT_EQ(result, VG_Result::Usage_Error);
+    EXPECT_GT(entry - first, 500);
+    // A link refused stays desired, and would be refused again at the end.
+    out.file.desired_drawing_state().change<VG_URL>() = VG_URL();
+    EXPECT_OK(out.file.close());
+  };
+  const auto readsAtTheBound = [&](const std::string& bytes, VG_Stream_File::Mode mode) {
+    MemoryFile in(bytes);
+    in.file.set_stream_memory_limit(kStreamBound);
+    EXPECT_OK(in.open(mode));
+    EXPECT_EQ(in.processAll(), VG_Result::End_Of_Stream);
+  };
   for (const auto& [what, define] : definitions) {
     SCOPED_TRACE(what);
     for (const bool binary : {true, false}) {
@@ -499,20 +517,24 @@ TEST(StreamMemory, ReadsWhatAWriterDefinedUntilItWasRefused) {
       out.file.set_stream_memory_limit(kStreamBound);
       out.file.set_binary_switch(binary);
       ASSERT_OK(out.open(VG_Stream_File::Write));
-      VG_Result result;
       int32_t entry = 0;
-      for (; entry < 1'000'000 && (result = define(out.file, entry)) == VG_Result::Success; ++entry)
-        ;
-      EXPECT_EQ(result, VG_Result::Usage_Error);
-      EXPECT_GT(entry, 1000);
-      // A link refused stays desired, and would be refused again at the end.
-      out.file.desired_drawing_state().change<VG_URL>() = VG_URL();
-      ASSERT_OK(out.file.close());
-      MemoryFile in(out.bytes);
-      in.file.set_stream_memory_limit(kStreamBound);
-      ASSERT_OK(in.open(VG_Stream_File::Read));
-      EXPECT_EQ(in.processAll(), VG_Result::End_Of_Stream);
+      fill(out, define, entry);
+      readsAtTheBound(out.bytes, VG_Stream_File::Read);
     }
+    // A block stream, filled, and then filled again by an append, which counts what it read.
+    MemoryFile blocks;
+    blocks.file.set_stream_memory_limit(kStreamBound / 2);
+    blocks.file.set_target_version(55);
+    ASSERT_OK(blocks.open(VG_Stream_File::Block_Write));
+    int32_t entry = 0;
+    fill(blocks, define, entry);
+    MemoryFile appended(blocks.bytes);
+    appended.file.set_stream_memory_limit(kStreamBound);
+    appended.file.set_target_version(55);
+    ASSERT_OK(appended.open(VG_Stream_File::Block_Append));
+    fill(appended, define, entry);
+    readsAtTheBound(appended.bytes, VG_Stream_File::Read);
+    readsAtTheBound(appended.bytes, VG_Stream_File::Block_Read);
   }
 }
 
