@@ -264,8 +264,9 @@ class VG_Stream_File final : public VG_Byte_Reader, public VG_Byte_Writer {
   VG_Result forget_stream();
   // All that the stream holds, as VG_Stream_Memory describes it.
   size_t held_memory();
-  // What every list of the stream holds, the directory apart.
+  // What every list of the stream holds, the directory apart, and the part of it that texts take.
   size_t lists_held_memory() const;
+  size_t lists_text_memory() const;
   void begin_afresh();
 
   VG_Stream_String file_name_;

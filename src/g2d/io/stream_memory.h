@@ -32,7 +32,8 @@ class VG_Drawing_State;
 //
 //   - It keeps the same lists as a reader, filled by the same definitions (the table of links
 //     too), but a reader's list may have grown in other steps than the writer's, so each counts
-//     twice.
+//     twice, all but the texts of its entries, which a reader keeps in no more room than they
+//     take.
 //   - It counts the members as (2) does, from what each object's `read_claim` gives, which is at
 //     least what a reader claims for it.
 //   - The directory counts once more, for its copy in the object that ends a block stream.
@@ -52,10 +53,10 @@ class VG_Stream_Memory {
   static size_t shares_of(VG_Type_Id type, const VG_Drawing_State& state);
 
   // Whether a reader at the bound `limit` takes an object that claims `claim` and is read in
-  // `shares` parts, while its stream holds what `lists_held` and `directory_held` count on the
-  // writing side and this count of the members.
-  bool reader_takes(size_t claim, size_t shares, size_t lists_held, size_t directory_held,
-                    size_t limit) const;
+  // `shares` parts, while its stream holds what `lists_held` (of which `lists_texts` for texts)
+  // and `directory_held` count on the writing side and this count of the members.
+  bool reader_takes(size_t claim, size_t shares, size_t lists_held, size_t lists_texts,
+                    size_t directory_held, size_t limit) const;
 
   // An object of class `type` that claimed `claimed` while it was read is being processed.
   void note_processed(VG_Type_Id type, size_t claimed, const VG_Drawing_State& state);

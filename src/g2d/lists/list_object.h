@@ -12,6 +12,9 @@ class VG_List_Object : public VG_Object {
   VG_Result write_object(VG_Stream_File& file) override;
   // What its entries, their texts and its index take, as a stream counts it.
   virtual size_t held_memory() const = 0;
+  // The part of `held_memory` that the texts of the entries take. It does not grow in steps as the
+  // list grows, and a reader keeps each text in no more room than a writer.
+  virtual size_t text_memory() const { return 0; }
   // A reader claims no more for the list than it then holds of it.
   size_t read_claim() const override { return held_memory(); }
 
