@@ -380,10 +380,10 @@ void VG_Stream_File::note_processed(const VG_Object& object) {
   stream_->memory.note_processed(object.type_id(), object_memory(), *stream_->drawing_state);
 }
 
-size_t VG_Stream_File::lists_text_memory() const {
+size_t VG_Stream_File::lists_growth_memory() const {
   const Stream_State& stream = *stream_;
-  return stream.drawing_state->lists_text_memory() + stream.layers->text_memory() +
-         stream.object_nodes->text_memory();
+  return stream.drawing_state->lists_growth_memory() + stream.layers->growth_memory() +
+         stream.object_nodes->growth_memory() + stream.dash_patterns->held_memory();
 }
 
 bool VG_Stream_File::reader_takes(VG_Type_Id type, size_t claim) const {
@@ -393,7 +393,7 @@ bool VG_Stream_File::reader_takes(VG_Type_Id type, size_t claim) const {
   if (type == VG_Type_Id::Directory || (stream.ending && claim == 0)) return true;
   const size_t bound = std::min(stream_memory_limit(), kDefaultStreamMemoryLimit);
   return stream.memory.reader_takes(claim, VG_Stream_Memory::shares_of(type, *stream.drawing_state),
-                                    lists_held_memory(), lists_text_memory(),
+                                    lists_held_memory(), lists_growth_memory(),
                                     stream.directory->held_memory(), bound);
 }
 

@@ -264,9 +264,10 @@ class VG_Stream_File final : public VG_Byte_Reader, public VG_Byte_Writer {
   VG_Result forget_stream();
   // All that the stream holds, as VG_Stream_Memory describes it.
   size_t held_memory();
-  // What every list of the stream holds, the directory apart, and the part of it that texts take.
+  // What every list of the stream holds, the directory apart, and what that may grow by with one
+  // more entry in each (VG_List_Object::growth_memory).
   size_t lists_held_memory() const;
-  size_t lists_text_memory() const;
+  size_t lists_growth_memory() const;
   void begin_afresh();
 
   VG_Stream_String file_name_;

@@ -45,10 +45,11 @@ void VG_Stream_Memory::note_processed(VG_Type_Id type, size_t claimed,
 }
 
 bool VG_Stream_Memory::reader_takes(size_t claim, size_t shares, size_t lists_held,
-                                    size_t lists_texts, size_t directory_held, size_t limit) const {
+                                    size_t lists_growth, size_t directory_held,
+                                    size_t limit) const {
   // Each term stays far below the range of size_t, so the sums cannot wrap.
   const size_t headroom = limit / kHeadroomPart;
-  const size_t held = 2 * lists_held - lists_texts + 4 * directory_held + members_held_ + headroom;
+  const size_t held = lists_held + lists_growth + 4 * directory_held + members_held_ + headroom;
   if (held >= limit) return false;
   return claim <= (limit - held) / shares;
 }

@@ -31,9 +31,9 @@ class VG_Drawing_State;
 // first byte of each object it refuses, with Usage_Error, one that `reader_takes` does not promise.
 //
 //   - It keeps the same lists as a reader, filled by the same definitions (the table of links
-//     too), but a reader's list may have grown in other steps than the writer's, so each counts
-//     twice, all but the texts of its entries, which a reader keeps in no more room than they
-//     take.
+//     too), and counts each with what it may grow by when one more entry is added
+//     (VG_List_Object::growth_memory): a reader's list grows by the same steps, or counts twice
+//     all but the texts of its entries, which a reader keeps in no more room than they take.
 //   - It counts the members as (2) does, from what each object's `read_claim` gives, which is at
 //     least what a reader claims for it.
 //   - The directory counts once more, for its copy in the object that ends a block stream.
@@ -53,9 +53,9 @@ class VG_Stream_Memory {
   static size_t shares_of(VG_Type_Id type, const VG_Drawing_State& state);
 
   // Whether a reader at the bound `limit` takes an object that claims `claim` and is read in
-  // `shares` parts, while its stream holds what `lists_held` (of which `lists_texts` for texts)
+  // `shares` parts, while its stream holds what `lists_held` (which may grow by `lists_growth`)
   // and `directory_held` count on the writing side and this count of the members.
-  bool reader_takes(size_t claim, size_t shares, size_t lists_held, size_t lists_texts,
+  bool reader_takes(size_t claim, size_t shares, size_t lists_held, size_t lists_growth,
                     size_t directory_held, size_t limit) const;
 
   // An object of class `type` that claimed `claimed` while it was read is being processed.
