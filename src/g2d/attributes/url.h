@@ -6,6 +6,7 @@
 // The links of the drawables that follow. Streams below version 0.37 carry only the first address.
 class VG_URL final : public VG_Attribute_Of<VG_URL, VG_Type_Id::URL> {
  public:
+  size_t read_claim() const override { return items_.read_claim(); }
   // A link that was read as a mere index has VG_URL_Item::kNoIndex.
   const VG_URL_List& items() const { return items_; }
   VG_Result add_item(int32_t index, VG_Stream_String address, VG_Stream_String friendly_name);

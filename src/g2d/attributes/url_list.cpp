@@ -74,6 +74,9 @@ bool VG_URL_List::is_emitted(const VG_URL_Item& item, VG_Stream_File& file) {
 VG_Result VG_URL_List::write_item(const VG_URL_Item& item, VG_Stream_File& file) {
   if (is_emitted(item, file)) return file.write_text(item.index_);
   VG_TRY(file.write_text('(', item.index_, ' ', item.address(), ' ', item.friendly_name(), ')'));
+  // The writer keeps the table of links that a reader builds from the definitions, so that what the
+  // stream holds is counted on both sides alike.
+  VG_TRY(file.current_drawing_state().get<VG_URL_List>().define(item));
   VG_URL_Item* listed = file.desired_drawing_state().get<VG_URL_List>().find_to_change(item.index_);
   if (listed && listed->is_same_link(item)) {
     listed->emitted_.set(file);

@@ -50,6 +50,7 @@ class VG_URL_List final : public VG_Item_List<VG_URL_Item>, public VG_List_Objec
   VG_Result define(const VG_URL_Item& item);
   // What the items, their texts and the index take.
   size_t held_memory() const override;
+  size_t text_memory() const override { return text_memory_; }
   // The same links in the same order, whatever their indexes.
   bool equals(const VG_URL_List& other) const;
   // The newest item with that index, or null. Valid until the list changes.

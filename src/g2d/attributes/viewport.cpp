@@ -50,6 +50,7 @@ VG_Result VG_Viewport::apply(VG_Stream_File& file) {
 VG_Result VG_Viewport::sync(VG_Stream_File& file) {
   VG_Viewport& current = file.current_drawing_state().change<VG_Viewport>();
   if (equals(current)) return VG_Result::Success;
+  VG_TRY(file.check_reader_takes(*this));
   VG_TRY(write(file));
   current.assign_all_but_units(*this);
   return VG_Result::Success;
@@ -60,8 +61,8 @@ bool VG_Viewport::has_outline_for(int32_t target_version) const {
   return target_version >= VG_Version::kViewportContours || contours_->point_counts().front() > 0;
 }
 
-// What a reader claims for the outline, as it keeps the counts and the points.
-size_t VG_Viewport::outline_memory() const {
+// A reader claims what it keeps of the outline: the counts and the points.
+size_t VG_Viewport::read_claim() const {
   if (!contours_) return 0;
   return contours_->point_counts().size() * sizeof(int32_t) +
          contours_->points().size() * sizeof(VG_Logical_Point);
@@ -72,11 +73,6 @@ VG_Result VG_Viewport::write_object(VG_Stream_File& file) {
     // Its texts are written in the ASCII form.
     VG_TRY(name_.check_length(false));
     VG_TRY(units().name().check_length(false));
-    // The drawing state keeps a viewport for as long as it clips, so a reader takes a larger one
-    // only with a larger bound.
-    if (outline_memory() > VG_Stream_Memory::kLargestViewportOutline) {
-      return VG_Result::Usage_Error;
-    }
   }
   VG_TRY(file.write_prologue());
   if (has_outline_for(file.target_version())) {

@@ -45,11 +45,11 @@ class VG_Viewport final : public VG_Attribute_Of<VG_Viewport, VG_Type_Id::Viewpo
   void assign(const VG_Viewport& source);
 
   // The units are sent, and become the current ones, when they differ from those. Targets below
-  // version 0.42 get only the first contour. An outline larger than a reader at the default bound
-  // takes (VG_Stream_Memory::kLargestViewportOutline) is Usage_Error, before the first byte.
+  // version 0.42 get only the first contour.
   VG_Result write_object(VG_Stream_File& file) override;
   VG_Result sync(VG_Stream_File& file) override;
   VG_Result apply(VG_Stream_File& file) override;
+  size_t read_claim() const override;
 
  private:
   using VG_Attribute_Of::assign;
@@ -59,7 +59,6 @@ class VG_Viewport final : public VG_Attribute_Of<VG_Viewport, VG_Type_Id::Viewpo
   VG_Reading read_single_outline(VG_Stream_File& file);
   void assign_all_but_units(const VG_Viewport& source);
   bool has_outline_for(int32_t target_version) const;
-  size_t outline_memory() const;
   VG_Result write_name_and_outline(VG_Stream_File& file) const;
 
   VG_Stream_String name_;

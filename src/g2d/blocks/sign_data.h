@@ -17,6 +17,10 @@ class VG_SignData final : public VG_Object {
 
   VG_Type_Id type_id() const override { return VG_Type_Id::SignData; }
   VG_Result write_object(VG_Stream_File& file) override;
+  // The identifiers come first, and their room may have grown to twice what they hold.
+  size_t read_claim() const override {
+    return 2 * guids_.items().size() * sizeof(VG_Guid) + data_.size();
+  }
 
  private:
   VG_Reading read_operands(const VG_Opcode& opcode, VG_Stream_File& file) override;

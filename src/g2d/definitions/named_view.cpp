@@ -103,6 +103,12 @@ VG_Result VG_Named_View_List::add(const VG_Named_View& view) {
   return VG_Result::Success;
 }
 
+size_t VG_Named_View_List::growth_memory() const {
+  const size_t full =
+      items_.size() == items_.capacity() ? std::max<size_t>(items_.capacity(), 1) : 0;
+  return full * sizeof(VG_Named_View) + by_name_.growth_memory(items_.size() + 1);
+}
+
 size_t VG_Named_View_List::held_memory() const {
   return items_.capacity() * sizeof(VG_Named_View) + name_memory_ + by_name_.held_memory();
 }

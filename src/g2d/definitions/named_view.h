@@ -54,6 +54,9 @@ class VG_Named_View_List final : public VG_Item_List<VG_Named_View>, public VG_L
   VG_Named_View& last() { return items_.back(); }
   // What the views, their names and the index take.
   size_t held_memory() const override;
+  size_t text_memory() const override { return name_memory_; }
+  // The views grow as a vector does, when it is full, and so does the index.
+  size_t growth_memory() const override;
   // The first view of that name, or null. Valid until the list changes.
   VG_Named_View* find_by_name(const VG_Stream_String& name);
 

@@ -30,6 +30,9 @@ class VG_Contour_Set final : public VG_Drawable {
   // The object alone, as it stands inside a viewport: nothing is flushed or synchronised.
   VG_Result write_contours(VG_Stream_File& file) const;
   void extend_bounds(VG_Stream_File& file) override;
+  size_t read_claim() const override {
+    return point_counts_.size() * sizeof(int32_t) + points().size() * sizeof(VG_Logical_Point);
+  }
 
  private:
   VG_Reading read_operands(const VG_Opcode& opcode, VG_Stream_File& file) override;

@@ -19,6 +19,9 @@ class VG_Gouraud_Drawable : public VG_Drawable {
   }
   // The line weight does not count.
   void extend_bounds(VG_Stream_File& file) final;
+  size_t read_claim() const final {
+    return points().size() * (sizeof(VG_Logical_Point) + sizeof(VG_RGBA32));
+  }
 
  protected:
   VG_Reading read_point_set(const VG_Opcode& opcode, VG_Stream_File& file,

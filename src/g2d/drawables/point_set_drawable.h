@@ -14,6 +14,7 @@ class VG_Point_Set_Drawable : public VG_Drawable {
   void set(VG_Points points, bool copy = true) { point_set_.set(points, copy); }
 
   void extend_bounds(VG_Stream_File& file) final;
+  size_t read_claim() const final { return points().size() * sizeof(VG_Logical_Point); }
 
  protected:
   VG_Point_Set_Drawable() = default;

@@ -27,6 +27,11 @@ class VG_Embedded_Font final : public VG_Object {
 
   VG_Type_Id type_id() const override { return VG_Type_Id::Embedded_Font; }
   VG_Result write_object(VG_Stream_File& file) override;
+  // The room of each value may have grown to twice what it holds.
+  size_t read_claim() const override {
+    return 2 *
+           (value_.font_data.size() + value_.canonical_name.size() + value_.logfont_name.size());
+  }
 
  private:
   VG_Reading read_operands(const VG_Opcode& opcode, VG_Stream_File& file) override;

@@ -14,6 +14,7 @@ class VG_Unknown final : public VG_Object {
 
   VG_Type_Id type_id() const override { return VG_Type_Id::Unknown; }
   VG_Result write_object(VG_Stream_File& file) override;
+  size_t read_claim() const override { return bytes_.size(); }
 
  private:
   VG_Reading read_operands(const VG_Opcode& opcode, VG_Stream_File& file) override;

@@ -18,6 +18,8 @@ class VG_UserData final : public VG_Object {
 
   VG_Type_Id type_id() const override { return VG_Type_Id::UserData; }
   VG_Result write_object(VG_Stream_File& file) override;
+  // The description comes first, and its room may have grown to twice its length.
+  size_t read_claim() const override { return 2 * description_.held_memory() + data_.size(); }
 
  private:
   VG_Reading read_operands(const VG_Opcode& opcode, VG_Stream_File& file) override;

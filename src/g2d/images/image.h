@@ -47,6 +47,8 @@ class VG_Raster_Image : public VG_Drawable {
   VG_Result write_object(VG_Stream_File& file) final;
   VG_Result skip(const VG_Opcode&, VG_Stream_File&) final { return VG_Result::Internal_Error; }
   void extend_bounds(VG_Stream_File& file) final;
+  // The colour map takes a few kilobytes at most.
+  size_t read_claim() const final { return value_.data.size(); }
 
  protected:
   explicit VG_Raster_Image(VG_Image_Value value) : value_(std::move(value)) {}

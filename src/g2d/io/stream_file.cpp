@@ -173,6 +173,7 @@ VG_Result VG_Stream_File::close() {
 
 VG_Result VG_Stream_File::finish_writing() {
   First_Failure steps;
+  stream_->ending = true;
   steps.run([this] { return flush_pending_drawable(); });
   const VG_Compression_Scope uncompressed(*this, false);
   // Nothing may come between the directory and the end object, so what is due is written first.
@@ -352,10 +353,13 @@ VG_Result VG_Stream_File::seek_to(int64_t position) {
 // --- The state of the stream
 
 size_t VG_Stream_File::held_memory() {
+  return stream_->memory.members_held() + lists_held_memory() + stream_->directory->held_memory();
+}
+
+size_t VG_Stream_File::lists_held_memory() const {
   const Stream_State& stream = *stream_;
-  return stream.memory.members_held() + stream.drawing_state->lists_held_memory() +
-         stream.layers->held_memory() + stream.object_nodes->held_memory() +
-         stream.dash_patterns->held_memory() + stream.directory->held_memory();
+  return stream.drawing_state->lists_held_memory() + stream.layers->held_memory() +
+         stream.object_nodes->held_memory() + stream.dash_patterns->held_memory();
 }
 
 VG_Result VG_Stream_File::begin_object_reading() {
@@ -367,6 +371,32 @@ VG_Result VG_Stream_File::begin_object_reading() {
 void VG_Stream_File::note_processed(const VG_Object& object) {
   if (&object != stream_->current_object) return;
   stream_->memory.note_processed(object.type_id(), object_memory(), *stream_->drawing_state);
+}
+
+size_t VG_Stream_File::lists_growth_memory() const {
+  const Stream_State& stream = *stream_;
+  return stream.drawing_state->lists_growth_memory() + stream.layers->growth_memory() +
+         stream.object_nodes->growth_memory() + stream.dash_patterns->held_memory();
+}
+
+bool VG_Stream_File::reader_takes(VG_Type_Id type, size_t claim) const {
+  const Stream_State& stream = *stream_;
+  // Every earlier check kept room for the directory, and for the few objects of bounded size that
+  // the end of the stream brings up to date, so that a stream that took what it could still ends.
+  if (type == VG_Type_Id::Directory || (stream.ending && claim == 0)) return true;
+  const size_t bound = std::min(stream_memory_limit(), kDefaultStreamMemoryLimit);
+  return stream.memory.reader_takes(claim, VG_Stream_Memory::shares_of(type, *stream.drawing_state),
+                                    lists_held_memory(), lists_growth_memory(),
+                                    stream.directory->held_memory(), bound);
+}
+
+VG_Result VG_Stream_File::check_reader_takes(const VG_Object& object) const {
+  return reader_takes(object.type_id(), object.read_claim()) ? VG_Result::Success
+                                                             : VG_Result::Usage_Error;
+}
+
+void VG_Stream_File::note_written(const VG_Object& object) {
+  stream_->memory.note_processed(object.type_id(), object.read_claim(), *stream_->drawing_state);
 }
 
 int32_t VG_Stream_File::stream_version() const {
@@ -393,7 +423,9 @@ VG_Result VG_Stream_File::write_prologue() {
 
 VG_Result VG_Stream_File::defer_drawable(VG_Drawable& drawable) {
   VG_Drawable* pending = stream_->pending_drawable.get();
+  // A merged drawable stays one that a reader takes, and goes out under the transform of both.
   if (merge_ && pending && pending->type_id() == drawable.type_id() && transform_is_pendings() &&
+      reader_takes(pending->type_id(), pending->read_claim() + drawable.read_claim()) &&
       pending->merge(drawable)) {
     return VG_Result::Success;
   }
@@ -438,11 +470,13 @@ VG_Stream_File::Object_Writing VG_Stream_File::begin_object() {
   int64_t& boundary = stream_->object_boundary;
   const Object_Writing writing{.start = output_count(), .outer_boundary = boundary};
   boundary = writing.start;
+  ++stream_->objects_under_way;
   return writing;
 }
 
 VG_Result VG_Stream_File::end_object(const Object_Writing& writing, VG_Result result) {
   Stream_State& stream = *stream_;
+  --stream.objects_under_way;
   const int64_t end = output_count();
   if (result != VG_Result::Success && end != stream.object_boundary &&
       stream.incomplete == VG_Result::Success) {

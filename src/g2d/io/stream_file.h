@@ -151,6 +151,15 @@ class VG_Stream_File final : public VG_Byte_Reader, public VG_Byte_Writer {
   // holds what the object claimed while it was read.
   void note_processed(const VG_Object& object);
 
+  // Usage_Error unless a reader at the default bound, or at the stream bound of this file where
+  // that is lower, takes `object` after what this stream has written: nothing of it may go out
+  // then. VG_Stream_Memory says what is counted.
+  VG_Result check_reader_takes(const VG_Object& object) const;
+  // Whether it takes an object of class `type` that claims `claim` (VG_Object::read_claim).
+  bool reader_takes(VG_Type_Id type, size_t claim) const;
+  // `object` was written; a member of the drawing state that it goes to holds its claim.
+  void note_written(const VG_Object& object);
+
   int32_t next_serial_number() {
     return std::exchange(serial_number_, wrapping_add(serial_number_, 1));
   }
@@ -192,6 +201,10 @@ class VG_Stream_File final : public VG_Byte_Reader, public VG_Byte_Writer {
       throw;
     }
   }
+  // An object is being written, and part of it is out: one written now is a part of it.
+  bool writing_part() {
+    return stream_->objects_under_way > 0 && output_count() != stream_->object_boundary;
+  }
 
   bool header_read() const { return stream_->header_read; }
   bool header_was_g2d() const { return stream_->header_was_g2d; }
@@ -231,7 +244,9 @@ class VG_Stream_File final : public VG_Byte_Reader, public VG_Byte_Writer {
     bool emitting_pending = false;  // What the client wanted since then waits for the next object.
     int64_t object_boundary = kNoObject;  // Where the object being written begins its own bytes.
     VG_Result incomplete;  // The first failure of the sink, or one that left part of an object out.
-    VG_Stream_Memory memory;  // What the members of the drawing state hold.
+    VG_Stream_Memory memory;        // What the members of the drawing state hold.
+    bool ending = false;            // `close` is writing what ends the stream.
+    int32_t objects_under_way = 0;  // Objects that `write_one_object` is writing, nested.
 
     VG_Opcode opcode;
     VG_Object* current_object = nullptr;  // Owned unless the client-owned switch is on.
@@ -259,6 +274,10 @@ class VG_Stream_File final : public VG_Byte_Reader, public VG_Byte_Writer {
   VG_Result forget_stream();
   // All that the stream holds, as VG_Stream_Memory describes it.
   size_t held_memory();
+  // What every list of the stream holds, the directory apart, and what that may grow by with one
+  // more entry in each (VG_List_Object::growth_memory).
+  size_t lists_held_memory() const;
+  size_t lists_growth_memory() const;
   void begin_afresh();
 
   VG_Stream_String file_name_;

@@ -9,6 +9,8 @@ namespace {
 
 constexpr size_t kKeptShares = 4;
 constexpr size_t kViewportShares = 2;
+// The part of the bound that a writer leaves aside for what no list and no claim counts.
+constexpr size_t kHeadroomPart = 32;
 
 // The member of the drawing state that an object of class `type` sets, if any: its own, or for a
 // group's bounds the object node that they enter.
@@ -40,4 +42,14 @@ void VG_Stream_Memory::note_processed(VG_Type_Id type, size_t claimed,
   member.earlier = std::max(member.earlier, member.latest);
   member.latest = claimed;
   members_held_ += member.earlier + member.latest;
+}
+
+bool VG_Stream_Memory::reader_takes(size_t claim, size_t shares, size_t lists_held,
+                                    size_t lists_growth, size_t directory_held,
+                                    size_t limit) const {
+  // Each term stays far below the range of size_t, so the sums cannot wrap.
+  const size_t headroom = limit / kHeadroomPart;
+  const size_t held = lists_held + lists_growth + 4 * directory_held + members_held_ + headroom;
+  if (held >= limit) return false;
+  return claim <= (limit - held) / shares;
 }

@@ -25,8 +25,23 @@ class VG_Drawing_State;
 //      what the stream has left that `shares_of` gives: one share for itself and one for each copy
 //      of it that will stand beside it while it is processed.
 //
-// Nothing else that a stream establishes grows with its bytes. The writer keeps to what a reader
-// at the default bound takes: what it cannot promise that for it refuses before the first byte.
+// Nothing else that a stream establishes grows with its bytes.
+//
+// The writer keeps to what a reader at the default bound takes, by the same count: before the
+// first byte of each object it refuses, with Usage_Error, one that `reader_takes` does not promise.
+//
+//   - It keeps the same lists as a reader, filled by the same definitions (the table of links
+//     too), and counts each with what it may grow by when one more entry is added
+//     (VG_List_Object::growth_memory): a reader's list grows by the same steps, or counts twice
+//     all but the texts of its entries, which a reader keeps in no more room than they take.
+//   - It counts the members as (2) does, from what each object's `read_claim` gives, which is at
+//     least what a reader claims for it.
+//   - The directory counts once more, for its copy in the object that ends a block stream.
+//   - A 32nd of the bound is left aside: at the default bound it covers the objects of bounded
+//     size, which claim no more than a few of their texts, and what `close` writes.
+//
+// What a reader holds after an object that it took is counted again before the next one, so each
+// stream that the writer closes with Success reads at the default bound.
 class VG_Stream_Memory {
  public:
   VG_Stream_Memory();
@@ -37,11 +52,11 @@ class VG_Stream_Memory {
   // copy made on the way, its copy in a member of the drawing state and its entry in a list.
   static size_t shares_of(VG_Type_Id type, const VG_Drawing_State& state);
 
-  // The most that the outline of a viewport that a writer sends may take, as a reader claims it: a
-  // reader at the default bound takes any number of such viewports in turn while the rest of what
-  // its stream holds stays below a few megabytes.
-  static constexpr size_t kLargestViewportOutline =
-      VG_Byte_Source::kDefaultStreamMemoryLimit / 4 - (size_t{1} << 20);
+  // Whether a reader at the bound `limit` takes an object that claims `claim` and is read in
+  // `shares` parts, while its stream holds what `lists_held` (which may grow by `lists_growth`)
+  // and `directory_held` count on the writing side and this count of the members.
+  bool reader_takes(size_t claim, size_t shares, size_t lists_held, size_t lists_growth,
+                    size_t directory_held, size_t limit) const;
 
   // An object of class `type` that claimed `claimed` while it was read is being processed.
   void note_processed(VG_Type_Id type, size_t claimed, const VG_Drawing_State& state);

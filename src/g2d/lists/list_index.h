@@ -72,6 +72,13 @@ class VG_Name_Index {
 
   // What the index takes: its table.
   size_t held_memory() const { return slots_.capacity() * sizeof(Slot); }
+  // What the table may grow by once it has entered `count` items: its room is doubled as often as
+  // it takes to keep half of it free.
+  size_t growth_memory(size_t count) const {
+    size_t size = slots_.size();
+    while (2 * count > size) size = std::max<size_t>(kFirstSize, 2 * size);
+    return (size - slots_.size()) * sizeof(Slot);
+  }
 
  private:
   // Half of a hash is enough to tell names apart, and a list within any bound has fewer than

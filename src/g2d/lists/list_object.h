@@ -12,6 +12,15 @@ class VG_List_Object : public VG_Object {
   VG_Result write_object(VG_Stream_File& file) override;
   // What its entries, their texts and its index take, as a stream counts it.
   virtual size_t held_memory() const = 0;
+  // The part of `held_memory` that the texts of the entries take. It does not grow in steps as the
+  // list grows, and a reader keeps each text in no more room than a writer.
+  virtual size_t text_memory() const { return 0; }
+  // The most that `held_memory` may grow beyond what one more entry itself takes, when that entry
+  // is added. A list that grows in steps that both sides take alike gives the next step; any other
+  // may grow to twice the room of its entries and indexes.
+  virtual size_t growth_memory() const { return held_memory() - text_memory(); }
+  // A reader claims no more for the list than it then holds of it.
+  size_t read_claim() const override { return held_memory(); }
 
  private:
   VG_Reading read_operands(const VG_Opcode&, VG_Stream_File&) final;

@@ -42,6 +42,8 @@ class VG_Numbered_List : public VG_Item_List<Item>, public VG_List_Object {
            by_name_.held_memory();
   }
 
+  size_t text_memory() const final { return name_memory_; }
+
   const Item* find(int32_t number) {
     return at(by_number_.find(this->items_, number, [](const Item& i) { return i.number(); }));
   }

@@ -6,6 +6,8 @@
 VG_Result VG_Attribute::sync(VG_Stream_File& file) {
   VG_Attribute& current = file.current_drawing_state().change(type_id());
   if (*this == current) return VG_Result::Success;
+  // The current state changes only with an attribute that may go out.
+  VG_TRY(file.check_reader_takes(*this));
   current.assign(*this);
   return write(file);
 }

@@ -28,7 +28,12 @@ VG_Reading VG_Object::read_nested(VG_Stream_File& file) {
 }
 
 VG_Result VG_Object::write(VG_Stream_File& file) {
-  return file.write_one_object([&] { return write_object(file); });
+  // One written as a part of another is counted with it.
+  const bool part = file.writing_part();
+  if (!part) VG_TRY(file.check_reader_takes(*this));
+  const VG_Result result = file.write_one_object([&] { return write_object(file); });
+  if (result == VG_Result::Success && !part) file.note_written(*this);
+  return result;
 }
 
 VG_Result VG_Object::skip(const VG_Opcode& opcode, VG_Stream_File& file) {

@@ -47,6 +47,11 @@ class VG_Object {
   // the object is out leaves the stream incomplete: the file keeps it, and `close` answers it.
   VG_Result write(VG_Stream_File& file);
 
+  // At least what a reader claims for the values of this object while it reads it, leaving out
+  // the few kilobytes that an object of bounded size takes. The writer refuses before the first
+  // byte an object that a reader at the default bound would not take (VG_Stream_Memory).
+  virtual size_t read_claim() const { return 0; }
+
  protected:
   VG_Object() = default;
   VG_Object(const VG_Object&) = default;

@@ -130,6 +130,26 @@ size_t VG_Drawing_State::lists_held_memory() const {
   return held;
 }
 
+size_t VG_Drawing_State::lists_text_memory() const {
+  size_t texts = 0;
+  for (const Row& member : kRows) {
+    if (!member.is_list) continue;
+    texts +=
+        static_cast<const VG_List_Object&>(*members_[static_cast<size_t>(member.id)]).text_memory();
+  }
+  return texts;
+}
+
+size_t VG_Drawing_State::lists_growth_memory() const {
+  size_t growth = 0;
+  for (const Row& member : kRows) {
+    if (!member.is_list) continue;
+    growth += static_cast<const VG_List_Object&>(*members_[static_cast<size_t>(member.id)])
+                  .growth_memory();
+  }
+  return growth;
+}
+
 VG_Object& VG_Drawing_State::change_member(VG_Type_Id id) {
   const Bits& bits = kBitsById[static_cast<size_t>(id)];
   attribute_mask |= bits.attribute;

@@ -74,6 +74,9 @@ class VG_Drawing_State {
 
   // What the members that are lists take, each through its `held_memory()`.
   size_t lists_held_memory() const;
+  // The part of it that their texts take, and what it may grow by with one more entry in each.
+  size_t lists_text_memory() const;
+  size_t lists_growth_memory() const;
 
   // Never 0, and different for every state. That of a current state thus names one stream.
   uint64_t identity() const { return identity_; }

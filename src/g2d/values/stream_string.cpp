@@ -134,6 +134,8 @@ VG_Reading VG_Stream_String::read_any_form(VG_Byte_Reader& file) {
     Units units;
     VG_READ(file.append_units(units, static_cast<size_t>(count)));
     VG_READ(file.expect_byte('}'));
+    // The text is kept in no more room than it takes, so that what holds it is known from it.
+    units.shrink_to_fit();
     assign(Wide, {}, std::move(units));
     co_return VG_Result::Success;
   }

@@ -1,5 +1,6 @@
 // The bounds on what one object, and what one stream, may take while they are read.
 
+#include <sys/mman.h>
 #include <zlib.h>
 
 #include "g2d/attributes/layer.h"
@@ -335,13 +336,171 @@ TEST(StreamMemory, ReadsViewportsInTurnOfAQuarterOfTheBound) {
   EXPECT_EQ(in.processAll(), VG_Result::End_Of_Stream);
 }
 
-TEST(StreamMemory, RefusesToWriteAViewportBeyondWhatAReaderTakes) {
-  constexpr size_t kMost =
-      (VG_Stream_Memory::kLargestViewportOutline - sizeof(int32_t)) / sizeof(VG_Logical_Point);
-  EXPECT_EQ(bodyOf([&](VG_Stream_File& file) { return viewportOf(kMost + 1, 0).write(file); }, {},
+// One object of each kind whose size grows with `size`, written on its own.
+struct Sized_Kind {
+  const char* what;
+  std::function<VG_Result(VG_Stream_File&, size_t)> write;
+};
+
+std::vector<Sized_Kind> sizedKinds() {
+  const auto pointsOf = [](size_t size) {
+    return std::vector<VG_Logical_Point>(size, VG_Logical_Point{1, 1});
+  };
+  return {
+      {"polyline", [=](VG_Stream_File& file,
+                       size_t size) { return VG_Polyline(VG_Points(pointsOf(size))).write(file); }},
+      {"contour set",
+       [=](VG_Stream_File& file, size_t size) {
+         const auto points = pointsOf(size);
+         return VG_Contour_Set({static_cast<int32_t>(size)}, VG_Points(points)).write(file);
+       }},
+      {"viewport, through the drawing state",
+       [](VG_Stream_File& file, size_t size) {
+         file.desired_drawing_state().change<VG_Viewport>() = viewportOf(size, 0);
+         const VG_Logical_Point segment[] = {{0, 0}, {10, 10}};
+         return VG_Polyline(VG_Points(segment)).write(file);
+       }},
+      {"user data",
+       [](VG_Stream_File& file, size_t size) {
+         return VG_UserData("d", std::vector<uint8_t>(size, 'x')).write(file);
+       }},
+  };
+}
+
+struct Writing_Outcome {
+  VG_Result result;
+  VG_Result closed;
+  std::string bytes;
+};
+
+Writing_Outcome writeAtBound(const Sized_Kind& kind, size_t size, size_t bound) {
+  MemoryFile out;
+  out.file.set_stream_memory_limit(bound);
+  EXPECT_OK(out.open(VG_Stream_File::Write));
+  const VG_Result result = kind.write(out.file, size);
+  const size_t before = out.bytes.size();
+  const VG_Result closed = out.file.close();
+  if (result != VG_Result::Success) {
+    EXPECT_EQ(out.bytes.size() - before, kEnd.size());
+  }
+  return {result, closed, out.bytes};
+}
+
+// The writer asks, before the first byte of each object, what a reader at the bound would claim
+// for it; the largest object of each kind that it writes reads back, and the next size is refused
+// with nothing of it written. A smaller bound than the default stands for it.
+TEST(StreamMemory, WritesOnlyObjectsThatAReaderAtTheBoundTakes) {
+  constexpr size_t kStreamBound = size_t{1} << 20;
+  for (const Sized_Kind& kind : sizedKinds()) {
+    SCOPED_TRACE(kind.what);
+    size_t taken = 1;
+    size_t refused = kStreamBound;
+    ASSERT_OK(writeAtBound(kind, taken, kStreamBound).result);
+    ASSERT_EQ(writeAtBound(kind, refused, kStreamBound).result, VG_Result::Usage_Error);
+    while (refused - taken > 1) {
+      const size_t middle = taken + (refused - taken) / 2;
+      (writeAtBound(kind, middle, kStreamBound).result == VG_Result::Success ? taken : refused) =
+          middle;
+    }
+    const Writing_Outcome largest = writeAtBound(kind, taken, kStreamBound);
+    EXPECT_OK(largest.closed);
+    MemoryFile in(largest.bytes);
+    in.file.set_stream_memory_limit(kStreamBound);
+    ASSERT_OK(in.open(VG_Stream_File::Read));
+    EXPECT_EQ(in.processAll(), VG_Result::End_Of_Stream);
+    // What the writer leaves aside is a small part of what the reader takes.
+    MemoryFile twice(writeAtBound(kind, taken + taken / 8, 2 * kStreamBound).bytes);
+    twice.file.set_stream_memory_limit(kStreamBound);
+    ASSERT_OK(twice.open(VG_Stream_File::Read));
+    EXPECT_EQ(twice.processAll(), VG_Result::Out_Of_Memory);
+    const Writing_Outcome next = writeAtBound(kind, refused, kStreamBound);
+    EXPECT_EQ(next.result, VG_Result::Usage_Error);
+    EXPECT_OK(next.closed);
+  }
+}
+
+// At the default bound: a drawable of more points than a reader takes, which the writer refuses
+// without reading them. They stand on pages that are never touched.
+TEST(StreamMemory, RefusesAtTheDefaultBoundADrawableBeyondWhatAReaderTakes) {
+  constexpr size_t kPoints = VG_Byte_Source::kDefaultStreamMemoryLimit / sizeof(VG_Logical_Point);
+  constexpr size_t kSize = (kPoints + 1) * sizeof(VG_Logical_Point);
+  void* pages = mmap(nullptr, kSize, PROT_READ, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+  ASSERT_NE(pages, MAP_FAILED);
+  const VG_Points points(static_cast<const VG_Logical_Point*>(pages), kPoints + 1);
+  EXPECT_EQ(bodyOf([&](VG_Stream_File& file) { return VG_Polyline(points, false).write(file); }, {},
                    VG_Result::Usage_Error),
             "");
-  EXPECT_NE(bodyOf([&](VG_Stream_File& file) { return viewportOf(kMost, 0).write(file); }), "");
+  munmap(pages, kSize);
+}
+
+// A writer that keeps defining new entries of a list is refused at last, before the first byte of
+// the entry; the stream that it closes then reads at the bound.
+TEST(StreamMemory, ReadsWhatAWriterDefinedUntilItWasRefused) {
+  constexpr size_t kStreamBound = size_t{1} << 20;
+  const VG_Logical_Point segment[] = {{0, 0}, {10, 10}};
+  const std::vector<std::pair<const char*, std::function<VG_Result(VG_Stream_File&, int32_t)>>>
+      definitions = {
+          {"layers",
+           [](VG_Stream_File& file, int32_t entry) {
+             return VG_Layer(entry + 1, ("layer " + std::to_string(entry)).c_str()).write(file);
+           }},
+          {"named views",
+           [](VG_Stream_File& file, int32_t entry) {
+             return VG_Named_View({{0, 0}, {1, 1}}, ("view " + std::to_string(entry)).c_str())
+                 .write(file);
+           }},
+          {"links through the drawing state",
+           [&](VG_Stream_File& file, int32_t entry) {
+             VG_URL url;
+             VG_TRY(url.add_item(entry, ("http://" + std::to_string(entry)).c_str(), "n"));
+             file.desired_drawing_state().change<VG_URL>() = url;
+             return VG_Polyline(VG_Points(segment)).write(file);
+           }},
+      };
+  // Defines entries from `first` on until one is refused, and closes.
+  const auto fill = [&](MemoryFile& out, const auto& define, int32_t& entry) {
+    const int32_t first = entry;
+    VG_Result result;
+    for (; entry < 1'000'000 && (result = define(out.file, entry)) == VG_Result::Success; ++entry)
+      ;
+    EXPECT_EQ(result, VG_Result::Usage_Error);
+    EXPECT_GT(entry - first, 500);
+    // A link refused stays desired, and would be refused again at the end.
+    out.file.desired_drawing_state().change<VG_URL>() = VG_URL();
+    EXPECT_OK(out.file.close());
+  };
+  const auto readsAtTheBound = [&](const std::string& bytes, VG_Stream_File::Mode mode) {
+    MemoryFile in(bytes);
+    in.file.set_stream_memory_limit(kStreamBound);
+    EXPECT_OK(in.open(mode));
+    EXPECT_EQ(in.processAll(), VG_Result::End_Of_Stream);
+  };
+  for (const auto& [what, define] : definitions) {
+    SCOPED_TRACE(what);
+    for (const bool binary : {true, false}) {
+      MemoryFile out;
+      out.file.set_stream_memory_limit(kStreamBound);
+      out.file.set_binary_switch(binary);
+      ASSERT_OK(out.open(VG_Stream_File::Write));
+      int32_t entry = 0;
+      fill(out, define, entry);
+      readsAtTheBound(out.bytes, VG_Stream_File::Read);
+    }
+    // A block stream, filled, and then filled again by an append, which counts what it read.
+    MemoryFile blocks;
+    blocks.file.set_stream_memory_limit(kStreamBound / 2);
+    blocks.file.set_target_version(55);
+    ASSERT_OK(blocks.open(VG_Stream_File::Block_Write));
+    int32_t entry = 0;
+    fill(blocks, define, entry);
+    MemoryFile appended(blocks.bytes);
+    appended.file.set_stream_memory_limit(kStreamBound);
+    appended.file.set_target_version(55);
+    ASSERT_OK(appended.open(VG_Stream_File::Block_Append));
+    fill(appended, define, entry);
+    readsAtTheBound(appended.bytes, VG_Stream_File::Read);
+    readsAtTheBound(appended.bytes, VG_Stream_File::Block_Read);
+  }
 }
 
 }  // namespace
