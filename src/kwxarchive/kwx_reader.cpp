@@ -190,17 +190,11 @@ std::optional<KWXZip::DeflatedContent> KwxReader::readDeflated(const String& ent
   return isFlawless(content) ? std::optional(std::move(content)) : std::nullopt;
 }
 
-// A save writes a manifest again in its own form, which may count for more than the one it read:
-// each resource named within its section's folder, a prefix to each name, and each attribute of a
-// section and its source written even when empty. The manifest has room for that beyond any other
-// document, so that what a save makes of a manifest that opened opens again.
-constexpr size_t kManifestBudgetBytes = KWXUtil::XmlBudget::kBytes / 2 * 3;
-
 ObjectRef<KWXManifest::Manifest> KwxReader::getManifest() {
   const std::lock_guard lock(lock_);
   if (manifest_) return manifest_;
   const auto builder = KWXUtil::makeRef<KWXManifestBuilders::ManifestBuilder>();
-  setBudgetBytes(kManifestBudgetBytes);
+  setBudgetBytes(KwxReader::kManifestBudgetBytes);
   const KwxResult parsed = parseWith(builder, getStream(KWXArchive::kManifestEntry).get());
   setBudgetBytes(KWXUtil::XmlBudget::kBytes);
   if (parsed.failed()) throw parsed;

@@ -12,6 +12,7 @@
 #include "kwxarchive/extraction_folder.h"
 #include "kwxarchive/package_header.h"
 #include "kwxmanifest/manifest.h"
+#include "kwxxml/xml_budget.h"
 #include "kwxxml/xml_builder_driver.h"
 
 namespace KWXZip {
@@ -26,6 +27,12 @@ namespace KWXReader {
 // kind of separator and ASCII case. Streams must be released before the reader is destroyed.
 class KwxReader : public KWXXmlBuilder::XmlBuilderDriver {
  public:
+  // A save writes a manifest again in its own form, which may count for more than the one it
+  // read: each resource named within its section's folder, a prefix to each name, and each
+  // attribute of a section and its source written even when empty. The manifest has room for that
+  // beyond any other document, so that what a save makes of a manifest that opened opens again.
+  static constexpr size_t kManifestBudgetBytes = KWXUtil::XmlBudget::kBytes / 2 * 3;
+
   using String = KWXUtil::String;
 
   // A reader that has left `Ready` never returns to it. It then knows only the entries that were

@@ -1,5 +1,9 @@
 #include "markup/package_read_back.h"
 
+#include <algorithm>
+#include <unordered_set>
+
+#include "host/companions/package_server.h"
 #include "kwxarchive/package_names.h"
 #include "kwxefolio/builders/global_builder.h"
 #include "kwxefolio/efolio_constants.h"
@@ -61,11 +65,6 @@ void readBack(const String& path, const String& password,
   for (const auto& section : reader.getManifest()->sections->items) {
     if (section->type.value() == KWXEFolio::kGlobalSectionType) {
       readGlobalDescriptors(reader, *section);
-      continue;
-    }
-    const String descriptor = KWXEFolio::pageDescriptorHref(*section);
-    if (!descriptor.empty() && mayBeBeyondBudget(reader, descriptor)) {
-      require(reader.getPage(descriptor) != nullptr);
     }
   }
   for (const RewrittenSheet& sheet : rewritten) {
@@ -78,12 +77,31 @@ void readBack(const String& path, const String& password,
   }
 }
 
+// Whether an open of the new package, through the reader that an open uses, lists the page of each
+// sheet that the save gave one. That reader holds the pages of a package within one allowance,
+// and a rewrite gives each section a descriptor of its own where sections shared one, so a package
+// that grows in what its pages hand on may read fewer sheets than the one it replaces.
+std::optional<bool> listsEverySheet(const std::u16string& written, const std::u16string& password,
+                                    const std::vector<RewrittenSheet>& rewritten) {
+  const host::PackageServer server;
+  host::PackageReader* reader = server.reader();
+  if (!reader || reader->open(written, password) < 0) return std::nullopt;
+  std::unordered_set<std::u16string> listed;
+  for (host::PageSection& section : reader->sections()) listed.insert(std::move(section.source));
+  return std::ranges::all_of(
+      rewritten, [&](const RewrittenSheet& sheet) { return listed.contains(sheet.source); });
+}
+
 }  // namespace
 
 ReadBack readPackageBack(const std::u16string& written, const std::u16string& password,
                          const std::vector<RewrittenSheet>& rewritten) {
   const KwxResult result =
       KWX::catchResult([&] { readBack(String(written), String(password), rewritten); });
-  if (!result.failed()) return ReadBack::Reads;
-  return result == KwxResult::MalformedXml ? ReadBack::TooLarge : ReadBack::Failed;
+  if (result.failed()) {
+    return result == KwxResult::MalformedXml ? ReadBack::TooLarge : ReadBack::Failed;
+  }
+  const std::optional<bool> listed = listsEverySheet(written, password, rewritten);
+  if (!listed) return ReadBack::Failed;
+  return *listed ? ReadBack::Reads : ReadBack::TooLarge;
 }

@@ -33,6 +33,16 @@ void require(bool succeeded) {
   if (!succeeded) throw KwxResult(KwxResult::Failed);
 }
 
+// Thrown before anything is written of a package whose manifest could not be read again.
+struct TooLargeToWrite {};
+
+// Each resource that a section lists is an element of the manifest, which costs at least a node of
+// what its parse may hold. Sections may share a page of any number of resources, and each lists
+// them all, so a small package could make a manifest of millions of them: beyond this many, the
+// next open would refuse the manifest, and the save stops before it holds them all.
+constexpr size_t kMostListedResources =
+    KWXReader::KwxReader::kManifestBudgetBytes / KWXUtil::XmlBudget::kPerNode;
+
 String entryIn(const Section& section, const String& fileName) {
   return section.nameAttribute.value() + "\\" + fileName;
 }
@@ -146,6 +156,7 @@ class SectionRewriter {
     const String descriptorHref = KWXEFolio::pageDescriptorHref(section);
     if (descriptorHref.empty()) return planUnchanged(section);
     const SourcePage& page = pages_.emplace_back(readPage(reader_, section, descriptorHref));
+    list(1 + page.resources.size() + page.tocOnly.size());
     unlisted_.exclude(descriptorHref);
     for (const SourcePage::Resource& resource : page.resources) unlisted_.exclude(resource.href);
     for (const auto* resource : page.tocOnly) {
@@ -157,6 +168,7 @@ class SectionRewriter {
 
   void planUnchanged(const Section& section) {
     unchanged_.push_back(&section);
+    list(section.toc->items.size());
     int descriptors = 0;
     for (const auto& resource : section.toc->items) {
       const String& href = resource->href.value();
@@ -165,6 +177,11 @@ class SectionRewriter {
       // The copier takes only the first descriptor.
       if (!isDescriptor || ++descriptors == 1) unlisted_.exclude(href);
     }
+  }
+
+  void list(size_t resources) {
+    listed_ += resources;
+    if (listed_ > kMostListedResources) throw TooLargeToWrite{};
   }
 
   static std::string descriptorKey(const Section& section) {
@@ -285,6 +302,7 @@ class SectionRewriter {
   std::unordered_set<std::string> takenNames_;      // As keys.
   std::unordered_map<std::string, String> copies_;  // New names, by the source's key.
   std::vector<RewrittenSheet> rewritten_;
+  size_t listed_ = 0;  // The resources that the manifest will list.
 };
 
 // The source's product stays; the packager is now this host.
@@ -317,8 +335,13 @@ static_assert(host::PackageReader::kNotDeflated == KwxResult::NotDeflated &&
 int rewritePackage(const std::u16string& source, const std::u16string& output,
                    const std::u16string& password, MxKvMarkupSetRecord& set,
                    std::vector<RewrittenSheet>& rewritten) {
-  const KwxResult result = KWX::catchResult(
-      [&] { rewritten = rewrite(String(source), String(output), String(password), set); });
+  KwxResult result;
+  try {
+    result = KWX::catchResult(
+        [&] { rewritten = rewrite(String(source), String(output), String(password), set); });
+  } catch (const TooLargeToWrite&) {
+    return kRewriteTooLarge;
+  }
   if (!result.failed()) return 0;
   // The failure may have come from any entry, and a wrong password looks like damage. No password
   // helps with a form that is not read.

@@ -17,6 +17,8 @@ struct RewrittenSheet {
 };
 
 inline constexpr int kRewriteFailed = -1;
+// The package would list more resources than the next open could read of its manifest.
+inline constexpr int kRewriteTooLarge = -2;
 // The source has encrypted entries that the password does not open, such as entries that a
 // package encrypts although its manifest is plain.
 inline constexpr int kRewriteNeedsPassword = -18;
@@ -29,7 +31,8 @@ inline constexpr int kRewriteNeedsPassword = -18;
 // its sheet came from, and the whole of `output` was written. With a password every entry of
 // `output` is encrypted with it.
 // Otherwise it gives a form of host::PackageReader's `isUnreadForm` when the source has one,
-// `kRewriteNeedsPassword` or `kRewriteFailed`, and `output` is left for the caller to remove.
+// `kRewriteTooLarge`, `kRewriteNeedsPassword` or `kRewriteFailed`, and `output` is left for the
+// caller to remove.
 [[nodiscard]] int rewritePackage(const std::u16string& source, const std::u16string& output,
                                  const std::u16string& password, MxKvMarkupSetRecord& set,
                                  std::vector<RewrittenSheet>& rewritten);

@@ -85,6 +85,10 @@ Outcome writeBack(MxKvMarkupSetRecord& set, const std::u16string& destination,
   std::vector<RewrittenSheet> rewritten;
   const int result = rewritePackage(source, output.path(), password, set, rewritten);
   if (result == kRewriteNeedsPassword) return Outcome::NeedsPassword;
+  if (result == kRewriteTooLarge) {
+    showTooLargeToSaveNotice(set.path);
+    return Outcome::Refused;
+  }
   if (host::PackageReader::isUnreadForm(result)) {
     showUnreadFormNotice(result, set.path, Occasion::Save);
     return Outcome::Refused;

@@ -2,6 +2,7 @@
 
 #include "kwxarchive/package_names.h"
 #include "markup/file_checks.h"
+#include "markup/resources.h"
 #include "model_fixture.h"
 #include "os/temporary.h"
 #include "sample/sheet_resources.h"
@@ -123,7 +124,8 @@ TEST_F(Import, TakesADefinitionBeyondWhatThePackagesMarkupsMayHoldForUnreadable)
 
 // Any number of sections may name one descriptor, and each sheet made of it holds what its page
 // hands on: past what the pages of a package may hand on together, a page reads as one that cannot
-// be read, and a save keeps the package readable as before.
+// be read. A save gives each section a descriptor of its own, which the next open counts once for
+// each, so it would read fewer sheets: the save is refused, and the package stays as it was.
 TEST_F(Import, TakesPagesBeyondWhatThePackagesSheetsMayHoldForUnreadable) {
   constexpr int kSections = 64;
   const auto sample = support::readEntries(KWXUtil::String(write(sample::uniformPackage(1, 1))));
@@ -142,10 +144,22 @@ TEST_F(Import, TakesPagesBeyondWhatThePackagesSheetsMayHoldForUnreadable) {
                        "'><Resources><Resource role='markup object definition' mime='text/xml' "
                        "href='d'/></Resources></Page>"},
              {"manifest.xml", support::manifestXml(sections)}});
-  const size_t read = open(path).sheets.size();
+  MxKvMarkupSetRecord& set = open(path);
+  const size_t read = set.sheets.size();
   EXPECT_GT(read, 0u);
   EXPECT_LT(read, size_t{kSections});
   EXPECT_THAT(user.alerts(), ElementsAre(11));
+
+  const std::string before = support::contents(path);
+  manager.setMarkupStatus({0, 0, 0}, Done);
+  user.messages.clear();
+  EXPECT_FALSE(set.saveToPackage());
+  EXPECT_EQ(support::contents(path), before);
+  EXPECT_TRUE(set.isModified());
+  ASSERT_EQ(user.messages.size(), 1);
+  EXPECT_EQ(user.messages[0].text,
+            formatResourceString(StringId::UnreadFormAtSave,
+                                 {path, loadResourceString(StringId::TooLargeToSaveReason)}));
 }
 
 // Each record counts at what it takes, so the markups of a package as large as real ones read in

@@ -14,6 +14,7 @@
 #include "os/temporary.h"
 #include "os/text.h"
 #include "support/archive/packages.h"
+#include "support/heap/heap_counter.h"
 
 namespace {
 
@@ -349,6 +350,45 @@ TEST_F(Save, WritesNoPackageThatTheNextOpenWouldRefuse) {
             formatResourceString(StringId::UnreadFormAtSave,
                                  {path, loadResourceString(StringId::TooLargeToSaveReason)}));
   EXPECT_EQ(statusOnDisk(path, 1), Question);
+}
+
+// Sections may share a page of any number of resources, and a save lists them all for each section,
+// so a package of a few kilobytes would make a manifest of millions of them, far beyond what an
+// open reads of one: the save is refused before it holds them.
+TEST_F(Save, RefusesBeforeHoldingAManifestOfMoreResourcesThanAnOpenReads) {
+  const auto sample = support::readEntries(KWXUtil::String(write(sample::uniformPackage(1, 1))));
+  const auto definition =
+      std::ranges::find(sample, "sheet1\\markups.xml", &std::pair<std::string, std::string>::first);
+  ASSERT_NE(definition, sample.end());
+  std::string page =
+      "<Page version='1.2' name='P'><Resources><Resource role='markup object "
+      "definition' mime='text/xml' href='d'/>";
+  for (int each = 0; each < 200'000; ++each) page += "<Resource role='r' mime='m' href='h'/>";
+  page += "</Resources></Page>";
+  std::string sections;
+  for (int section = 0; section < 4; ++section) {
+    sections += support::sectionXml("example.meridax.kwx.page", "s" + std::to_string(section),
+                                    {{.href = "p", .role = "descriptor"}});
+  }
+  const os::Path shared = files / u"shared.kwx";
+  support::writeArchive(shared, {{"d", definition->second},
+                                 {"h", "x"},
+                                 {"p", page},
+                                 {"manifest.xml", support::manifestXml(sections)}});
+  MxKvMarkupSetRecord& set = open(shared);
+  ASSERT_FALSE(set.sheets.empty());
+  const std::string bytes = contents(shared);
+  manager.setMarkupStatus({0, 0, 0}, Done);
+  user.messages.clear();
+  const support::HeapPeak peak;
+  EXPECT_FALSE(set.saveToPackage());
+  EXPECT_LT(peak.rise(), size_t{256} << 20);
+  EXPECT_EQ(contents(shared), bytes);
+  EXPECT_TRUE(set.isModified());
+  ASSERT_EQ(user.messages.size(), 1);
+  EXPECT_EQ(user.messages[0].text,
+            formatResourceString(StringId::UnreadFormAtSave,
+                                 {shared, loadResourceString(StringId::TooLargeToSaveReason)}));
 }
 
 // A package from another writer, near the limit of what an open reads of its manifest: short
