@@ -7,6 +7,7 @@
 
 #include "kwxarchive/inflater.h"
 #include "kwxarchive/package_names.h"
+#include "kwxarchive/written_manifest_cost.h"
 #include "kwxarchive/zip/crypt.h"
 #include "kwxarchive/zip/zip_reader.h"
 #include "kwxmanifest/manifest_builder.h"
@@ -198,8 +199,13 @@ ObjectRef<KWXManifest::Manifest> KwxReader::getManifest() {
   const KwxResult parsed = parseWith(builder, getStream(KWXArchive::kManifestEntry).get());
   setBudgetBytes(KWXUtil::XmlBudget::kBytes);
   if (parsed.failed()) throw parsed;
-  manifest_ = builder->validResult();
-  if (!manifest_) throw KwxResult(KwxResult::Failed);
+  const auto manifest = builder->validResult();
+  if (!manifest) throw KwxResult(KwxResult::Failed);
+  // What a save would write of it must open again, so it is refused as a manifest beyond the
+  // budget would be.
+  if (writtenManifestCost(*manifest) > kManifestBudgetBytes)
+    throw KwxResult(KwxResult::MalformedXml);
+  manifest_ = manifest;
   return manifest_;
 }
 

@@ -27,10 +27,9 @@ namespace KWXReader {
 // kind of separator and ASCII case. Streams must be released before the reader is destroyed.
 class KwxReader : public KWXXmlBuilder::XmlBuilderDriver {
  public:
-  // A save writes a manifest again in its own form, which may count for more than the one it
-  // read: each resource named within its section's folder, a prefix to each name, and each
-  // attribute of a section and its source written even when empty. The manifest has room for that
-  // beyond any other document, so that what a save makes of a manifest that opened opens again.
+  // The manifest's parse has room beyond any other document's, and a manifest opens only when
+  // the one that a save would write of it also fits (`writtenManifestCost`): that one costs more
+  // than the one read, by no fixed ratio, and must open again.
   static constexpr size_t kManifestBudgetBytes = KWXUtil::XmlBudget::kBytes / 2 * 3;
 
   using String = KWXUtil::String;

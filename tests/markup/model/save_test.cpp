@@ -395,8 +395,9 @@ TEST_F(Save, RefusesBeforeHoldingAManifestOfMoreResourcesThanAnOpenReads) {
 // entry names, no prefixes and long section names and titles. The manifest that a save writes of
 // it names each entry within its section's folder, with prefixes: it counts for more, and must
 // open again all the same.
-support::Entries foreignPackage(int sections, const std::string& definition) {
-  const std::string name(190, 'N'), title(1500, 'T');
+support::Entries foreignPackage(int sections, const std::string& definition,
+                                size_t titleLength = 1500) {
+  const std::string name(190, 'N'), title(titleLength, 'T');
   support::Entries entries;
   std::string toc;
   for (int section = 0; section < sections; ++section) {
@@ -441,4 +442,14 @@ TEST_F(Save, WritesAManifestThatOpensAgainOfOneNearTheLimit) {
   ASSERT_TRUE(set.saveToPackage());
   EXPECT_EQ(statusOnDisk(foreign, 0), Done);
   EXPECT_THAT(user.alerts(), ElementsAre());
+}
+
+// With longer titles the manifest still fits its parse, but what a save would write of it would
+// not: the open refuses it, rather than a save that could not be read again.
+TEST_F(Save, RefusesAtOpenAManifestWhoseSaveWouldNotOpenAgain) {
+  const os::Path foreign = files / u"foreign.kwx";
+  support::writeArchive(foreign, foreignPackage(13'000, "<Markups/>", 2500));
+  import(foreign);
+  EXPECT_TRUE(manager.sets.empty());
+  EXPECT_THAT(user.alerts(), ElementsAre(3));
 }
