@@ -94,7 +94,9 @@ void addSection(Cost& cost, const KWXManifest::Section& section) {
   cost.element("Section");
   cost.attribute("type", std::max(escapedBytes(section.type.value()), kOwnTypeBytes));
   cost.attribute("name", nameBytes);
-  cost.attribute("title", section.title.value());
+  // A section without a title is written with its name for one.
+  const String& title = section.title.value();
+  cost.attribute("title", title.empty() ? nameBytes : escapedBytes(title));
   cost.element("Source");
   if (const KWXManifest::Source* source = section.source.Object()) {
     cost.attribute("provider", source->provider.value());

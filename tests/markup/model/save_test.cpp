@@ -396,8 +396,8 @@ TEST_F(Save, RefusesBeforeHoldingAManifestOfMoreResourcesThanAnOpenReads) {
 // it names each entry within its section's folder, with prefixes: it counts for more, and must
 // open again all the same.
 support::Entries foreignPackage(int sections, const std::string& definition,
-                                size_t titleLength = 1500) {
-  const std::string name(190, 'N'), title(titleLength, 'T');
+                                size_t titleLength = 1500, size_t nameLength = 190) {
+  const std::string name(nameLength, 'N'), title(titleLength, 'T');
   support::Entries entries;
   std::string toc;
   for (int section = 0; section < sections; ++section) {
@@ -444,12 +444,23 @@ TEST_F(Save, WritesAManifestThatOpensAgainOfOneNearTheLimit) {
   EXPECT_THAT(user.alerts(), ElementsAre());
 }
 
-// With longer titles the manifest still fits its parse, but what a save would write of it would
-// not: the open refuses it, rather than a save that could not be read again.
+// Each manifest still fits its parse, but what a save would write of it would not: longer titles,
+// or none, so that the save writes each section's name for its title. The open refuses it, rather
+// than a save that could not be read again.
 TEST_F(Save, RefusesAtOpenAManifestWhoseSaveWouldNotOpenAgain) {
-  const os::Path foreign = files / u"foreign.kwx";
-  support::writeArchive(foreign, foreignPackage(13'000, "<Markups/>", 2500));
-  import(foreign);
-  EXPECT_TRUE(manager.sets.empty());
-  EXPECT_THAT(user.alerts(), ElementsAre(3));
+  struct Case {
+    int sections;
+    size_t titleLength;
+    size_t nameLength;
+  };
+  for (const Case& each : {Case{13'000, 2500, 190}, Case{16'000, 0, 380}}) {
+    SCOPED_TRACE(each.titleLength);
+    const os::Path foreign = files / u"foreign.kwx";
+    support::writeArchive(
+        foreign, foreignPackage(each.sections, "<Markups/>", each.titleLength, each.nameLength));
+    import(foreign);
+    EXPECT_TRUE(manager.sets.empty());
+    EXPECT_THAT(user.alerts(), ElementsAre(3));
+    user.messages.clear();
+  }
 }
