@@ -503,5 +503,53 @@ TEST(StreamMemory, ReadsWhatAWriterDefinedUntilItWasRefused) {
   }
 }
 
+// What a client keeps for the streams to come is refused where it would hold more than a stream
+// may, and keeps that bound when it is emptied or assigned. The entries share one long text, so
+// the bound is reached in a few megabytes.
+TEST(StreamMemory, RefusesDesiredListsBeyondWhatAStreamHolds) {
+  const std::string text(size_t{8} << 20, 'n');
+  const VG_Named_View view({{0, 0}, {1, 1}}, text.c_str());
+  const VG_URL_Item link(text.c_str(), 1, "friendly");
+  const std::vector<std::pair<const char*, std::function<VG_Result(VG_Drawing_State&, bool)>>>
+      lists = {
+          {"named views",
+           [&](VG_Drawing_State& desired, bool empty) {
+             auto& views = desired.change<VG_Named_View_List>();
+             if (empty) views.remove_all();
+             return views.add(view);
+           }},
+          {"table of links",
+           [&](VG_Drawing_State& desired, bool empty) {
+             auto& table = desired.change<VG_URL_List>();
+             if (empty) table.remove_all();
+             return table.add(link);
+           }},
+          {"links of the URL",
+           [&](VG_Drawing_State& desired, bool empty) {
+             if (empty) desired.change<VG_URL>() = VG_URL();
+             return desired.change<VG_URL>().add_item(1, text.c_str(), "friendly");
+           }},
+      };
+  constexpr size_t kMost = VG_Byte_Source::kDefaultStreamMemoryLimit / (size_t{8} << 20);
+  for (const auto& [what, add] : lists) {
+    SCOPED_TRACE(what);
+    VG_Stream_File file;
+    for (const bool empty : {false, true}) {
+      size_t added = 0;
+      VG_Result result = add(file.desired_drawing_state(), empty);
+      for (; result == VG_Result::Success && added <= kMost; ++added) {
+        result = add(file.desired_drawing_state(), false);
+      }
+      EXPECT_EQ(result, VG_Result::Out_Of_Memory);
+      EXPECT_GE(added, kMost - 2);
+      EXPECT_LE(file.desired_drawing_state().lists_held_memory(),
+                VG_Byte_Source::kDefaultStreamMemoryLimit);
+    }
+  }
+  // A list of no stream's desired state has no such bound.
+  VG_Named_View_List free_list;
+  for (size_t added = 0; added <= kMost; ++added) ASSERT_OK(free_list.add(view));
+}
+
 }  // namespace
 }  // namespace g2d_test
