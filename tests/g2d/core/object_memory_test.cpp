@@ -9,8 +9,10 @@
 #include "g2d/definitions/named_view.h"
 #include "g2d/drawables/contour_set.h"
 #include "g2d/drawables/polyline.h"
+#include "g2d/drawables/text.h"
 #include "g2d/framing/unknown.h"
 #include "g2d/framing/user_data.h"
+#include "g2d/metadata/informational.h"
 #include "g2d/state/drawing_state.h"
 #include "support/g2d/streams.h"
 #include "support/heap/heap_counter.h"
@@ -501,6 +503,46 @@ TEST(StreamMemory, ReadsWhatAWriterDefinedUntilItWasRefused) {
     readsAtTheBound(appended.bytes, VG_Stream_File::Read);
     readsAtTheBound(appended.bytes, VG_Stream_File::Block_Read);
   }
+}
+
+// Texts in the long form have no bound of their own: the writer counts what a reader claims for
+// each, so that nine long texts of the drawing, and a long text drawn, close in a stream that
+// reads at the bound.
+TEST(StreamMemory, ReadsTheLongTextsThatAWriterTook) {
+  constexpr size_t kStreamBound = size_t{1} << 20;
+  const std::u16string wide(kStreamBound / 8, u'\x4e2d');
+  VG_Stream_String text;
+  text.set_wide(static_cast<int32_t>(wide.size()), wide.data());
+  const std::vector<std::function<VG_Result(VG_Stream_File&)>> objects = {
+      [&](VG_Stream_File& file) { return VG_Title(text).write(file); },
+      [&](VG_Stream_File& file) { return VG_Author(text).write(file); },
+      [&](VG_Stream_File& file) { return VG_Comments(text).write(file); },
+      [&](VG_Stream_File& file) { return VG_Copyright(text).write(file); },
+      [&](VG_Stream_File& file) { return VG_Creator(text).write(file); },
+      [&](VG_Stream_File& file) { return VG_Description(text).write(file); },
+      [&](VG_Stream_File& file) { return VG_Keywords(text).write(file); },
+      [&](VG_Stream_File& file) { return VG_Source_Filename(text).write(file); },
+      [&](VG_Stream_File& file) { return VG_Subject(text).write(file); },
+      [&](VG_Stream_File& file) {
+        return VG_Text({0, 0}, text).write(file);
+      },
+  };
+  MemoryFile out;
+  out.file.set_stream_memory_limit(kStreamBound);
+  ASSERT_OK(out.open(VG_Stream_File::Write));
+  size_t refused = 0;
+  for (const auto& write : objects) {
+    const VG_Result result = write(out.file);
+    EXPECT_TRUE(result == VG_Result::Success || result == VG_Result::Usage_Error);
+    refused += result == VG_Result::Usage_Error;
+  }
+  EXPECT_GT(refused, 0U);
+  EXPECT_LT(refused, objects.size());
+  ASSERT_OK(out.file.close());
+  MemoryFile in(out.bytes);
+  in.file.set_stream_memory_limit(kStreamBound);
+  ASSERT_OK(in.open(VG_Stream_File::Read));
+  EXPECT_EQ(in.processAll(), VG_Result::End_Of_Stream);
 }
 
 // What a client keeps for the streams to come is refused where it would hold more than a stream
