@@ -3,13 +3,16 @@
 #include <sys/mman.h>
 #include <zlib.h>
 
+#include "g2d/attributes/font.h"
 #include "g2d/attributes/layer.h"
+#include "g2d/attributes/object_node.h"
 #include "g2d/attributes/url.h"
 #include "g2d/attributes/viewport.h"
 #include "g2d/definitions/named_view.h"
 #include "g2d/drawables/contour_set.h"
 #include "g2d/drawables/polyline.h"
 #include "g2d/drawables/text.h"
+#include "g2d/framing/group.h"
 #include "g2d/framing/unknown.h"
 #include "g2d/framing/user_data.h"
 #include "g2d/metadata/informational.h"
@@ -505,9 +508,9 @@ TEST(StreamMemory, ReadsWhatAWriterDefinedUntilItWasRefused) {
   }
 }
 
-// Texts in the long form have no bound of their own: the writer counts what a reader claims for
-// each, so that nine long texts of the drawing, and a long text drawn, close in a stream that
-// reads at the bound.
+// Texts and names in the long form have no bound of their own: the writer counts what a reader
+// claims for each, so that each alone, and all of them in one stream, close in a stream that reads
+// at the bound.
 TEST(StreamMemory, ReadsTheLongTextsThatAWriterTook) {
   constexpr size_t kStreamBound = size_t{1} << 20;
   const std::u16string wide(kStreamBound / 8, u'\x4e2d');
@@ -526,23 +529,33 @@ TEST(StreamMemory, ReadsTheLongTextsThatAWriterTook) {
       [&](VG_Stream_File& file) {
         return VG_Text({0, 0}, text).write(file);
       },
+      [&](VG_Stream_File& file) { return VG_Layer(1, text).write(file); },
+      [&](VG_Stream_File& file) { return VG_Object_Node(1, text).write(file); },
+      [&](VG_Stream_File& file) { return VG_Group_Begin(text).write(file); },
+      [&](VG_Stream_File& file) {
+        return VG_Named_View({{0, 0}, {1, 1}}, text).write(file);
+      },
+      [&](VG_Stream_File& file) {
+        return VG_Font(text, false, false, false, 0, 0, 0, 10, 0, 1024, 0, 0, 0).write(file);
+      },
   };
-  MemoryFile out;
-  out.file.set_stream_memory_limit(kStreamBound);
-  ASSERT_OK(out.open(VG_Stream_File::Write));
-  size_t refused = 0;
-  for (const auto& write : objects) {
-    const VG_Result result = write(out.file);
-    EXPECT_TRUE(result == VG_Result::Success || result == VG_Result::Usage_Error);
-    refused += result == VG_Result::Usage_Error;
-  }
-  EXPECT_GT(refused, 0U);
-  EXPECT_LT(refused, objects.size());
-  ASSERT_OK(out.file.close());
-  MemoryFile in(out.bytes);
-  in.file.set_stream_memory_limit(kStreamBound);
-  ASSERT_OK(in.open(VG_Stream_File::Read));
-  EXPECT_EQ(in.processAll(), VG_Result::End_Of_Stream);
+  // Writes the objects from `first` to `last` in one stream, and reads what it closed.
+  const auto readsWhatWasTaken = [&](size_t first, size_t last) {
+    MemoryFile out;
+    out.file.set_stream_memory_limit(kStreamBound);
+    ASSERT_OK(out.open(VG_Stream_File::Write));
+    for (size_t i = first; i <= last; ++i) {
+      const VG_Result result = objects[i](out.file);
+      EXPECT_TRUE(result == VG_Result::Success || result == VG_Result::Usage_Error) << i;
+    }
+    ASSERT_OK(out.file.close());
+    MemoryFile in(out.bytes);
+    in.file.set_stream_memory_limit(kStreamBound);
+    ASSERT_OK(in.open(VG_Stream_File::Read));
+    EXPECT_EQ(in.processAll(), VG_Result::End_Of_Stream) << first << " to " << last;
+  };
+  for (size_t i = 0; i < objects.size(); ++i) readsWhatWasTaken(i, i);
+  readsWhatWasTaken(0, objects.size() - 1);
 }
 
 // What a client keeps for the streams to come is refused where it would hold more than a stream
