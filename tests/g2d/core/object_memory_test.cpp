@@ -4,11 +4,13 @@
 #include <zlib.h>
 
 #include "g2d/attributes/font.h"
+#include "g2d/attributes/font_extension.h"
 #include "g2d/attributes/layer.h"
 #include "g2d/attributes/object_node.h"
 #include "g2d/attributes/url.h"
 #include "g2d/attributes/viewport.h"
 #include "g2d/definitions/named_view.h"
+#include "g2d/definitions/units.h"
 #include "g2d/drawables/contour_set.h"
 #include "g2d/drawables/polyline.h"
 #include "g2d/drawables/text.h"
@@ -16,6 +18,7 @@
 #include "g2d/framing/unknown.h"
 #include "g2d/framing/user_data.h"
 #include "g2d/metadata/informational.h"
+#include "g2d/metadata/timestamp.h"
 #include "g2d/state/drawing_state.h"
 #include "support/g2d/streams.h"
 #include "support/heap/heap_counter.h"
@@ -538,6 +541,9 @@ TEST(StreamMemory, ReadsTheLongTextsThatAWriterTook) {
       [&](VG_Stream_File& file) {
         return VG_Font(text, false, false, false, 0, 0, 0, 10, 0, 1024, 0, 0, 0).write(file);
       },
+      [&](VG_Stream_File& file) { return VG_Font_Extension(text, text).write(file); },
+      [&](VG_Stream_File& file) { return VG_Units(text, VG_Matrix()).write(file); },
+      [&](VG_Stream_File& file) { return VG_Creation_Time(1, text, text).write(file); },
   };
   // Writes the objects from `first` to `last` in one stream, and reads what it closed.
   const auto readsWhatWasTaken = [&](size_t first, size_t last) {
