@@ -10,6 +10,7 @@
 #include "g2d/attributes/url.h"
 #include "g2d/attributes/viewport.h"
 #include "g2d/definitions/named_view.h"
+#include "g2d/definitions/trusted_font_list.h"
 #include "g2d/definitions/units.h"
 #include "g2d/drawables/contour_set.h"
 #include "g2d/drawables/polyline.h"
@@ -544,6 +545,11 @@ TEST(StreamMemory, ReadsTheLongTextsThatAWriterTook) {
       [&](VG_Stream_File& file) { return VG_Font_Extension(text, text).write(file); },
       [&](VG_Stream_File& file) { return VG_Units(text, VG_Matrix()).write(file); },
       [&](VG_Stream_File& file) { return VG_Creation_Time(1, text, text).write(file); },
+      [&](VG_Stream_File& file) {
+        VG_Trusted_Font_List fonts;
+        for (int i = 0; i < 64; ++i) VG_TRY(fonts.add({std::string(32 * 1024, 'f').c_str()}));
+        return fonts.write(file);
+      },
   };
   // Writes the objects from `first` to `last` in one stream, and reads what it closed.
   const auto readsWhatWasTaken = [&](size_t first, size_t last) {
