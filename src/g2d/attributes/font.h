@@ -12,6 +12,9 @@ class VG_Font final : public VG_Attribute_Of<VG_Font, VG_Type_Id::Font>, public 
   VG_Font(VG_Stream_String name, bool bold, bool italic, bool underlined, uint8_t charset,
           uint8_t pitch, uint8_t family, int32_t height, uint16_t rotation, uint16_t width_scale,
           uint16_t spacing, uint16_t oblique, int32_t flags);
+  // A name in the long form has no bound of its own, and a reader may claim twice its room while
+  // it grows.
+  size_t read_claim() const override { return 2 * get<VG_Font_Option_Font_Name>().held_memory(); }
   VG_Font(const VG_Font&) = default;
   // Merges: options that the source does not carry keep their values.
   VG_Font& operator=(const VG_Font& source);

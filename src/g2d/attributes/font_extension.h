@@ -13,6 +13,11 @@ class VG_Font_Extension final
 
   const VG_Stream_String& first_name() const { return first_name_; }
   const VG_Stream_String& second_name() const { return second_name_; }
+  // Texts in the long form have no bound of their own, and a reader may claim twice their room
+  // while they grow.
+  size_t read_claim() const override {
+    return 2 * (first_name_.held_memory() + second_name_.held_memory());
+  }
   bool equals(const VG_Font_Extension& other) const {
     return first_name_ == other.first_name_ && second_name_ == other.second_name_;
   }

@@ -12,6 +12,9 @@ class VG_Layer final : public VG_Attribute_Of<VG_Layer, VG_Type_Id::Layer> {
       : name_(std::move(name)), number_(number) {}
 
   int32_t number() const { return number_; }
+  // A name in the long form has no bound of its own, and a reader may claim twice its room while
+  // it grows.
+  size_t read_claim() const override { return 2 * name_.held_memory(); }
   const VG_Stream_String& name() const { return name_; }
   // From the stream file for a layer that was read, else -1.
   int32_t serial_number() const { return serial_number_; }

@@ -20,6 +20,9 @@ class VG_Object_Node final : public VG_Attribute_Of<VG_Object_Node, VG_Type_Id::
   VG_Object_Node& operator=(const VG_Object_Node& source);
 
   int32_t number() const { return number_; }
+  // A name in the long form has no bound of its own, and a reader may claim twice its room while
+  // it grows.
+  size_t read_claim() const override { return 2 * name_.held_memory(); }
   const VG_Stream_String& name() const { return name_; }
   int32_t serial_number() const { return serial_number_; }
   bool equals(const VG_Object_Node& other) const {

@@ -9,6 +9,8 @@ class VG_URL final : public VG_Attribute_Of<VG_URL, VG_Type_Id::URL> {
   size_t read_claim() const override { return items_.read_claim(); }
   // A link that was read as a mere index has VG_URL_Item::kNoIndex.
   const VG_URL_List& items() const { return items_; }
+  // Bounds what `add_item` may make its links hold, as VG_List_Object::bound_memory.
+  void bound_memory(size_t bytes) { items_.bound_memory(bytes); }
   VG_Result add_item(int32_t index, VG_Stream_String address, VG_Stream_String friendly_name);
   // From the stream file for a URL that was read, else -1. It takes no part in comparisons.
   int32_t serial_number() const { return serial_number_; }

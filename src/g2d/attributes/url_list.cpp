@@ -22,9 +22,11 @@ bool VG_URL_List::equals(const VG_URL_List& other) const {
 }
 
 VG_Result VG_URL_List::add(const VG_URL_Item& item) {
+  const size_t texts = sizeof(VG_URL_Item::Texts) + item.address().held_memory() +
+                       item.friendly_name().held_memory();
+  VG_TRY(check_room(sizeof(VG_URL_Item) + texts));
   VG_TRY(VG_Item_List::add(item));
-  text_memory_ += sizeof(VG_URL_Item::Texts) + item.address().held_memory() +
-                  item.friendly_name().held_memory();
+  text_memory_ += texts;
   return VG_Result::Success;
 }
 

@@ -13,6 +13,9 @@ class VG_View final : public VG_Attribute_Of<VG_View, VG_Type_Id::View> {
 
   // A named view that was read has the box of its definition.
   const VG_Logical_Box& box() const { return box_; }
+  // A name in the long form has no bound of its own, and a reader may claim twice its room while
+  // it grows.
+  size_t read_claim() const override { return 2 * name_.held_memory(); }
   const VG_Stream_String& name() const { return name_; }
   bool is_named() const { return named_; }
   bool equals(const VG_View& other) const { return box_ == other.box_; }

@@ -97,9 +97,11 @@ VG_Reading VG_Named_View::read_operands(const VG_Opcode& opcode, VG_Stream_File&
 }
 
 VG_Result VG_Named_View_List::add(const VG_Named_View& view) {
-  VG_TRY(VG_Item_List::add(view));
   // Each entry counts the name, which the lists of a reader and of a writer may share, as its own.
-  name_memory_ += kSharedNameMemory + view.name().held_memory();
+  const size_t name_memory = kSharedNameMemory + view.name().held_memory();
+  VG_TRY(check_room(sizeof(VG_Named_View) + name_memory));
+  VG_TRY(VG_Item_List::add(view));
+  name_memory_ += name_memory;
   return VG_Result::Success;
 }
 

@@ -17,6 +17,9 @@ class VG_Named_View final : public VG_Object {
   VG_Named_View(VG_Logical_Box box, VG_Stream_String name);
 
   VG_Type_Id type_id() const override { return VG_Type_Id::Named_View; }
+  // A name in the long form has no bound of its own. A reader takes one that fits in its share,
+  // and keeps it in the list of views, which counts it there.
+  size_t read_claim() const override { return name().held_memory(); }
   const VG_Stream_String& name() const;
   const std::optional<VG_Logical_Box>& box() const { return box_; }
   void set_box(VG_Logical_Box box);

@@ -51,3 +51,9 @@ VG_Reading VG_Trusted_Font_List::read_operands(const VG_Opcode& opcode, VG_Strea
   VG_READ(opcode.read_end(file));
   co_return VG_Result::Success;
 }
+
+size_t VG_Trusted_Font_List::read_claim() const {
+  size_t room = items_.size() * sizeof(VG_Trusted_Font_Item);
+  for (const VG_Trusted_Font_Item& item : items_) room += item.name.held_memory();
+  return 2 * room;
+}

@@ -15,6 +15,9 @@ class VG_Units final : public VG_Object {
 
   VG_Type_Id type_id() const override { return kTypeId; }
   const VG_Stream_String& name() const { return name_; }
+  // Texts in the long form have no bound of their own, and a reader may claim twice their room
+  // while they grow.
+  size_t read_claim() const override { return 2 * (name_.held_memory()); }
   const VG_Matrix& transform() const { return transform_; }
   bool operator==(const VG_Units& other) const {
     return name_ == other.name_ && transform_ == other.transform_;

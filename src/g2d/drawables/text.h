@@ -15,6 +15,9 @@ class VG_Text final : public VG_Drawable, public VG_Text_Options {
 
   VG_Type_Id type_id() const override { return VG_Type_Id::Text; }
   VG_Logical_Point position() const { return position_; }
+  // A text in the long form has no bound of its own. A reader takes one that fits in its share, and
+  // keeps nothing of it once it is drawn.
+  size_t read_claim() const override { return text_.held_memory(); }
   const VG_Stream_String& text() const { return text_; }
 
   // Usage_Error, with nothing written, for a list of more than 65,535 positions, and in the binary

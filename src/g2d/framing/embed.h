@@ -13,6 +13,12 @@ class VG_Embed final : public VG_Object {
   const VG_Stream_String& description() const { return description_; }
   const VG_Stream_String& file_name() const { return file_name_; }
   const VG_Stream_String& url() const { return url_; }
+  // Texts in the long form have no bound of their own, and a reader may claim twice their room
+  // while they grow.
+  size_t read_claim() const override {
+    return 2 * (main_type_.held_memory() + subtype_.held_memory() + options_.held_memory() +
+                description_.held_memory() + file_name_.held_memory() + url_.held_memory());
+  }
   int32_t change_number() const { return change_number_; }
 
   // "main/sub;options". A part whose separator is missing is empty; so are all for a null text.

@@ -12,6 +12,9 @@ class VG_Group_Begin final : public VG_Object {
   VG_Group_Begin() = default;
   explicit VG_Group_Begin(VG_Stream_String name) : name_(std::move(name)) {}
 
+  // A name in the long form has no bound of its own, and a reader may claim twice its room while
+  // it grows.
+  size_t read_claim() const override { return 2 * name_.held_memory(); }
   const VG_Stream_String& name() const { return name_; }
 
   VG_Type_Id type_id() const override { return VG_Type_Id::Group_Begin; }

@@ -72,6 +72,9 @@ VG_Stream_File::VG_Stream_File() try
       actions_(kActionSlotCount, default_action),
       desired_state_(std::make_unique<VG_Drawing_State>()),
       stream_(std::make_unique<Stream_State>()) {
+  // What the client keeps for the streams to come is bound as what any stream holds: a list that
+  // grew beyond it could never be written whole.
+  desired_state_->bound_lists(kDefaultStreamMemoryLimit);
 } catch (...) {
   throw vg_current_failure();
 }

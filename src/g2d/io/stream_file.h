@@ -130,6 +130,8 @@ class VG_Stream_File final : public VG_Byte_Reader, public VG_Byte_Writer {
 
   // --- What the stream has established
 
+  // Its lists, and the links of its URL, hold no more than the default bound of a stream: an `add`
+  // beyond it answers Out_Of_Memory.
   VG_Drawing_State& desired_drawing_state() { return *desired_state_; }
   VG_Drawing_State& current_drawing_state() { return *stream_->drawing_state; }
   int32_t stream_version() const override;

@@ -42,6 +42,10 @@ class VG_Drawing_State;
 //
 // What a reader holds after an object that it took is counted again before the next one, so each
 // stream that the writer closes with Success reads at the default bound.
+//
+// What the client keeps for the streams to come, the lists of the desired drawing state and the
+// links of its URL, stands outside every stream; each of them refuses, with Out_Of_Memory, an
+// entry that would bring it beyond the default bound (VG_Drawing_State::bound_lists).
 class VG_Stream_Memory {
  public:
   VG_Stream_Memory();

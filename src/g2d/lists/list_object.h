@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 
 #include "g2d/model/object.h"
 
@@ -22,6 +23,24 @@ class VG_List_Object : public VG_Object {
   // A reader claims no more for the list than it then holds of it.
   size_t read_claim() const override { return held_memory(); }
 
+  // The most that `held_memory`, with what it may grow by, may reach by an `add`; a list that a
+  // client fills by its own calls, where no stream counts it, is given the bound of a stream. The
+  // bound stays with the list: an assignment keeps it, and a copy has none.
+  void bound_memory(size_t bytes) { bound_.bytes = bytes; }
+
+ protected:
+  // Out_Of_Memory when an entry that takes `entry` would bring the list beyond its bound.
+  VG_Result check_room(size_t entry) const;
+
  private:
+  struct Bound {
+    Bound() = default;
+    Bound(const Bound&) {}
+    Bound& operator=(const Bound&) { return *this; }  // NOLINT(cert-oop54-cpp): keeps its own
+    size_t bytes = SIZE_MAX;
+  };
+
   VG_Reading read_operands(const VG_Opcode&, VG_Stream_File&) final;
+
+  Bound bound_;
 };

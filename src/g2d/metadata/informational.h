@@ -13,6 +13,9 @@ class VG_Informational : public VG_Object {
 
   VG_Result write_object(VG_Stream_File& file) final;
   VG_Result apply(VG_Stream_File& file) final;
+  // A text in the long form has no bound of its own, and a reader may claim twice its room while
+  // it grows.
+  size_t read_claim() const final { return 2 * text_.held_memory(); }
 
  protected:
   explicit VG_Informational(VG_Stream_String text) : text_(std::move(text)) {}

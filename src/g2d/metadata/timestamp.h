@@ -18,6 +18,11 @@ class VG_Timestamp : public VG_Object {
   };
 
   const Value& value() const { return value_; }
+  // Texts in the long form have no bound of their own, and a reader may claim twice their room
+  // while they grow.
+  size_t read_claim() const final {
+    return 2 * (value_.first_text.held_memory() + value_.second_text.held_memory());
+  }
 
   VG_Result write_object(VG_Stream_File& file) final;
   VG_Result apply(VG_Stream_File& file) final;

@@ -150,6 +150,14 @@ size_t VG_Drawing_State::lists_growth_memory() const {
   return growth;
 }
 
+void VG_Drawing_State::bound_lists(size_t bytes) {
+  for (const Row& member : kRows) {
+    if (!member.is_list) continue;
+    static_cast<VG_List_Object&>(*members_[static_cast<size_t>(member.id)]).bound_memory(bytes);
+  }
+  static_cast<VG_URL&>(*members_[static_cast<size_t>(VG_Type_Id::URL)]).bound_memory(bytes);
+}
+
 VG_Object& VG_Drawing_State::change_member(VG_Type_Id id) {
   const Bits& bits = kBitsById[static_cast<size_t>(id)];
   attribute_mask |= bits.attribute;

@@ -77,6 +77,9 @@ class VG_Drawing_State {
   // The part of it that their texts take, and what it may grow by with one more entry in each.
   size_t lists_text_memory() const;
   size_t lists_growth_memory() const;
+  // Gives each list that a client fills by its own calls, and the links of the URL, the bound
+  // `bytes` (VG_List_Object::bound_memory): for a desired state, which no stream counts.
+  void bound_lists(size_t bytes);
 
   // Never 0, and different for every state. That of a current state thus names one stream.
   uint64_t identity() const { return identity_; }

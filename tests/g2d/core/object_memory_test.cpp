@@ -3,14 +3,23 @@
 #include <sys/mman.h>
 #include <zlib.h>
 
+#include "g2d/attributes/font.h"
+#include "g2d/attributes/font_extension.h"
 #include "g2d/attributes/layer.h"
+#include "g2d/attributes/object_node.h"
 #include "g2d/attributes/url.h"
 #include "g2d/attributes/viewport.h"
 #include "g2d/definitions/named_view.h"
+#include "g2d/definitions/trusted_font_list.h"
+#include "g2d/definitions/units.h"
 #include "g2d/drawables/contour_set.h"
 #include "g2d/drawables/polyline.h"
+#include "g2d/drawables/text.h"
+#include "g2d/framing/group.h"
 #include "g2d/framing/unknown.h"
 #include "g2d/framing/user_data.h"
+#include "g2d/metadata/informational.h"
+#include "g2d/metadata/timestamp.h"
 #include "g2d/state/drawing_state.h"
 #include "support/g2d/streams.h"
 #include "support/heap/heap_counter.h"
@@ -501,6 +510,112 @@ TEST(StreamMemory, ReadsWhatAWriterDefinedUntilItWasRefused) {
     readsAtTheBound(appended.bytes, VG_Stream_File::Read);
     readsAtTheBound(appended.bytes, VG_Stream_File::Block_Read);
   }
+}
+
+// Texts and names in the long form have no bound of their own: the writer counts what a reader
+// claims for each, so that each alone, and all of them in one stream, close in a stream that reads
+// at the bound.
+TEST(StreamMemory, ReadsTheLongTextsThatAWriterTook) {
+  constexpr size_t kStreamBound = size_t{1} << 20;
+  const std::u16string wide(kStreamBound / 8, u'\x4e2d');
+  VG_Stream_String text;
+  text.set_wide(static_cast<int32_t>(wide.size()), wide.data());
+  const std::vector<std::function<VG_Result(VG_Stream_File&)>> objects = {
+      [&](VG_Stream_File& file) { return VG_Title(text).write(file); },
+      [&](VG_Stream_File& file) { return VG_Author(text).write(file); },
+      [&](VG_Stream_File& file) { return VG_Comments(text).write(file); },
+      [&](VG_Stream_File& file) { return VG_Copyright(text).write(file); },
+      [&](VG_Stream_File& file) { return VG_Creator(text).write(file); },
+      [&](VG_Stream_File& file) { return VG_Description(text).write(file); },
+      [&](VG_Stream_File& file) { return VG_Keywords(text).write(file); },
+      [&](VG_Stream_File& file) { return VG_Source_Filename(text).write(file); },
+      [&](VG_Stream_File& file) { return VG_Subject(text).write(file); },
+      [&](VG_Stream_File& file) {
+        return VG_Text({0, 0}, text).write(file);
+      },
+      [&](VG_Stream_File& file) { return VG_Layer(1, text).write(file); },
+      [&](VG_Stream_File& file) { return VG_Object_Node(1, text).write(file); },
+      [&](VG_Stream_File& file) { return VG_Group_Begin(text).write(file); },
+      [&](VG_Stream_File& file) {
+        return VG_Named_View({{0, 0}, {1, 1}}, text).write(file);
+      },
+      [&](VG_Stream_File& file) {
+        return VG_Font(text, false, false, false, 0, 0, 0, 10, 0, 1024, 0, 0, 0).write(file);
+      },
+      [&](VG_Stream_File& file) { return VG_Font_Extension(text, text).write(file); },
+      [&](VG_Stream_File& file) { return VG_Units(text, VG_Matrix()).write(file); },
+      [&](VG_Stream_File& file) { return VG_Creation_Time(1, text, text).write(file); },
+      [&](VG_Stream_File& file) {
+        VG_Trusted_Font_List fonts;
+        for (int i = 0; i < 64; ++i) VG_TRY(fonts.add({std::string(32 * 1024, 'f').c_str()}));
+        return fonts.write(file);
+      },
+  };
+  // Writes the objects from `first` to `last` in one stream, and reads what it closed.
+  const auto readsWhatWasTaken = [&](size_t first, size_t last) {
+    MemoryFile out;
+    out.file.set_stream_memory_limit(kStreamBound);
+    ASSERT_OK(out.open(VG_Stream_File::Write));
+    for (size_t i = first; i <= last; ++i) {
+      const VG_Result result = objects[i](out.file);
+      EXPECT_TRUE(result == VG_Result::Success || result == VG_Result::Usage_Error) << i;
+    }
+    ASSERT_OK(out.file.close());
+    MemoryFile in(out.bytes);
+    in.file.set_stream_memory_limit(kStreamBound);
+    ASSERT_OK(in.open(VG_Stream_File::Read));
+    EXPECT_EQ(in.processAll(), VG_Result::End_Of_Stream) << first << " to " << last;
+  };
+  for (size_t i = 0; i < objects.size(); ++i) readsWhatWasTaken(i, i);
+  readsWhatWasTaken(0, objects.size() - 1);
+}
+
+// What a client keeps for the streams to come is refused where it would hold more than a stream
+// may, and keeps that bound when it is emptied or assigned. The entries share one long text, so
+// the bound is reached in a few megabytes.
+TEST(StreamMemory, RefusesDesiredListsBeyondWhatAStreamHolds) {
+  const std::string text(size_t{8} << 20, 'n');
+  const VG_Named_View view({{0, 0}, {1, 1}}, text.c_str());
+  const VG_URL_Item link(text.c_str(), 1, "friendly");
+  const std::vector<std::pair<const char*, std::function<VG_Result(VG_Drawing_State&, bool)>>>
+      lists = {
+          {"named views",
+           [&](VG_Drawing_State& desired, bool empty) {
+             auto& views = desired.change<VG_Named_View_List>();
+             if (empty) views.remove_all();
+             return views.add(view);
+           }},
+          {"table of links",
+           [&](VG_Drawing_State& desired, bool empty) {
+             auto& table = desired.change<VG_URL_List>();
+             if (empty) table.remove_all();
+             return table.add(link);
+           }},
+          {"links of the URL",
+           [&](VG_Drawing_State& desired, bool empty) {
+             if (empty) desired.change<VG_URL>() = VG_URL();
+             return desired.change<VG_URL>().add_item(1, text.c_str(), "friendly");
+           }},
+      };
+  constexpr size_t kMost = VG_Byte_Source::kDefaultStreamMemoryLimit / (size_t{8} << 20);
+  for (const auto& [what, add] : lists) {
+    SCOPED_TRACE(what);
+    VG_Stream_File file;
+    for (const bool empty : {false, true}) {
+      size_t added = 0;
+      VG_Result result = add(file.desired_drawing_state(), empty);
+      for (; result == VG_Result::Success && added <= kMost; ++added) {
+        result = add(file.desired_drawing_state(), false);
+      }
+      EXPECT_EQ(result, VG_Result::Out_Of_Memory);
+      EXPECT_GE(added, kMost - 2);
+      EXPECT_LE(file.desired_drawing_state().lists_held_memory(),
+                VG_Byte_Source::kDefaultStreamMemoryLimit);
+    }
+  }
+  // A list of no stream's desired state has no such bound.
+  VG_Named_View_List free_list;
+  for (size_t added = 0; added <= kMost; ++added) ASSERT_OK(free_list.add(view));
 }
 
 }  // namespace
