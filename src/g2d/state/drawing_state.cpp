@@ -120,34 +120,26 @@ VG_Drawing_State::VG_Drawing_State() : identity_(++last_identity) {
 
 VG_Drawing_State::~VG_Drawing_State() = default;
 
-size_t VG_Drawing_State::lists_held_memory() const {
-  size_t held = 0;
+size_t VG_Drawing_State::sum_over_lists(size_t (VG_List_Object::*measure)() const) const {
+  size_t sum = 0;
   for (const Row& member : kRows) {
     if (!member.is_list) continue;
-    held +=
-        static_cast<const VG_List_Object&>(*members_[static_cast<size_t>(member.id)]).held_memory();
+    sum +=
+        (static_cast<const VG_List_Object&>(*members_[static_cast<size_t>(member.id)]).*measure)();
   }
-  return held;
+  return sum;
+}
+
+size_t VG_Drawing_State::lists_held_memory() const {
+  return sum_over_lists(&VG_List_Object::held_memory);
 }
 
 size_t VG_Drawing_State::lists_text_memory() const {
-  size_t texts = 0;
-  for (const Row& member : kRows) {
-    if (!member.is_list) continue;
-    texts +=
-        static_cast<const VG_List_Object&>(*members_[static_cast<size_t>(member.id)]).text_memory();
-  }
-  return texts;
+  return sum_over_lists(&VG_List_Object::text_memory);
 }
 
 size_t VG_Drawing_State::lists_growth_memory() const {
-  size_t growth = 0;
-  for (const Row& member : kRows) {
-    if (!member.is_list) continue;
-    growth += static_cast<const VG_List_Object&>(*members_[static_cast<size_t>(member.id)])
-                  .growth_memory();
-  }
-  return growth;
+  return sum_over_lists(&VG_List_Object::growth_memory);
 }
 
 void VG_Drawing_State::bound_lists(size_t bytes) {

@@ -7,6 +7,8 @@
 #include "g2d/model/attribute.h"
 #include "g2d/state/change_bits.h"
 
+class VG_List_Object;
+
 // Covers the view, background, plot-optimised flag, inked area and pen pattern options.
 struct VG_Rendering_Options {
   uint32_t mask = 0;
@@ -91,6 +93,8 @@ class VG_Drawing_State {
   static constexpr size_t kIdCount = static_cast<size_t>(VG_Type_Id::PenPat_Options) + 1;
 
  private:
+  // The sum of `measure` over the members that are lists.
+  size_t sum_over_lists(size_t (VG_List_Object::*measure)() const) const;
   VG_Result sync_each(VG_Stream_File& file, uint32_t bits, std::span<const VG_Type_Id> id_by_bit);
 
   std::array<std::unique_ptr<VG_Object>, kIdCount> members_;
